@@ -1,0 +1,19 @@
+// benchSupport: what every speed check shares: the three-hour conversation document generator,
+// a timer that reports the median of several runs, and the ratio line the goals name.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace bench {
+
+// A conversation document of `turns` turns of `wordsPerTurn` words, each turn with recognition and
+// transcription words, written to `path`.
+void writeConversation(const QString& path, int turns, int wordsPerTurn = 70);
+// Median of `runs` timings of `f`, in seconds.
+double medianSeconds(int runs, const std::function<void()>& f);
+// Prints "name: x s (size n) | 2x: y s | ratio r" and returns r.
+double reportScaling(const char* name, double t1, double t2, int n);
+
+} // namespace bench

@@ -1,0 +1,76 @@
+// obCXML: TCXMLfile, the document object: it holds the one open conversation document, its file name,
+// counts and current turn, word and speaker, and performs every document-level operation (new, load,
+// save, imports, turn restructuring, find and replace, word alignment). QtCore only: it never calls
+// the window; its one message ("No filename!") goes through the notifier the window installs.
+#pragma once
+
+#include "defTekst.h"
+#include "xmlTarnis.h"
+
+#include <functional>
+#include <memory>
+
+class TCXMLfile {
+public:
+    TCXMLfile();
+    ~TCXMLfile();
+    TCXMLfile(const TCXMLfile&) = delete;
+    TCXMLfile& operator=(const TCXMLfile&) = delete;
+
+private:
+    tekst::TStringList slH; // recognition word texts of the turn being aligned
+    tekst::TStringList slT; // transcription words of the turn being aligned
+    tekst::TStringList vind{true, tekst::TStringList::Dupes::Ignore}; // turn numbers "007" found by ZoekVervang
+
+public:
+    QString sTinT;        // numbers of `vind` without leading zeros, joined by ", "
+    QString cxmlFilenaam; // full path of the document's XML file
+    QString soortJSON;    // recogniser name found by the last JSON import
+    std::int32_t typeJSON = 0;
+    std::int32_t aantalSprekers = 0;
+    std::int32_t aantalTurns = 0;
+    std::int32_t turnNum = 0; // current turn, 0-based; -1 = none
+    std::int32_t charLengte = 250;
+    tekst::TStringList lijstSprekers; // speaker tags "[id - name]", filled by the window
+    tekst::TStringList mededeling;    // log lines of the document-wide alignment
+    std::unique_ptr<tekst::TStringList> correctWords; // made by vulRandTwoorden
+    bool Fout = false;    // the last JSON import failed
+    bool verruim = false; // the SRT import joins cues up to charLengte characters
+
+    IXMLConversation deConversatie;
+    IXMLSpeakers deSprekers;
+    IXMLSpeaker eenSpreker;
+    IXMLAudioFile deAVfile;
+    IXMLDialogue deDialoog;
+    IXMLTurn deTurn;
+    IXMLTurn wegTurn;
+    IXMLTranscription deTranscriptie;
+    IXMLRecognition deHerkenning;
+    IXMLWordList deWoorden;
+    IXMLWord eenWoord;
+
+    // Shows a message to the user; the window installs it. The default writes to the debug log.
+    std::function<void(const QString&)> toonMelding;
+
+    // --- obCXML.cpp: new, load, save, turns and speakers
+    void maakCXMLfile(const QString& fn);
+    // False (and nothing changed) when the name is empty or no such file exists; a file that cannot be
+    // read or is not a conversation document throws std::runtime_error.
+    bool leesCXMLfile(const QString& fn);
+    // Writes through a temporary file renamed over the target; false when there is no name or no
+    // document. Throws std::runtime_error when the file cannot be written.
+    bool schrijfCXMLfile(const QString& fn);
+    bool maakSpreker();
+    bool maakTurn(); // false when no document is open
+
+private:
+    void bindDocument(const IXMLConversation& root);
+    void maakSprekers(std::int32_t n);
+    void voegWoordToe(const QString& woord, const QString& start, const QString& duur, const QString& zekerheid,
+                      const QString& spreker);
+    std::int32_t telSRTSprekers(tekst::TStringList& regels);
+    std::int32_t telJSONSprekers(const tekst::TStringList& regels);
+    void hernoemSprekers(QString& t);
+
+    friend class TCXMLfileTest;
+};

@@ -1,0 +1,293 @@
+#include "defTekst.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace tekst {
+
+namespace {
+
+bool isLow(QChar c) { return c.unicode() <= 32; }
+
+QChar foldAscii(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + 32)) : c;
+}
+
+std::string asciiOf(const QString& s) {
+    std::string out;
+    out.reserve(size_t(s.size()));
+    for (QChar c : s) {
+        if (c.unicode() > 127) return {}; // no number holds other characters
+        out.push_back(char(c.unicode()));
+    }
+    return out;
+}
+
+[[noreturn]] void notANumber(const QString& s, const char* kind) {
+    throw std::invalid_argument("'" + s.toStdString() + "' is not a valid " + kind + " value");
+}
+
+template <typename Int> Int toInteger(const QString& s, const char* kind) {
+    const std::string t = asciiOf(trim(s));
+    const char* first = t.data();
+    const char* last = t.data() + t.size();
+    if (first != last && *first == '+') ++first;
+    Int value{};
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (t.empty() || ec != std::errc() || ptr != last) notANumber(s, kind);
+    return value;
+}
+
+} // namespace
+
+QString trim(const QString& s) { return trimRight(trimLeft(s)); }
+
+QString trimLeft(const QString& s) {
+    qsizetype i = 0;
+    while (i < s.size() && isLow(s[i])) ++i;
+    return i == 0 ? s : s.mid(i);
+}
+
+QString trimRight(const QString& s) {
+    qsizetype n = s.size();
+    while (n > 0 && isLow(s[n - 1])) --n;
+    return n == s.size() ? s : s.left(n);
+}
+
+QString lower(const QString& s) {
+    QString out = s;
+    for (QChar& c : out) c = foldAscii(c);
+    return out;
+}
+
+QString upper(const QString& s) {
+    QString out = s;
+    for (QChar& c : out)
+        if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(char16_t(c.unicode() - 32));
+    return out;
+}
+
+int compareText(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = foldAscii(a[i]).unicode(), y = foldAscii(b[i]).unicode();
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool sameText(const QString& a, const QString& b) { return a.size() == b.size() && compareText(a, b) == 0; }
+
+bool endsWithText(const QString& s, const QString& suffix) {
+    return s.size() >= suffix.size() && sameText(s.right(suffix.size()), suffix);
+}
+
+int indexOfText(const QString& s, const QString& what, int from) {
+    const qsizetype last = s.size() - what.size();
+    for (qsizetype i = std::max(from, 0); i <= last; ++i) {
+        qsizetype k = 0;
+        while (k < what.size() && foldAscii(s[i + k]) == foldAscii(what[k])) ++k;
+        if (k == what.size()) return int(i);
+    }
+    return -1;
+}
+
+long double roundHalfEven(long double x) { return std::nearbyintl(x); }
+
+std::int64_t roundToInt64(long double x) { return static_cast<std::int64_t>(std::nearbyintl(x)); }
+
+QString formatGeneral(long double x, int digits) {
+    if (std::isnan(x)) return QStringLiteral("NaN");
+    if (std::isinf(x)) return x > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
+    QString out = QString::fromLatin1(buf, res.ptr - buf);
+    if (out == QLatin1String("-0")) out = QStringLiteral("0");
+    return out;
+}
+
+QString zeroPad(std::int64_t n, int width) {
+    const QString digits = QString::number(n < 0 ? -n : n);
+    const QString padded = digits.size() < width ? QString(width - digits.size(), u'0') + digits : digits;
+    return n < 0 ? u'-' + padded : padded;
+}
+
+std::int32_t toInt32(const QString& s) { return toInteger<std::int32_t>(s, "integer"); }
+
+std::int64_t toInt64(const QString& s) { return toInteger<std::int64_t>(s, "integer"); }
+
+long double toFloat(const QString& s) {
+    const std::string t = asciiOf(trim(s));
+    const char* first = t.data();
+    const char* last = t.data() + t.size();
+    bool negative = false;
+    if (first != last && (*first == '+' || *first == '-')) negative = *first++ == '-';
+    long double value = 0;
+    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (t.empty() || first == last || *first == '-' || *first == '+' || ec != std::errc() || ptr != last)
+        notANumber(s, "floating point");
+    return negative ? -value : value;
+}
+
+QStringList splitAtBlanks(const QString& s) {
+    QStringList items;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    auto isSep = [](QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; };
+    while (true) {
+        while (i < n && isSep(s[i])) ++i;
+        if (i >= n) break;
+        QString item;
+        if (s[i] == u'"') {
+            ++i;
+            while (i < n) {
+                if (s[i] == u'"') {
+                    if (i + 1 < n && s[i + 1] == u'"') {
+                        item += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                item += s[i++];
+            }
+        } else {
+            const qsizetype start = i;
+            while (i < n && !isSep(s[i])) ++i;
+            item = s.mid(start, i - start);
+        }
+        items << item;
+    }
+    return items;
+}
+
+QStringList splitLines(const QString& s) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = s[i];
+        if (c != u'\r' && c != u'\n') continue;
+        lines << s.mid(start, i - start);
+        if (c == u'\r' && i + 1 < n && s[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) lines << s.mid(start);
+    return lines;
+}
+
+QString joinLines(const QStringList& lines) {
+    QString out;
+    qsizetype size = 0;
+    for (const QString& l : lines) size += l.size() + 1;
+    out.reserve(size);
+    for (const QString& l : lines) {
+        out += l;
+        out += u'\n';
+    }
+    return out;
+}
+
+QString decodeText(const QByteArray& bytes) {
+    auto bomIs = [&](std::initializer_list<unsigned char> bom) {
+        if (bytes.size() < qsizetype(bom.size())) return false;
+        qsizetype i = 0;
+        for (unsigned char b : bom)
+            if (static_cast<unsigned char>(bytes[i++]) != b) return false;
+        return true;
+    };
+    auto decode = [&](QStringConverter::Encoding enc, qsizetype skip) {
+        QStringDecoder decoder(enc, QStringConverter::Flag::Default);
+        return QString(decoder(bytes.mid(skip)));
+    };
+    // UTF-32 LE must be tested before UTF-16 LE: its mark begins with the same two bytes.
+    if (bomIs({0xFF, 0xFE, 0x00, 0x00})) return decode(QStringConverter::Utf32LE, 4);
+    if (bomIs({0x00, 0x00, 0xFE, 0xFF})) return decode(QStringConverter::Utf32BE, 4);
+    if (bomIs({0xEF, 0xBB, 0xBF})) return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    if (bomIs({0xFF, 0xFE})) return decode(QStringConverter::Utf16LE, 2);
+    if (bomIs({0xFE, 0xFF})) return decode(QStringConverter::Utf16BE, 2);
+    return QString::fromUtf8(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot open file \"" + path.toStdString() + "\": " +
+                                 f.errorString().toStdString());
+    return f.readAll();
+}
+
+QStringList readLines(const QString& path) { return splitLines(decodeText(readFile(path))); }
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw std::runtime_error("Cannot write file \"" + path.toStdString() + "\": " +
+                                 f.errorString().toStdString());
+}
+
+void writeLines(const QString& path, const QStringList& lines) {
+    writeFile(path, QByteArray("\xEF\xBB\xBF") + joinLines(lines).toUtf8());
+}
+
+int TStringList::compare(const QString& a, const QString& b) const {
+    return caseSensitive_ ? a.compare(b) : compareText(a, b);
+}
+
+int TStringList::lowerBound(const QString& s) const {
+    const auto it = std::lower_bound(items_.cbegin(), items_.cend(), s,
+                                     [this](const QString& a, const QString& b) { return compare(a, b) < 0; });
+    return int(it - items_.cbegin());
+}
+
+int TStringList::Add(const QString& s) {
+    if (!sorted_) {
+        if (dupes_ == Dupes::Ignore) {
+            const int found = IndexOf(s);
+            if (found >= 0) return found;
+        }
+        items_ << s;
+        return Count() - 1;
+    }
+    const int at = lowerBound(s);
+    if (dupes_ == Dupes::Ignore && at < Count() && compare(items_[at], s) == 0) return at;
+    items_.insert(at, s);
+    return at;
+}
+
+void TStringList::Insert(int index, const QString& s) {
+    if (sorted_) throw std::logic_error("Operation not allowed on sorted list");
+    if (index < 0 || index > Count()) throw std::out_of_range("List index out of bounds");
+    items_.insert(index, s);
+}
+
+void TStringList::Delete(int index) {
+    if (index < 0 || index >= Count()) throw std::out_of_range("List index out of bounds");
+    items_.removeAt(index);
+}
+
+int TStringList::IndexOf(const QString& s) const {
+    if (sorted_) {
+        const int at = lowerBound(s);
+        return at < Count() && compare(items_[at], s) == 0 ? at : -1;
+    }
+    for (int i = 0; i < Count(); ++i)
+        if (compare(items_[i], s) == 0) return i;
+    return -1;
+}
+
+void TStringList::SetText(const QString& s) {
+    Clear();
+    for (const QString& line : splitLines(s)) Add(line);
+}
+
+} // namespace tekst

@@ -1,0 +1,261 @@
+#include "xmlBinding.h"
+
+#include "defTekst.h"
+
+#include <algorithm>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+constexpr unsigned parseOptions =
+    (pugi::parse_full | pugi::parse_trim_pcdata) & ~unsigned(pugi::parse_ws_pcdata);
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
+
+std::string utf8(const QString& s) { return xmlSafe(s).toStdString(); }
+
+bool plainAsciiEdge(unsigned char c) { return c > 32 && c < 128; }
+
+// pugixml trims ASCII white space only; the rest of Unicode white space is taken off here.
+void trimUnicodeSpace(pugi::xml_node text) {
+    const char* v = text.value();
+    const size_t n = std::strlen(v);
+    if (n > 0 && plainAsciiEdge(v[0]) && plainAsciiEdge(v[n - 1])) return;
+    const QString s = QString::fromUtf8(v, qsizetype(n));
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a].isSpace()) ++a;
+    while (b > a && s[b - 1].isSpace()) --b;
+    if (a == 0 && b == s.size()) return;
+    if (a == b) {
+        text.parent().remove_child(text);
+        return;
+    }
+    text.set_value(s.mid(a, b - a).toUtf8().constData());
+}
+
+void trimAll(pugi::xml_node node) {
+    for (pugi::xml_node c = node.first_child(); c;) {
+        const pugi::xml_node next = c.next_sibling();
+        if (c.type() == pugi::node_pcdata)
+            trimUnicodeSpace(c);
+        else if (c.type() == pugi::node_element)
+            trimAll(c);
+        c = next;
+    }
+}
+
+struct ByteWriter : pugi::xml_writer {
+    QByteArray bytes;
+    void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+};
+
+bool isTextNode(pugi::xml_node n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
+
+// The one text or CDATA node of an element, null when it holds nothing; anything else is an error.
+pugi::xml_node textNodeOf(pugi::xml_node element) {
+    pugi::xml_node first = element.first_child();
+    if (!first) return {};
+    if (first.next_sibling() || !isTextNode(first))
+        fail(std::string("Element \"") + element.name() + "\" does not hold text only");
+    return first;
+}
+
+} // namespace
+
+QString xmlSafe(const QString& s) {
+    auto bad = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 32 && u != 9 && u != 10 && u != 13) || u == 0xFFFE || u == 0xFFFF;
+    };
+    if (std::none_of(s.begin(), s.end(), bad)) return s;
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s)
+        if (!bad(c)) out += c;
+    return out;
+}
+
+std::vector<pugi::xml_node>& XMLDocState::items(pugi::xml_node owner, const char* tag) {
+    ListIndex& index = lists_[owner.internal_object()];
+    if (index.tag != tag) {
+        index.tag = tag;
+        index.nodes.clear();
+        for (pugi::xml_node c = owner.child(tag); c; c = c.next_sibling(tag)) index.nodes.push_back(c);
+    }
+    return index.nodes;
+}
+
+void XMLDocState::noteAppended(pugi::xml_node owner, pugi::xml_node child) {
+    const auto it = lists_.find(owner.internal_object());
+    if (it != lists_.end() && it->second.tag == child.name()) it->second.nodes.push_back(child);
+}
+
+void XMLDocState::detach(pugi::xml_node node) {
+    if (!removed_) removed_ = doc.append_child("velmora-removed");
+    removed_.append_move(node);
+}
+
+std::shared_ptr<XMLDocState> newXMLDocument() {
+    auto state = std::make_shared<XMLDocState>();
+    state->doc.append_child(pugi::node_declaration).append_attribute("version") = "1.0";
+    return state;
+}
+
+std::shared_ptr<XMLDocState> parseXMLDocument(const QByteArray& bytes, const QString& origin) {
+    auto state = std::make_shared<XMLDocState>();
+    const pugi::xml_parse_result r =
+        state->doc.load_buffer(bytes.constData(), size_t(bytes.size()), parseOptions, pugi::encoding_auto);
+    if (!r) {
+        std::ostringstream msg;
+        msg << "\"" << origin.toStdString() << "\" is not a well-formed XML document: " << r.description()
+            << " at byte " << r.offset;
+        fail(msg.str());
+    }
+    trimAll(state->doc);
+    return state;
+}
+
+std::shared_ptr<XMLDocState> loadXMLDocument(const QString& path) {
+    return parseXMLDocument(tekst::readFile(path), path);
+}
+
+QByteArray xmlBytes(const XMLDocState& state, bool indent) {
+    pugi::xml_node decl = state.doc.first_child();
+    if (decl.type() != pugi::node_declaration) {
+        decl = const_cast<pugi::xml_document&>(state.doc).prepend_child(pugi::node_declaration);
+        decl.append_attribute("version") = "1.0";
+    }
+    // The bytes written are UTF-8, so a declaration naming an encoding must name that one.
+    pugi::xml_attribute enc = decl.attribute("encoding");
+    if (enc && !tekst::sameText(QString::fromUtf8(enc.value()), QStringLiteral("UTF-8"))) enc = "UTF-8";
+
+    ByteWriter out;
+    out.bytes = QByteArray("\xEF\xBB\xBF");
+    const unsigned flags = indent ? pugi::format_indent : pugi::format_raw;
+    for (pugi::xml_node n = state.doc.first_child(); n; n = n.next_sibling()) {
+        if (n == state.removed_) continue;
+        n.print(out, "  ", flags, pugi::encoding_utf8);
+    }
+    return out.bytes;
+}
+
+void saveXMLDocument(const XMLDocState& state, const QString& path, bool indent) {
+    tekst::writeFile(path, xmlBytes(state, indent));
+}
+
+QString XMLNode::attributeText(const char* name) const {
+    pugi::xml_attribute a = node_.attribute(name);
+    if (!a) a = node_.append_attribute(name);
+    return QString::fromUtf8(a.value());
+}
+
+void XMLNode::setAttributeText(const char* name, const QString& value) const {
+    pugi::xml_attribute a = node_.attribute(name);
+    if (!a) a = node_.append_attribute(name);
+    a.set_value(utf8(value).c_str());
+}
+
+std::int32_t XMLNode::getInteger(const char* name) const {
+    const QString t = attributeText(name);
+    if (t.isEmpty()) fail(std::string("Attribute \"") + name + "\" holds no number");
+    return tekst::toInt32(t);
+}
+
+void XMLNode::setInteger(const char* name, std::int32_t v) const { setAttributeText(name, QString::number(v)); }
+
+std::int64_t XMLNode::getInt64(const char* name) const {
+    const QString t = attributeText(name);
+    if (t.isEmpty()) fail(std::string("Attribute \"") + name + "\" holds no number");
+    return tekst::toInt64(t);
+}
+
+void XMLNode::setInt64(const char* name, std::int64_t v) const { setAttributeText(name, QString::number(v)); }
+
+float XMLNode::getSingle(const char* name) const {
+    const QString t = tekst::trim(attributeText(name));
+    if (t.isEmpty()) return 0.0f;
+    if (t == QLatin1String("NaN")) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(static_cast<double>(tekst::toFloat(t)));
+}
+
+void XMLNode::setSingle(const char* name, float v) const {
+    setAttributeText(name, tekst::formatGeneral(static_cast<double>(v), 15));
+}
+
+pugi::xml_node XMLNode::child(const char* name) const {
+    pugi::xml_node c = node_.child(name);
+    if (!c) {
+        c = node_.append_child(name);
+        doc_->noteAppended(node_, c);
+    }
+    return c;
+}
+
+QString XMLNode::getTextChild(const char* name) const { return XMLNode(doc_, child(name)).ownText(); }
+
+void XMLNode::setTextChild(const char* name, const QString& value) const {
+    XMLNode(doc_, child(name)).setOwnText(value);
+}
+
+QString XMLNode::ownText() const { return QString::fromUtf8(textNodeOf(node_).value()); }
+
+void XMLNode::setOwnText(const QString& value) const {
+    pugi::xml_node t = textNodeOf(node_);
+    if (value.isEmpty() && t.type() != pugi::node_cdata) {
+        if (t) node_.remove_child(t); // an empty element, as a reloaded file holds it
+        return;
+    }
+    if (!t) t = node_.append_child(pugi::node_pcdata);
+    t.set_value(utf8(value).c_str());
+}
+
+int XMLNodeCollection::GetCount() const { return int(doc_->items(node_, itemTag_).size()); }
+
+pugi::xml_node XMLNodeCollection::itemAt(int index) const {
+    const auto& v = doc_->items(node_, itemTag_);
+    if (index < 0 || size_t(index) >= v.size())
+        fail("List index out of bounds (" + std::to_string(index) + ")");
+    return v[size_t(index)];
+}
+
+XMLNode XMLNodeCollection::Get_Node(int index) const { return XMLNode(doc_, itemAt(index)); }
+
+pugi::xml_node XMLNodeCollection::addItem() const {
+    auto& v = doc_->items(node_, itemTag_);
+    pugi::xml_node c = node_.append_child(itemTag_);
+    v.push_back(c);
+    return c;
+}
+
+pugi::xml_node XMLNodeCollection::insertItem(int index) const {
+    auto& v = doc_->items(node_, itemTag_);
+    if (index == -1 || size_t(index) == v.size()) return addItem();
+    if (index < 0 || size_t(index) > v.size())
+        fail("List index out of bounds (" + std::to_string(index) + ")");
+    pugi::xml_node c = node_.insert_child_before(itemTag_, v[size_t(index)]);
+    v.insert(v.begin() + index, c);
+    return c;
+}
+
+void XMLNodeCollection::Delete(int index) const {
+    auto& v = doc_->items(node_, itemTag_);
+    const pugi::xml_node c = itemAt(index);
+    v.erase(v.begin() + index);
+    doc_->detach(c);
+}
+
+void XMLNodeCollection::Clear() const {
+    auto& v = doc_->items(node_, itemTag_);
+    for (pugi::xml_node c : v) doc_->detach(c);
+    v.clear();
+}
+
+int XMLNodeCollection::Remove(const XMLNode& item) const {
+    const auto& v = doc_->items(node_, itemTag_);
+    const auto it = std::find(v.begin(), v.end(), item.node());
+    if (it == v.end()) return -1;
+    const int index = int(it - v.begin());
+    Delete(index);
+    return index;
+}

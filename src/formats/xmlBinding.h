@@ -1,0 +1,138 @@
+// xmlBinding: the machinery under every typed XML binding (conversation, segments, settings):
+// XMLNode, a small value handle that shares ownership of its document, with attribute and child access
+// that creates what it reaches; XMLList, a list of child elements indexed without searching.
+// Over pugixml and QtCore only. Change a document's structure only through these classes, so the
+// list indexes stay in step.
+#pragma once
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// One loaded or created document with the item indexes of its lists.
+class XMLDocState {
+public:
+    pugi::xml_document doc;
+
+    // The item elements named `tag` under `owner`, in document order; built on first use.
+    std::vector<pugi::xml_node>& items(pugi::xml_node owner, const char* tag);
+    // Keeps an already built index in step when `child` was appended to `owner` outside a list.
+    void noteAppended(pugi::xml_node owner, pugi::xml_node child);
+    // Takes `node` out of the document; it stays readable, so a handle still held never dangles.
+    void detach(pugi::xml_node node);
+
+private:
+    struct ListIndex {
+        std::string tag; // empty until built
+        std::vector<pugi::xml_node> nodes;
+    };
+    std::unordered_map<pugi::xml_node_struct*, ListIndex> lists_;
+    pugi::xml_node removed_; // holds detached elements; never saved
+    friend void saveXMLDocument(const XMLDocState&, const QString&, bool);
+    friend QByteArray xmlBytes(const XMLDocState&, bool);
+};
+
+// A new document holding only the declaration of version "1.0".
+std::shared_ptr<XMLDocState> newXMLDocument();
+// Parses a file; white-space-only text between elements is dropped and character data is trimmed of
+// Unicode white space (CDATA and attribute values stay as they are). Throws std::runtime_error.
+std::shared_ptr<XMLDocState> loadXMLDocument(const QString& path);
+std::shared_ptr<XMLDocState> parseXMLDocument(const QByteArray& bytes, const QString& origin);
+// The file's bytes: UTF-8 byte-order mark, the declaration (always saying UTF-8 where it names an
+// encoding), then the document unformatted, or indented by two blanks per level.
+QByteArray xmlBytes(const XMLDocState& state, bool indent);
+// Writes xmlBytes through a temporary file renamed over the target. Throws std::runtime_error.
+void saveXMLDocument(const XMLDocState& state, const QString& path, bool indent = false);
+
+// Drops the characters XML 1.0 cannot hold (controls other than tab, LF and CR; U+FFFE, U+FFFF).
+QString xmlSafe(const QString& s);
+
+// Handle of one element. Copies refer to the same element; handles compare by element.
+class XMLNode {
+public:
+    XMLNode() = default;
+    XMLNode(std::shared_ptr<XMLDocState> doc, pugi::xml_node node) : doc_(std::move(doc)), node_(node) {}
+
+    explicit operator bool() const { return bool(node_); }
+    bool operator==(const XMLNode& other) const { return node_ == other.node_; }
+    QString NodeName() const { return QString::fromUtf8(node_.name()); }
+    pugi::xml_node node() const { return node_; }
+    const std::shared_ptr<XMLDocState>& doc() const { return doc_; }
+    // The document element as the handle type T when its name is `name`; throws otherwise.
+    template <typename T> static T documentElement(std::shared_ptr<XMLDocState> doc, const char* name);
+
+    // Attributes: an absent one is appended (after the existing ones) by getters and setters alike.
+    QString attributeText(const char* name) const;
+    void setAttributeText(const char* name, const QString& value) const;
+    // This element's text: it must hold nothing or one text or CDATA node; anything else is an error.
+    QString ownText() const;
+    void setOwnText(const QString& value) const;
+
+protected:
+    QString getString(const char* name) const { return attributeText(name); }
+    void setString(const char* name, const QString& v) const { setAttributeText(name, v); }
+    std::int32_t getInteger(const char* name) const; // empty is an error
+    void setInteger(const char* name, std::int32_t v) const;
+    std::int64_t getInt64(const char* name) const; // empty is an error
+    void setInt64(const char* name, std::int64_t v) const;
+    float getSingle(const char* name) const; // empty or blank reads 0
+    void setSingle(const char* name, float v) const;
+
+    // Child elements: the first of that name, appended when absent.
+    pugi::xml_node child(const char* name) const;
+    template <typename T> T childAs(const char* name) const { return T(doc_, child(name)); }
+    // Text of a child element, under the rules of ownText.
+    QString getTextChild(const char* name) const;
+    void setTextChild(const char* name, const QString& value) const;
+
+    std::shared_ptr<XMLDocState> doc_;
+    mutable pugi::xml_node node_; // a handle is const; the element it reaches is not
+};
+
+// The generic list: the child elements named by the item tag under the owner element, in document order.
+// Other children of the owner (an utterance beside the words) keep their places.
+class XMLNodeCollection : public XMLNode {
+public:
+    XMLNodeCollection() = default;
+    XMLNodeCollection(std::shared_ptr<XMLDocState> doc, pugi::xml_node owner, const char* itemTag)
+        : XMLNode(std::move(doc), owner), itemTag_(itemTag) {}
+
+    int GetCount() const;
+    XMLNode Get_Node(int index) const;
+    void Clear() const;
+    void Delete(int index) const;
+    int Remove(const XMLNode& item) const; // index the item had, -1 when it is not in the list
+
+protected:
+    pugi::xml_node itemAt(int index) const;
+    pugi::xml_node addItem() const;
+    pugi::xml_node insertItem(int index) const; // -1 or the count append
+
+    const char* itemTag_ = "";
+};
+
+template <typename Item> class XMLList : public XMLNodeCollection {
+public:
+    using XMLNodeCollection::XMLNodeCollection;
+    Item Add() const { return Item(doc_, addItem()); }
+    Item Insert(int index) const { return Item(doc_, insertItem(index)); }
+
+protected:
+    Item item(int index) const { return Item(doc_, itemAt(index)); }
+};
+
+template <typename T> T XMLNode::documentElement(std::shared_ptr<XMLDocState> doc, const char* name) {
+    pugi::xml_node root = doc->doc.document_element();
+    const char* ns = root.attribute("xmlns").value();
+    if (!root || std::strcmp(root.name(), name) != 0 || *ns != '\0')
+        throw std::runtime_error(std::string("The document element is not \"") + name + "\"");
+    return T(std::move(doc), root);
+}

@@ -1,0 +1,184 @@
+#include "obCXML.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Friend of TCXMLfile: reaches the operations the imports share.
+class TCXMLfileTest : public ::testing::Test {
+protected:
+    static void maakSprekers(TCXMLfile& c, int n) { c.maakSprekers(n); }
+    static void voegWoordToe(TCXMLfile& c, const char* s, const char* d, const char* p) {
+        c.voegWoordToe(QStringLiteral("w"), QString::fromLatin1(s), QString::fromLatin1(d), QString::fromLatin1(p),
+                       QStringLiteral("SP_1"));
+    }
+    static int telSRT(TCXMLfile& c, tekst::TStringList& l) { return c.telSRTSprekers(l); }
+    static int telJSON(TCXMLfile& c, const QString& t) {
+        tekst::TStringList l;
+        l.SetText(t);
+        return c.telJSONSprekers(l);
+    }
+    static QString hernoem(TCXMLfile& c, QString t) {
+        c.hernoemSprekers(t);
+        return t;
+    }
+    std::string body() const { return xmlBytes(*c.deConversatie.doc(), false).mid(3).toStdString(); }
+
+    TCXMLfile c;
+    QTemporaryDir dir;
+};
+
+TEST_F(TCXMLfileTest, NewDocumentWithOneTurnHasTheSpecifiedLayout) {
+    c.maakCXMLfile(QString());
+    EXPECT_EQ(c.turnNum, -1);
+    c.maakTurn();
+    EXPECT_EQ(body(), "<?xml version=\"1.0\"?><conversation><speakers/><audioFile filename=\".wav\" uri=\"\" "
+                      "sampleSize=\"16\" sampleRate=\"16000\" duration=\"0\"/><dialogue language=\"nl\">"
+                      "<turn id=\"0001\" sequenceNr=\"1\" startTime=\"0\" endTime=\"0\" speakerId=\"\">"
+                      "<recognition id=\"0001\"><utterance/></recognition><transcription id=\"0001\">"
+                      "<utterance/></transcription></turn></dialogue></conversation>");
+    EXPECT_EQ(c.turnNum, 0);
+    EXPECT_EQ(c.aantalTurns, 0); // maakTurn leaves the count to the caller
+}
+
+TEST_F(TCXMLfileTest, AudioNameFollowsTheDocumentName) {
+    c.maakCXMLfile(QStringLiteral("/a/b/talk.json.xml"));
+    EXPECT_EQ(c.deAVfile.Get_Filename(), QStringLiteral("talk.json.wav"));
+    EXPECT_EQ(c.deAVfile.Get_Uri(), QStringLiteral("/a/b/"));
+    c.maakCXMLfile(QStringLiteral("/a.b/noext"));
+    EXPECT_EQ(c.deAVfile.Get_Filename(), QStringLiteral("noext.wav"));
+}
+
+TEST_F(TCXMLfileTest, TurnIdsArePaddedToFourDigits) {
+    c.maakCXMLfile(QString());
+    for (int i = 0; i < 10000; ++i) c.maakTurn();
+    EXPECT_EQ(c.deTurn.Get_Id(), QStringLiteral("10000"));
+    const IXMLTurn seventh = c.deDialoog.Get_Turn(6);
+    EXPECT_EQ(seventh.Get_Id(), QStringLiteral("0007"));
+    EXPECT_EQ(seventh.Get_SequenceNr(), 7);
+    EXPECT_EQ(c.turnNum, 9999);
+}
+
+TEST_F(TCXMLfileTest, Speakers) {
+    c.maakCXMLfile(QString());
+    maakSprekers(c, 3);
+    ASSERT_EQ(c.deSprekers.GetCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(c.deSprekers.Get_Speaker(i).Get_Id(), QStringLiteral("SP_%1").arg(i + 1));
+        EXPECT_EQ(c.deSprekers.Get_Speaker(i).Get_Name(), QStringLiteral("\"SPEAKER_0%1\"").arg(i));
+    }
+    EXPECT_EQ(c.deSprekers.Get_Speaker(0).Get_Role(), QStringLiteral("Interview..."));
+    maakSprekers(c, 1);
+    EXPECT_EQ(c.deSprekers.GetCount(), 3);
+    EXPECT_EQ(c.aantalSprekers, 1);
+    c.maakSpreker();
+    EXPECT_EQ(c.eenSpreker.Get_Id(), QStringLiteral("Spkr_4"));
+    EXPECT_EQ(c.eenSpreker.Get_Name(), QStringLiteral("Speaker 4"));
+    EXPECT_EQ(c.eenSpreker.Get_Sex(), QStringLiteral("Unknown"));
+}
+
+TEST_F(TCXMLfileTest, VoegWoordToeRoundsEachPartHalfToEven) {
+    c.maakCXMLfile(QString());
+    c.maakTurn();
+    voegWoordToe(c, "0.0625", "0.0625", "0.125");
+    EXPECT_EQ(c.eenWoord.Get_Nr(), 1);
+    EXPECT_EQ(c.eenWoord.Get_StartMs(), 62);
+    EXPECT_EQ(c.eenWoord.Get_EndMs(), 124);
+    EXPECT_EQ(c.eenWoord.Get_Prob(), 12);
+    EXPECT_EQ(c.eenWoord.Get_Speaker(), QStringLiteral("SP_1"));
+    voegWoordToe(c, "1", "0.5", "0.375");
+    EXPECT_EQ(c.eenWoord.Get_Nr(), 2);
+    EXPECT_EQ(c.eenWoord.Get_Prob(), 38);
+    EXPECT_THROW(voegWoordToe(c, "1,5", "0", "0"), std::invalid_argument);
+}
+
+TEST_F(TCXMLfileTest, CountsAndStripsSubtitleSpeakerLabels) {
+    tekst::TStringList l;
+    l.SetText(QStringLiteral("[SPEAKER_00]: Hi\n[SPEAKER_01]: Yes\n"));
+    EXPECT_EQ(telSRT(c, l), 2);
+    EXPECT_EQ(l.items(), (QStringList{QStringLiteral("[SPEAKER_00] Hi"), QStringLiteral("[SPEAKER_01] Yes")}));
+    l.SetText(QStringLiteral("  \n[SPEAKER_01]: only\n"));
+    EXPECT_EQ(telSRT(c, l), 0);
+    EXPECT_EQ(l.items(), QStringList{QStringLiteral("[SPEAKER_01]: only")});
+}
+
+TEST_F(TCXMLfileTest, CountsAndRenamesJsonSpeakerLabels) {
+    EXPECT_EQ(telJSON(c, QStringLiteral("{\"s\":\"Speaker 1\",\"t\":\"Speaker 2\"}")), 2);
+    EXPECT_EQ(telJSON(c, QStringLiteral("\"SPEAKER_00\" \"Speaker 1\"")), 1);
+    EXPECT_EQ(telJSON(c, QStringLiteral("Speaker 1")), 0);
+    EXPECT_EQ(hernoem(c, QStringLiteral("\"Speaker 1\" \"Speaker 2\" \"Speaker 10\"")),
+              QStringLiteral("\"SPEAKER_00\" \"SPEAKER_01\" \"Speaker 10\""));
+}
+
+TEST_F(TCXMLfileTest, SaveAndLoad) {
+    const QString path = dir.filePath(QStringLiteral("doc.xml"));
+    EXPECT_FALSE(c.schrijfCXMLfile(path)); // no document yet: nothing written
+    EXPECT_FALSE(QFile::exists(path));
+    c.maakCXMLfile(path);
+    c.maakTurn();
+    c.maakTurn();
+    ASSERT_TRUE(c.schrijfCXMLfile(path));
+    EXPECT_EQ(c.aantalTurns, 2);
+    EXPECT_FALSE(c.schrijfCXMLfile(QString()));
+
+    TCXMLfile other;
+    ASSERT_TRUE(other.leesCXMLfile(path));
+    EXPECT_EQ(other.aantalTurns, 2);
+    EXPECT_EQ(other.turnNum, 0);
+    EXPECT_TRUE(other.deTurn == other.deDialoog.Get_Turn(0));
+
+    // A missing name changes nothing at all.
+    other.turnNum = 1;
+    EXPECT_FALSE(other.leesCXMLfile(dir.filePath(QStringLiteral("missing.xml"))));
+    EXPECT_EQ(other.cxmlFilenaam, path);
+    EXPECT_EQ(other.turnNum, 1);
+    EXPECT_TRUE(other.deTurn == other.deDialoog.Get_Turn(0));
+
+    QString shown;
+    other.toonMelding = [&](const QString& m) { shown = m; };
+    EXPECT_FALSE(other.leesCXMLfile(QString()));
+    EXPECT_EQ(shown, QStringLiteral("No filename!"));
+
+    // A document without turns.
+    TCXMLfile empty;
+    empty.maakCXMLfile(QString());
+    const QString none = dir.filePath(QStringLiteral("none.xml"));
+    ASSERT_TRUE(empty.schrijfCXMLfile(none));
+    ASSERT_TRUE(other.leesCXMLfile(none));
+    EXPECT_EQ(other.turnNum, -1);
+    EXPECT_FALSE(other.deTurn);
+}
+
+TEST_F(TCXMLfileTest, FailedLoadOrSaveKeepsDocumentAndFile) {
+    const QString path = dir.filePath(QStringLiteral("doc.xml"));
+    c.maakCXMLfile(path);
+    c.maakTurn();
+    ASSERT_TRUE(c.schrijfCXMLfile(path));
+    const QByteArray before = tekst::readFile(path);
+
+    const QString broken = dir.filePath(QStringLiteral("broken.xml"));
+    tekst::writeFile(broken, QByteArray("<conversation><dialogue>"));
+    EXPECT_THROW(c.leesCXMLfile(broken), std::runtime_error);
+    EXPECT_EQ(c.cxmlFilenaam, path);
+    EXPECT_EQ(c.deDialoog.GetCount(), 1);
+
+    EXPECT_THROW(c.schrijfCXMLfile(dir.filePath(QStringLiteral("no/dir/x.xml"))), std::runtime_error);
+    EXPECT_EQ(c.cxmlFilenaam, path);
+    EXPECT_EQ(tekst::readFile(path), before);
+}
+
+TEST_F(TCXMLfileTest, HandlesKeptByTheWindowOutliveAReplacedDocument) {
+    c.maakCXMLfile(QString());
+    c.maakTurn();
+    const IXMLTurn old = c.deTurn;
+    old.Set_SpeakerId(QStringLiteral("A"));
+    c.maakCXMLfile(QString());
+    EXPECT_EQ(old.Get_SpeakerId(), QStringLiteral("A"));
+    EXPECT_EQ(c.deDialoog.GetCount(), 0);
+}
+
+TEST_F(TCXMLfileTest, OperationsWithoutADocumentDoNoHarm) {
+    EXPECT_FALSE(c.maakTurn());
+    EXPECT_FALSE(c.maakSpreker());
+    EXPECT_EQ(c.turnNum, 0);
+}

@@ -1,0 +1,110 @@
+#include "defTekst.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+using namespace tekst;
+
+TEST(defTekst, TrimTakesCodesUpTo32Only) {
+    EXPECT_EQ(trim(QStringLiteral("\x01\t a b \r\n")), QStringLiteral("a b"));
+    // A no-break space is not trimmed: only codes <= 32 are.
+    EXPECT_EQ(trim(QStringLiteral("\u00A0x ")), QStringLiteral("\u00A0x"));
+    EXPECT_EQ(trim(QStringLiteral("   ")), QString());
+}
+
+TEST(defTekst, CaseFoldingIsAsciiOnly) {
+    EXPECT_EQ(lower(QStringLiteral("ABC\u00C9")), QStringLiteral("abc\u00C9"));
+    EXPECT_EQ(upper(QStringLiteral("abc\u00E9")), QStringLiteral("ABC\u00E9"));
+    EXPECT_TRUE(sameText(QStringLiteral("Word.SRT"), QStringLiteral("word.srt")));
+    EXPECT_FALSE(sameText(QStringLiteral("\u00C9"), QStringLiteral("\u00E9")));
+    EXPECT_LT(compareText(QStringLiteral("abc"), QStringLiteral("ABD")), 0);
+    EXPECT_TRUE(endsWithText(QStringLiteral("x.WORD.srt"), QStringLiteral(".word.srt")));
+    EXPECT_EQ(indexOfText(QStringLiteral("a Speaker b"), QStringLiteral("SPEAKER")), 2);
+    EXPECT_EQ(indexOfText(QStringLiteral("ab"), QStringLiteral("abc")), -1);
+}
+
+TEST(defTekst, RoundsHalfToEven) {
+    const std::pair<long double, std::int64_t> cases[] = {
+        {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-2.5L, -2}, {62.5L, 62}, {12.5L, 12}, {37.5L, 38}, {2.5000001L, 3}};
+    for (auto [x, want] : cases) EXPECT_EQ(roundToInt64(x), want) << double(x);
+}
+
+TEST(defTekst, GeneralFormatIgnoresLocale) {
+    std::setlocale(LC_ALL, "de_DE.UTF-8"); // decimal comma where installed; must not matter
+    EXPECT_EQ(formatGeneral(0), QStringLiteral("0"));
+    EXPECT_EQ(formatGeneral(2.5), QStringLiteral("2.5"));
+    EXPECT_EQ(formatGeneral(1500), QStringLiteral("1500"));
+    EXPECT_EQ(formatGeneral(double(0.1f)), QStringLiteral("0.100000001490116"));
+    EXPECT_EQ(formatGeneral(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("NaN"));
+    EXPECT_EQ(toFloat(QStringLiteral(" 12.5 ")), 12.5L);
+    EXPECT_EQ(toFloat(QStringLiteral("-1e3")), -1000.0L);
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(defTekst, StrictNumbers) {
+    EXPECT_EQ(toInt32(QStringLiteral("-1")), -1);
+    EXPECT_EQ(toInt64(QStringLiteral("5000000000")), 5000000000LL);
+    for (const char* bad : {"", "1:", "12a", "1.5", "99999999999"})
+        EXPECT_THROW(toInt32(QString::fromLatin1(bad)), std::invalid_argument) << bad;
+    for (const char* bad : {"", "1,5", "abc", "--1", "+-1"})
+        EXPECT_THROW(toFloat(QString::fromLatin1(bad)), std::invalid_argument) << bad;
+    EXPECT_EQ(zeroPad(7, 4), QStringLiteral("0007"));
+    EXPECT_EQ(zeroPad(10000, 4), QStringLiteral("10000"));
+    EXPECT_EQ(zeroPad(-5, 2), QStringLiteral("-05"));
+}
+
+TEST(defTekst, SplitAtBlanksWithQuotedItems) {
+    const std::pair<QString, QStringList> cases[] = {
+        {QStringLiteral("  a \t b\n"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {QStringLiteral("\"a b\" c"), {QStringLiteral("a b"), QStringLiteral("c")}},
+        {QStringLiteral("\"say \"\"hi\"\"\""), {QStringLiteral("say \"hi\"")}},
+        {QStringLiteral("\"ab\"cd"), {QStringLiteral("ab"), QStringLiteral("cd")}},
+        {QStringLiteral("\"open to end"), {QStringLiteral("open to end")}},
+        {QStringLiteral("x\"y"), {QStringLiteral("x\"y")}},
+        {QString(), {}},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(splitAtBlanks(in), want) << in.toStdString();
+}
+
+TEST(defTekst, LinesEndAtCrLfOrBoth) {
+    EXPECT_EQ(splitLines(QStringLiteral("a\rb\nc\r\nd")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+    EXPECT_EQ(splitLines(QStringLiteral("a\n\nb\n")), (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")}));
+    EXPECT_EQ(splitLines(QString()), QStringList());
+}
+
+TEST(defTekst, DecodesByByteOrderMark) {
+    const QString want = QStringLiteral("h\u00E9");
+    EXPECT_EQ(decodeText(QByteArray("\xEF\xBB\xBFh\xC3\xA9")), want);
+    EXPECT_EQ(decodeText(QByteArray("h\xC3\xA9")), want);
+    EXPECT_EQ(decodeText(QByteArray("\xFF\xFEh\0\xE9\0", 6)), want);
+    EXPECT_EQ(decodeText(QByteArray("\xFE\xFF\0h\0\xE9", 6)), want);
+    EXPECT_EQ(decodeText(QByteArray("\xFF\xFE\0\0h\0\0\0\xE9\0\0\0", 12)), want);
+    EXPECT_EQ(decodeText(QByteArray("\0\0\xFE\xFF\0\0\0h\0\0\0\xE9", 12)), want);
+}
+
+TEST(defTekst, LineFilesRoundTripWithMark) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.txt"));
+    writeLines(path, {QStringLiteral("one"), QStringLiteral("tw\u00F6"), QString()});
+    EXPECT_EQ(readFile(path), QByteArray("\xEF\xBB\xBFone\ntw\xC3\xB6\n\n"));
+    EXPECT_EQ(readLines(path), (QStringList{QStringLiteral("one"), QStringLiteral("tw\u00F6"), QString()}));
+    EXPECT_THROW(readLines(dir.filePath(QStringLiteral("missing.txt"))), std::runtime_error);
+    EXPECT_THROW(writeLines(dir.filePath(QStringLiteral("no/such/dir/x.txt")), {}), std::runtime_error);
+}
+
+TEST(defTekst, SortedListIgnoresDuplicatesAndAsciiCase) {
+    TStringList l(true, TStringList::Dupes::Ignore);
+    for (const char* s : {"012", "003", "b", "B", "003", "a"}) l.Add(QString::fromLatin1(s));
+    EXPECT_EQ(l.items(), (QStringList{QStringLiteral("003"), QStringLiteral("012"), QStringLiteral("a"),
+                                      QStringLiteral("b")}));
+    EXPECT_EQ(l.IndexOf(QStringLiteral("A")), 2);
+    TStringList plain;
+    plain.Add(QStringLiteral("x"));
+    plain.Add(QStringLiteral("x"));
+    EXPECT_EQ(plain.Count(), 2);
+    EXPECT_THROW(l.Insert(0, QStringLiteral("z")), std::logic_error);
+}

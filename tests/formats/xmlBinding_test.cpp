@@ -1,0 +1,103 @@
+#include "xmlBinding.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A minimal typed view for exercising the machinery on its own.
+class Item : public XMLNode {
+public:
+    using XMLNode::XMLNode;
+    QString name() const { return getString("name"); }
+    void setName(const QString& v) const { setString("name", v); }
+    QString note() const { return getTextChild("note"); }
+};
+
+class Items : public XMLList<Item> {
+public:
+    Items(std::shared_ptr<XMLDocState> d, pugi::xml_node n) : XMLList(std::move(d), n, "item") {}
+    Item at(int i) const { return item(i); }
+    pugi::xml_node ensure(const char* name) const { return child(name); }
+};
+
+std::string body(const std::shared_ptr<XMLDocState>& d) { return xmlBytes(*d, false).mid(3).toStdString(); }
+
+Items rootOf(const std::shared_ptr<XMLDocState>& d) { return Items(d, d->doc.document_element()); }
+
+} // namespace
+
+TEST(xmlBinding, LoadTrimsCharacterDataButNotCdataOrAttributes) {
+    const QByteArray src("<?xml version=\"1.0\"?>\n<r a=\" x \">\n  <item>\xC2\xA0 hi \xE2\x80\x83</item>\n"
+                         "  <item><![CDATA[  keep  ]]></item>\n  <item> \xC2\xA0 </item>\n</r>\n");
+    auto d = parseXMLDocument(src, QStringLiteral("test"));
+    EXPECT_EQ(body(d), "<?xml version=\"1.0\"?><r a=\" x \"><item>hi</item><item><![CDATA[  keep  ]]></item>"
+                       "<item/></r>");
+}
+
+TEST(xmlBinding, SaveSaysUtf8WhereTheDeclarationNamesAnEncoding) {
+    auto d = parseXMLDocument(QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9</r>"),
+                              QStringLiteral("latin"));
+    EXPECT_EQ(xmlBytes(*d, false), QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>caf\xC3\xA9</r>"));
+}
+
+TEST(xmlBinding, MalformedInputIsAClearError) {
+    try {
+        parseXMLDocument(QByteArray("<r><a></r>"), QStringLiteral("bad.xml"));
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("bad.xml"), std::string::npos);
+    }
+    QTemporaryDir dir;
+    EXPECT_THROW(loadXMLDocument(dir.filePath(QStringLiteral("missing.xml"))), std::runtime_error);
+}
+
+TEST(xmlBinding, StoredTextLosesCharactersXmlCannotHold) {
+    auto d = newXMLDocument();
+    d->doc.append_child("r");
+    Items r = rootOf(d);
+    Item it = r.Add();
+    it.setName(QStringLiteral("a\u0001b\tc\uFFFE"));
+    EXPECT_EQ(it.name(), QStringLiteral("ab\tc"));
+    EXPECT_NO_THROW(parseXMLDocument(xmlBytes(*d, false), QStringLiteral("again")));
+}
+
+TEST(xmlBinding, ListIndexFollowsInsertDeleteAndChildCreation) {
+    auto d = parseXMLDocument(QByteArray("<r><head/><item name=\"0\"/><other/><item name=\"1\"/></r>"),
+                              QStringLiteral("t"));
+    Items r = rootOf(d);
+    ASSERT_EQ(r.GetCount(), 2);
+    r.Insert(1).setName(QStringLiteral("new"));
+    r.Delete(0);
+    EXPECT_EQ(r.at(0).name(), QStringLiteral("new"));
+    EXPECT_EQ(r.at(1).name(), QStringLiteral("1"));
+    EXPECT_THROW(r.at(2), std::runtime_error);
+    EXPECT_THROW(r.Insert(5), std::runtime_error);
+    EXPECT_EQ(body(d), "<?xml version=\"1.0\"?><r><head/><other/><item name=\"new\"/><item name=\"1\"/></r>");
+    r.Clear();
+    EXPECT_EQ(r.GetCount(), 0);
+    EXPECT_EQ(body(d), "<?xml version=\"1.0\"?><r><head/><other/></r>");
+    r.ensure("item"); // created by name: the list sees it
+    EXPECT_EQ(r.GetCount(), 1);
+}
+
+TEST(xmlBinding, HandlesShareTheDocumentAndOutliveRemoval) {
+    Item kept;
+    {
+        auto d = parseXMLDocument(QByteArray("<r><item name=\"a\"><note>n</note></item></r>"), QStringLiteral("t"));
+        Items r = rootOf(d);
+        kept = r.at(0);
+        EXPECT_TRUE(kept == r.at(0));
+        r.Delete(0);
+    }
+    // The document is gone from every list, yet the handle still reads what the element held.
+    EXPECT_EQ(kept.name(), QStringLiteral("a"));
+    EXPECT_EQ(kept.note(), QStringLiteral("n"));
+}
+
+TEST(xmlBinding, IndentedSaveUsesTwoBlanksPerLevel) {
+    auto d = parseXMLDocument(QByteArray("<r><item><note>x</note></item></r>"), QStringLiteral("t"));
+    EXPECT_EQ(xmlBytes(*d, true).mid(3).toStdString(),
+              "<?xml version=\"1.0\"?>\n<r>\n  <item>\n    <note>x</note>\n  </item>\n</r>\n");
+}
