@@ -63,7 +63,17 @@ public:
     bool maakSpreker();
     bool maakTurn(); // false when no document is open
 
-private:
+    // --- obCXML_json.cpp: import of a recogniser's JSON
+
+    // --- obCXML_srt.cpp: import of SRT and CTM files
+
+    // --- obCXML_turns.cpp: turn restructuring and glueing
+
+    // --- obCXML_search.cpp: find and replace, default speaker
+
+    // --- obCXML_align.cpp: word alignment of the document
+
+private: // obCXML.cpp
     void bindDocument(const IXMLConversation& root);
     void maakSprekers(std::int32_t n);
     void voegWoordToe(const QString& woord, const QString& start, const QString& duur, const QString& zekerheid,
