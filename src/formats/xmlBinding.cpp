@@ -176,7 +176,7 @@ float XMLNode::getSingle(const char* name) const {
     const QString t = tekst::trim(attributeText(name));
     if (t.isEmpty()) return 0.0f;
     if (t == QLatin1String("NaN")) return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(static_cast<double>(tekst::toFloat(t)));
+    return static_cast<float>(tekst::toFloat(t)); // one rounding, to the nearest float
 }
 
 void XMLNode::setSingle(const char* name, float v) const {
