@@ -1,5 +1,5 @@
-// steunASRcorrectie: support for the correction work, for now only maakSteunLijst, which the start-up
-// calls once to create the unit's (still empty and unused) support list. QtCore only; no window code.
+// steunASRcorrectie: support for correcting recogniser output. Its one routine, maakSteunLijst, which the
+// start-up calls once, creates the unit's support list; nothing reads that list. QtCore only; no window code.
 #pragma once
 
 // Creates a new, empty support list; true when it exists, which is always.
