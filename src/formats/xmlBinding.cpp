@@ -162,6 +162,14 @@ std::int32_t XMLNode::getInteger(const char* name) const {
     return tekst::toInt32(t);
 }
 
+std::int32_t XMLNode::getIntegerOrZero(const char* name) const {
+    try {
+        return tekst::toInt32(attributeText(name));
+    } catch (const std::invalid_argument&) {
+        return 0;
+    }
+}
+
 void XMLNode::setInteger(const char* name, std::int32_t v) const { setAttributeText(name, QString::number(v)); }
 
 std::int64_t XMLNode::getInt64(const char* name) const {

@@ -80,6 +80,7 @@ protected:
     QString getString(const char* name) const { return attributeText(name); }
     void setString(const char* name, const QString& v) const { setAttributeText(name, v); }
     std::int32_t getInteger(const char* name) const; // empty is an error
+    std::int32_t getIntegerOrZero(const char* name) const; // empty or not a 32-bit whole number reads 0
     void setInteger(const char* name, std::int32_t v) const;
     std::int64_t getInt64(const char* name) const; // empty is an error
     void setInt64(const char* name, std::int64_t v) const;
