@@ -34,7 +34,9 @@ void zetGatwoord(const IXMLWord& woord, std::int32_t nr) {
 }
 
 // Every pair of blanks to one blank, in one left-to-right pass.
-QString enkeleBlanco(QString s) { return s.replace(QStringLiteral("  "), QStringLiteral(" ")); }
+QString enkeleBlanco(QString s) {
+    return s.replace(QStringLiteral("  "), QStringLiteral(" "));
+}
 
 // Replaces bracketed tags by a blank while the first "]" lies after the first "[", trimming each time.
 QString zonderTags(QString s, bool blancoNaElkeTag) {
@@ -48,7 +50,8 @@ QString zonderTags(QString s, bool blancoNaElkeTag) {
 
 void splitsIn(tekst::TStringList& lijst, const QString& s) {
     lijst.Clear();
-    for (const QString& woord : tekst::splitAtBlanks(s)) lijst.Add(woord);
+    for (const QString& woord : tekst::splitAtBlanks(s))
+        lijst.Add(woord);
 }
 
 } // namespace
@@ -59,7 +62,8 @@ bool TCXMLfile::doeNeedleman_Wunsch() {
     for (int i = 0; i < aantal; ++i) {
         bool teruggeschreven = false;
         const std::int32_t kost = lijnTurnUit(i, teruggeschreven);
-        QString regel = QStringLiteral("Kost: %1 (slH,slT) = (%2,%3)").arg(kost).arg(slH.Count()).arg(slT.Count());
+        QString regel =
+            QStringLiteral("Kost: %1 (slH,slT) = (%2,%3)").arg(kost).arg(slH.Count()).arg(slT.Count());
         if (!teruggeschreven)
             regel += QStringLiteral(" not written back: %1 transcription words for %2 words of the text")
                          .arg(deTurn.Get_Transcription().Get_Word().GetCount())
@@ -95,7 +99,8 @@ std::int32_t TCXMLfile::lijnTurnUit(std::int32_t i, bool& teruggeschreven) {
 
 void TCXMLfile::woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden) {
     lijst.Clear();
-    for (int k = 0; k < woorden.GetCount(); ++k) lijst.Add(woorden.Get_Item(k).Get_Text());
+    for (int k = 0; k < woorden.GetCount(); ++k)
+        lijst.Add(woorden.Get_Item(k).Get_Text());
 }
 
 bool TCXMLfile::uitingNaarLijst(tekst::TStringList& lijst, QString uiting) {
@@ -119,7 +124,8 @@ void TCXMLfile::schrijfUitlijning(const IXMLWordList& herkenning, const IXMLWord
 
 void TCXMLfile::sorteerWoorden(const IXMLWordList& woorden) {
     // The values move, the elements stay: speaker and alternatives belong to the position.
-    static const char* const waarden[] = {"nr", "startMs", "endMs", "prob", "prefix", "postfix", "non-verbal"};
+    static const char* const waarden[] = {"nr",     "startMs", "endMs",     "prob",
+                                          "prefix", "postfix", "non-verbal"};
     bool gewisseld = true;
     while (gewisseld) {
         gewisseld = false;
@@ -176,7 +182,8 @@ bool TCXMLfile::vulRandTwoorden() {
 std::int32_t TCXMLfile::UTnaarWL() {
     woordenNaarLijst(slH, deTurn.Get_Recognition().Get_Word());
     QString uiting = deTurn.Get_Transcription().Get_Utterance();
-    while (uiting.contains(QStringLiteral("  "))) uiting = tekst::trim(enkeleBlanco(uiting));
+    while (uiting.contains(QStringLiteral("  ")))
+        uiting = tekst::trim(enkeleBlanco(uiting));
     splitsIn(slT, uiting);
     return slT.Count();
 }

@@ -15,13 +15,15 @@ QString TNeedlemanWunsch::nwPulito(const QString& seq) {
     return tekst::trim(s);
 }
 
-std::int32_t TNeedlemanWunsch::nwNeedlemanWunsch(const tekst::TStringList& seq1, const tekst::TStringList& seq2,
-                                                 tekst::TStringList& aligned1,
+std::int32_t TNeedlemanWunsch::nwNeedlemanWunsch(const tekst::TStringList& seq1,
+                                                 const tekst::TStringList& seq2, tekst::TStringList& aligned1,
                                                  tekst::TStringList& aligned2) const {
     const int n = seq1.Count(), m = seq2.Count(), breed = m + 1;
     std::vector<QString> a, b;
-    for (const QString& s : seq1) a.push_back(nwPulito(s));
-    for (const QString& s : seq2) b.push_back(nwPulito(s));
+    for (const QString& s : seq1)
+        a.push_back(nwPulito(s));
+    for (const QString& s : seq2)
+        b.push_back(nwPulito(s));
     std::vector<std::int32_t> score(size_t((n + 1) * breed));
     std::vector<char> spoor(score.size());
     for (int i = 0; i <= n; ++i) {
@@ -37,7 +39,8 @@ std::int32_t TNeedlemanWunsch::nwNeedlemanWunsch(const tekst::TStringList& seq1,
         for (int j = 1; j <= m; ++j) {
             const size_t c = size_t(i * breed + j);
             const std::int32_t diagonaal =
-                score[c - size_t(breed) - 1] + (a[size_t(i - 1)] == b[size_t(j - 1)] ? matchScore : mismatchPenalty);
+                score[c - size_t(breed) - 1] +
+                (a[size_t(i - 1)] == b[size_t(j - 1)] ? matchScore : mismatchPenalty);
             const std::int32_t boven = score[c - size_t(breed)] + gapPenalty;
             const std::int32_t links = score[c - 1] + gapPenalty;
             score[c] = diagonaal;
@@ -56,8 +59,10 @@ std::int32_t TNeedlemanWunsch::nwNeedlemanWunsch(const tekst::TStringList& seq1,
     }
     aligned1.Clear();
     aligned2.Clear();
-    for (const QString& s : uit1) aligned1.Add(s);
-    for (const QString& s : uit2) aligned2.Add(s);
+    for (const QString& s : uit1)
+        aligned1.Add(s);
+    for (const QString& s : uit2)
+        aligned2.Add(s);
     return nwAantalVerschillen(aligned1, aligned2);
 }
 

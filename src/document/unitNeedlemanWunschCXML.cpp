@@ -42,7 +42,9 @@ Woordnummers nummer(const tekst::TStringList& h, const tekst::TStringList& t, bo
 
 } // namespace
 
-std::int32_t Max3(std::int32_t a, std::int32_t b, std::int32_t c) { return std::max({a, b, c}); }
+std::int32_t Max3(std::int32_t a, std::int32_t b, std::int32_t c) {
+    return std::max({a, b, c});
+}
 
 std::int32_t vergelijkWoorden(const QString& a, const QString& b, bool hoofdlettergevoelig) {
     return QString::compare(vergelijkVorm(a, hoofdlettergevoelig), vergelijkVorm(b, hoofdlettergevoelig));
@@ -56,8 +58,10 @@ std::int32_t NeedlemanWunschWoorden(const tekst::TStringList& h, const tekst::TS
     const Woordnummers nr = nummer(h, t, hoofdlettergevoelig);
     const size_t n = nr.h.size(), m = nr.t.size(), breed = m + 1;
     std::vector<std::int32_t> f((n + 1) * breed);
-    for (size_t i = 0; i <= n; ++i) f[i * breed] = -2 * std::int32_t(i);
-    for (size_t j = 0; j <= m; ++j) f[j] = -2 * std::int32_t(j);
+    for (size_t i = 0; i <= n; ++i)
+        f[i * breed] = -2 * std::int32_t(i);
+    for (size_t j = 0; j <= m; ++j)
+        f[j] = -2 * std::int32_t(j);
     auto score = [&](size_t i, size_t j) { return nr.h[i - 1] == nr.t[j - 1] ? 2 : -1; };
     for (size_t i = 1; i <= n; ++i)
         for (size_t j = 1; j <= m; ++j)
