@@ -2,6 +2,8 @@
 #include "unitNeedlemanWunschCXML.h"
 
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -81,6 +83,8 @@ std::int32_t TCXMLfile::doeNeedleman_Wunsch_Enkel(std::int32_t i) {
 }
 
 std::int32_t TCXMLfile::lijnTurnUit(std::int32_t i, bool& teruggeschreven) {
+    if (!deDialoog || i < 0 || i >= deDialoog.GetCount())
+        throw std::out_of_range("There is no turn " + std::to_string(i) + " to align");
     deTurn = deDialoog.Get_Turn(i);
     const IXMLWordList herkenning = deTurn.Get_Recognition().Get_Word();
     const IXMLWordList transcriptie = deTurn.Get_Transcription().Get_Word();
@@ -180,6 +184,11 @@ bool TCXMLfile::vulRandTwoorden() {
 }
 
 std::int32_t TCXMLfile::UTnaarWL() {
+    if (!deTurn) { // no document open: no words
+        slH.Clear();
+        slT.Clear();
+        return 0;
+    }
     woordenNaarLijst(slH, deTurn.Get_Recognition().Get_Word());
     QString uiting = deTurn.Get_Transcription().Get_Utterance();
     while (uiting.contains(QStringLiteral("  ")))

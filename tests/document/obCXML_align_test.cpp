@@ -211,3 +211,17 @@ TEST_F(TCXMLfileTest, SortMovesValuesNotElements) {
     EXPECT_EQ(l.Get_Item(0).Get_StartMs(), 1100);
     EXPECT_EQ(l.Get_Item(0).Get_Speaker(), QStringLiteral("S0"));
 }
+
+TEST(TCXMLfileAlign, WithoutDocumentNothingHappens) {
+    TCXMLfile leeg;
+    EXPECT_FALSE(leeg.doeNeedleman_Wunsch());
+    EXPECT_EQ(leeg.mededeling.Count(), 0);
+    EXPECT_FALSE(leeg.vulRandTwoorden());
+    EXPECT_EQ(leeg.UTnaarWL(), 0);
+    EXPECT_THROW(leeg.doeNeedleman_Wunsch_Enkel(0), std::out_of_range);
+    leeg.maakCXMLfile(QString());
+    leeg.maakTurn();
+    EXPECT_THROW(leeg.doeNeedleman_Wunsch_Enkel(1), std::out_of_range);
+    EXPECT_THROW(leeg.doeNeedleman_Wunsch_Enkel(-1), std::out_of_range);
+    EXPECT_EQ(leeg.doeNeedleman_Wunsch_Enkel(0), 0);
+}
