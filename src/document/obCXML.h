@@ -72,6 +72,28 @@ public:
     // --- obCXML_search.cpp: find and replace, default speaker
 
     // --- obCXML_align.cpp: word alignment of the document
+    // Aligns every turn and leaves one "Kost: " line per turn in mededeling; false without turns.
+    bool doeNeedleman_Wunsch();
+    // Aligns turn i (0-based): drops the gap words an earlier run left, aligns the recognition words with
+    // the words of the transcription text and writes the result back into both word lists, unless the
+    // transcription words do not match the text word for word. Returns the count of differing positions.
+    std::int32_t doeNeedleman_Wunsch_Enkel(std::int32_t i);
+    // Without line feeds, bracketed tags and double blanks (one pass, so three blanks leave two).
+    QString maakRegelSchoon(QString S);
+    // Fills every empty word list from its utterance; true when the last turn had an empty list.
+    bool vulRandTwoorden();
+    // slH from the current turn's recognition words, slT from its transcription text, tags kept.
+    std::int32_t UTnaarWL();
+
+private: // obCXML_align.cpp
+    std::int32_t lijnTurnUit(std::int32_t i, bool& teruggeschreven);
+    void woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden);
+    bool uitingNaarLijst(tekst::TStringList& lijst, QString uiting);
+    // Writes the last alignment of the word aligner back: gap words in, every word numbered.
+    void schrijfUitlijning(const IXMLWordList& herkenning, const IXMLWordList& transcriptie);
+    void sorteerWoorden(const IXMLWordList& woorden);
+    // Words from the owner's utterance when its word list is empty (owner: recognition or transcription).
+    template <typename Eigenaar> bool vulLegeWoordenlijst(const Eigenaar& eigenaar);
 
 private: // obCXML.cpp
     void bindDocument(const IXMLConversation& root);

@@ -1,0 +1,198 @@
+#include "obCXML.h"
+#include "unitNeedlemanWunschCXML.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const QString gatToken = QStringLiteral("-");
+
+// A gap word an earlier alignment inserted: text "-", times 0, prob 100. Its attributes are read without
+// adding absent ones, so looking at a word leaves it as it was.
+bool isGatwoord(const IXMLWord& woord) {
+    const pugi::xml_node n = woord.node();
+    auto is = [&](const char* naam, const char* waarde) {
+        return std::strcmp(n.attribute(naam).value(), waarde) == 0;
+    };
+    return is("startMs", "0") && is("endMs", "0") && is("prob", "100") && woord.Get_Text() == gatToken;
+}
+
+void verwijderGatwoorden(const IXMLWordList& woorden) {
+    for (int k = woorden.GetCount() - 1; k >= 0; --k)
+        if (isGatwoord(woorden.Get_Item(k))) woorden.Delete(k);
+}
+
+void zetGatwoord(const IXMLWord& woord, std::int32_t nr) {
+    woord.Set_Nr(nr);
+    woord.Set_StartMs(0);
+    woord.Set_EndMs(0);
+    woord.Set_Prob(100);
+    woord.Set_Prefix(QString());
+    woord.Set_Postfix(QString());
+    woord.Set_Non_verbal(QString());
+    woord.Set_Text(gatToken);
+}
+
+// Every pair of blanks to one blank, in one left-to-right pass.
+QString enkeleBlanco(QString s) {
+    return s.replace(QStringLiteral("  "), QStringLiteral(" "));
+}
+
+// Replaces bracketed tags by a blank while the first "]" lies after the first "[", trimming each time.
+QString zonderTags(QString s, bool blancoNaElkeTag) {
+    while (true) {
+        const qsizetype open = s.indexOf(u'['), dicht = s.indexOf(u']');
+        if (open < 0 || dicht < open) return s;
+        s = tekst::trim(s.left(open) + u' ' + s.mid(dicht + 1));
+        if (blancoNaElkeTag) s = enkeleBlanco(s);
+    }
+}
+
+void splitsIn(tekst::TStringList& lijst, const QString& s) {
+    lijst.Clear();
+    for (const QString& woord : tekst::splitAtBlanks(s))
+        lijst.Add(woord);
+}
+
+} // namespace
+
+bool TCXMLfile::doeNeedleman_Wunsch() {
+    mededeling.Clear();
+    const int aantal = deDialoog ? deDialoog.GetCount() : 0;
+    for (int i = 0; i < aantal; ++i) {
+        bool teruggeschreven = false;
+        const std::int32_t kost = lijnTurnUit(i, teruggeschreven);
+        QString regel =
+            QStringLiteral("Kost: %1 (slH,slT) = (%2,%3)").arg(kost).arg(slH.Count()).arg(slT.Count());
+        if (!teruggeschreven)
+            regel += QStringLiteral(" not written back: %1 transcription words for %2 words of the text")
+                         .arg(deTurn.Get_Transcription().Get_Word().GetCount())
+                         .arg(slT.Count());
+        mededeling.Add(regel);
+    }
+    slH.Clear();
+    slT.Clear();
+    return aantal > 0;
+}
+
+std::int32_t TCXMLfile::doeNeedleman_Wunsch_Enkel(std::int32_t i) {
+    bool teruggeschreven = false;
+    return lijnTurnUit(i, teruggeschreven);
+}
+
+std::int32_t TCXMLfile::lijnTurnUit(std::int32_t i, bool& teruggeschreven) {
+    if (!deDialoog || i < 0 || i >= deDialoog.GetCount())
+        throw std::out_of_range("There is no turn " + std::to_string(i) + " to align");
+    deTurn = deDialoog.Get_Turn(i);
+    const IXMLWordList herkenning = deTurn.Get_Recognition().Get_Word();
+    const IXMLWordList transcriptie = deTurn.Get_Transcription().Get_Word();
+    // Gap words of an earlier run go first, so that running again changes nothing.
+    verwijderGatwoorden(herkenning);
+    verwijderGatwoorden(transcriptie);
+    woordenNaarLijst(slH, herkenning);
+    uitingNaarLijst(slT, deTurn.Get_Transcription().Get_Utterance());
+    const std::int32_t kost = NeedlemanWunschWoorden(slH, slT, false);
+    // Words not rebuilt from the text (a turn made by a split, a text changed by a replace) would be
+    // numbered as the wrong words, or run out, so such a turn keeps its lists.
+    teruggeschreven = transcriptie.GetCount() == slT.Count();
+    if (teruggeschreven) schrijfUitlijning(herkenning, transcriptie);
+    return kost;
+}
+
+void TCXMLfile::woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden) {
+    lijst.Clear();
+    for (int k = 0; k < woorden.GetCount(); ++k)
+        lijst.Add(woorden.Get_Item(k).Get_Text());
+}
+
+bool TCXMLfile::uitingNaarLijst(tekst::TStringList& lijst, QString uiting) {
+    uiting.remove(u'\n'); // not a blank: the words on both sides of a line feed join
+    uiting = zonderTags(enkeleBlanco(enkeleBlanco(uiting)), true);
+    splitsIn(lijst, uiting);
+    return lijst.Count() > 0;
+}
+
+void TCXMLfile::schrijfUitlijning(const IXMLWordList& herkenning, const IXMLWordList& transcriptie) {
+    const std::vector<Stap>& stappen = uitlijningStappen;
+    for (int k = 0; k < int(stappen.size()); ++k) {
+        if (stappen[size_t(k)] == Stap::GatInH) zetGatwoord(herkenning.Insert(k), k + 1);
+        if (stappen[size_t(k)] == Stap::GatInT) zetGatwoord(transcriptie.Insert(k), k + 1);
+        herkenning.Get_Item(k).Set_Nr(k + 1);
+        transcriptie.Get_Item(k).Set_Nr(k + 1);
+    }
+    sorteerWoorden(herkenning);
+    sorteerWoorden(transcriptie);
+}
+
+void TCXMLfile::sorteerWoorden(const IXMLWordList& woorden) {
+    // The values move, the elements stay: speaker and alternatives belong to the position.
+    static const char* const waarden[] = {"nr",     "startMs", "endMs",     "prob",
+                                          "prefix", "postfix", "non-verbal"};
+    bool gewisseld = true;
+    while (gewisseld) {
+        gewisseld = false;
+        for (int q = 0; q + 1 < woorden.GetCount(); ++q) {
+            const IXMLWord a = woorden.Get_Item(q), b = woorden.Get_Item(q + 1);
+            if (a.Get_Nr() <= b.Get_Nr()) continue;
+            for (const char* naam : waarden) {
+                const QString t = a.attributeText(naam);
+                a.setAttributeText(naam, b.attributeText(naam));
+                b.setAttributeText(naam, t);
+            }
+            const QString t = a.Get_Text();
+            a.Set_Text(b.Get_Text());
+            b.Set_Text(t);
+            gewisseld = true;
+        }
+    }
+}
+
+QString TCXMLfile::maakRegelSchoon(QString S) {
+    S.remove(u'\n');
+    return tekst::trim(enkeleBlanco(zonderTags(S, false)));
+}
+
+template <typename Eigenaar> bool TCXMLfile::vulLegeWoordenlijst(const Eigenaar& eigenaar) {
+    const IXMLWordList woorden = eigenaar.Get_Word();
+    if (woorden.GetCount() > 0) return false;
+    splitsIn(*correctWords, maakRegelSchoon(tekst::trim(eigenaar.Get_Utterance())));
+    for (int j = 0; j < correctWords->Count(); ++j) {
+        eenWoord = woorden.Add();
+        eenWoord.Set_Nr(j + 1);
+        eenWoord.Set_StartMs(0);
+        eenWoord.Set_EndMs(0);
+        eenWoord.Set_Prob(100);
+        eenWoord.Set_Text((*correctWords)[j]);
+    }
+    return true;
+}
+
+bool TCXMLfile::vulRandTwoorden() {
+    correctWords = std::make_unique<tekst::TStringList>();
+    bool leeg = false;
+    const int aantal = deDialoog ? deDialoog.GetCount() : 0;
+    for (int i = 0; i < aantal; ++i) {
+        deTurn = deDialoog.Get_Turn(i);
+        const bool leegH = vulLegeWoordenlijst(deTurn.Get_Recognition());
+        const bool leegT = vulLegeWoordenlijst(deTurn.Get_Transcription());
+        leeg = leegH || leegT;
+    }
+    correctWords.reset();
+    return leeg;
+}
+
+std::int32_t TCXMLfile::UTnaarWL() {
+    if (!deTurn) { // no document open: no words
+        slH.Clear();
+        slT.Clear();
+        return 0;
+    }
+    woordenNaarLijst(slH, deTurn.Get_Recognition().Get_Word());
+    QString uiting = deTurn.Get_Transcription().Get_Utterance();
+    while (uiting.contains(QStringLiteral("  ")))
+        uiting = tekst::trim(enkeleBlanco(uiting));
+    splitsIn(slT, uiting);
+    return slT.Count();
+}

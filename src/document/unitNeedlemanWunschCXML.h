@@ -1,0 +1,31 @@
+// unitNeedlemanWunschCXML: the document object's word aligner, a global alignment over whole words
+// (equal +2, unequal -1, against a gap -2) whose last result stays in uitgelijndH / uitgelijndT, with the
+// gap token "-", and in uitlijningStappen, which tells a gap from a word that reads "-".
+// Free functions only; QtCore and the text helpers, nothing of the document or the window.
+#pragma once
+
+#include "defTekst.h"
+
+#include <cstdint>
+#include <vector>
+
+// How the traceback formed one aligned position.
+enum class Stap : std::uint8_t {
+    Paar,   // a recognition word faces a transcription word
+    GatInT, // a recognition word faces a gap
+    GatInH  // a gap faces a transcription word
+};
+
+// The last alignment: entry k of each list is the word at aligned position k or the gap token "-".
+extern tekst::TStringList uitgelijndH;
+extern tekst::TStringList uitgelijndT;
+extern std::vector<Stap> uitlijningStappen;
+
+std::int32_t Max3(std::int32_t a, std::int32_t b, std::int32_t c);
+// 0 when the words count as equal: one trailing . , : ; ? or ! is dropped from each, and without
+// `hoofdlettergevoelig` the ASCII letters are folded.
+std::int32_t vergelijkWoorden(const QString& a, const QString& b, bool hoofdlettergevoelig);
+// Aligns the recognition words `h` with the transcription words `t`; ties go to a pairing, then to a
+// recognition word against a gap. Returns the number of positions that hold a gap or two unequal words.
+std::int32_t NeedlemanWunschWoorden(const tekst::TStringList& h, const tekst::TStringList& t,
+                                    bool hoofdlettergevoelig);

@@ -1,0 +1,227 @@
+#include "obCXML.h"
+#include "unitNeedlemanWunschCXML.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+// Friend of TCXMLfile: reaches the private steps of the alignment.
+class TCXMLfileTest : public ::testing::Test {
+protected:
+    void SetUp() override { c.maakCXMLfile(QString()); }
+
+    // A turn with recognition words and a transcription text whose words are rebuilt one per word,
+    // as the window stores them.
+    IXMLTurn turn(const QString& herkend, const QString& tekst) {
+        c.maakTurn();
+        const IXMLTurn t = c.deTurn;
+        voegToe(t.Get_Recognition().Get_Word(), herkend, 1, 1000);
+        t.Get_Recognition().Set_Utterance(herkend);
+        t.Get_Transcription().Set_Utterance(tekst);
+        voegToe(t.Get_Transcription().Get_Word(), tekst, 0, 2000);
+        return t;
+    }
+    static void voegToe(const IXMLWordList& lijst, const QString& woorden, int eerste, int tijd) {
+        int j = 0;
+        for (const QString& w :
+             tekst::splitAtBlanks(QString(woorden).remove(QRegularExpression("\\[[^]]*\\]")))) {
+            const IXMLWord x = lijst.Add();
+            x.Set_Nr(eerste + j);
+            x.Set_StartMs(tijd + 100 * j);
+            x.Set_EndMs(tijd + 100 * j + 50);
+            x.Set_Prob(70);
+            x.Set_Speaker(QStringLiteral("SP_1"));
+            x.Set_Text(w);
+            ++j;
+        }
+    }
+    static QString teksten(const IXMLWordList& l) {
+        QStringList s;
+        for (int k = 0; k < l.GetCount(); ++k)
+            s << l.Get_Item(k).Get_Text();
+        return s.join(u' ');
+    }
+    static QString nummers(const IXMLWordList& l) {
+        QStringList s;
+        for (int k = 0; k < l.GetCount(); ++k)
+            s << QString::number(l.Get_Item(k).Get_Nr());
+        return s.join(u' ');
+    }
+    static QString woordXML(const IXMLWord& w) {
+        std::ostringstream out;
+        w.node().print(out, "", pugi::format_raw);
+        return QString::fromStdString(out.str());
+    }
+    bool naarLijst(tekst::TStringList& l, const QString& uiting) { return c.uitingNaarLijst(l, uiting); }
+    QString woorden(const QString& uiting) {
+        tekst::TStringList l;
+        naarLijst(l, uiting);
+        return l.items().join(u'|');
+    }
+    std::string body() const { return xmlBytes(*c.deConversatie.doc(), false).toStdString(); }
+    const tekst::TStringList& slH() const { return c.slH; }
+    const tekst::TStringList& slT() const { return c.slT; }
+    void sorteer(const IXMLWordList& l) { c.sorteerWoorden(l); }
+
+    TCXMLfile c;
+};
+
+TEST_F(TCXMLfileTest, EqualWordsArePairedAndNumbered) {
+    const IXMLTurn t = turn(QStringLiteral("Hello, world"), QStringLiteral("hello world."));
+    EXPECT_EQ(c.doeNeedleman_Wunsch_Enkel(0), 0);
+    EXPECT_EQ(nummers(t.Get_Recognition().Get_Word()), QStringLiteral("1 2"));
+    EXPECT_EQ(nummers(t.Get_Transcription().Get_Word()), QStringLiteral("1 2"));
+    EXPECT_EQ(teksten(t.Get_Transcription().Get_Word()), QStringLiteral("hello world."));
+    // A single-turn alignment keeps the turn's words.
+    EXPECT_EQ(slH().items().join(u' '), QStringLiteral("Hello, world"));
+    EXPECT_EQ(slT().items().join(u' '), QStringLiteral("hello world."));
+}
+
+TEST_F(TCXMLfileTest, MissingTranscriptionWordGetsAGapWord) {
+    const IXMLTurn t = turn(QStringLiteral("a b c"), QStringLiteral("a c"));
+    EXPECT_EQ(c.doeNeedleman_Wunsch_Enkel(0), 1);
+    const IXMLWordList w = t.Get_Transcription().Get_Word();
+    EXPECT_EQ(teksten(w), QStringLiteral("a - c"));
+    EXPECT_EQ(nummers(w), QStringLiteral("1 2 3"));
+    EXPECT_EQ(nummers(t.Get_Recognition().Get_Word()), QStringLiteral("1 2 3"));
+    EXPECT_EQ(woordXML(w.Get_Item(1)),
+              QStringLiteral("<word nr=\"2\" startMs=\"0\" endMs=\"0\" prob=\"100\" "
+                             "prefix=\"\" postfix=\"\" non-verbal=\"\"><text>-</text></word>"));
+    EXPECT_EQ(w.Get_Item(2).Get_StartMs(), 2100); // c keeps its own times
+}
+
+TEST_F(TCXMLfileTest, MissingRecognitionWordGetsAGapWord) {
+    const IXMLTurn t = turn(QStringLiteral("a c"), QStringLiteral("a b c"));
+    EXPECT_EQ(c.doeNeedleman_Wunsch_Enkel(0), 1);
+    EXPECT_EQ(teksten(t.Get_Recognition().Get_Word()), QStringLiteral("a - c"));
+    EXPECT_EQ(t.Get_Recognition().Get_Word().Get_Item(1).Get_Prob(), 100);
+    EXPECT_EQ(nummers(t.Get_Recognition().Get_Word()), QStringLiteral("1 2 3"));
+    EXPECT_EQ(teksten(t.Get_Transcription().Get_Word()), QStringLiteral("a b c"));
+}
+
+TEST_F(TCXMLfileTest, RunningTwiceChangesNothing) {
+    turn(QStringLiteral("a b c"), QStringLiteral("a c"));
+    turn(QStringLiteral("a c"), QStringLiteral("[SP_1 - Ann] a - c")); // the dash is the user's word
+    turn(QStringLiteral("x y"), QString());
+    turn(QString(), QStringLiteral("p q"));
+    ASSERT_TRUE(c.doeNeedleman_Wunsch());
+    const std::string eens = body();
+    const QStringList regels = c.mededeling.items();
+    ASSERT_TRUE(c.doeNeedleman_Wunsch());
+    EXPECT_EQ(body(), eens);
+    EXPECT_EQ(c.mededeling.items(), regels);
+    const IXMLTurn dash = c.deDialoog.Get_Turn(1);
+    EXPECT_EQ(teksten(dash.Get_Recognition().Get_Word()), QStringLiteral("a - c"));
+    EXPECT_EQ(dash.Get_Transcription().Get_Word().Get_Item(1).Get_StartMs(), 2100);
+    EXPECT_EQ(teksten(c.deDialoog.Get_Turn(2).Get_Transcription().Get_Word()), QStringLiteral("- -"));
+    EXPECT_EQ(teksten(c.deDialoog.Get_Turn(3).Get_Recognition().Get_Word()), QStringLiteral("- -"));
+}
+
+TEST_F(TCXMLfileTest, LogLinesOnePerTurn) {
+    EXPECT_FALSE(c.doeNeedleman_Wunsch());
+    EXPECT_EQ(c.mededeling.Count(), 0);
+    turn(QStringLiteral("a b c"), QStringLiteral("a c"));
+    turn(QStringLiteral("a a"), QStringLiteral("a"));
+    turn(QStringLiteral("x"), QStringLiteral("y"));
+    c.mededeling.Add(QStringLiteral("old"));
+    ASSERT_TRUE(c.doeNeedleman_Wunsch());
+    EXPECT_EQ(c.mededeling.items(), (QStringList{QStringLiteral("Kost: 1 (slH,slT) = (3,2)"),
+                                                 QStringLiteral("Kost: 1 (slH,slT) = (2,1)"),
+                                                 QStringLiteral("Kost: 1 (slH,slT) = (1,1)")}));
+    EXPECT_EQ(slH().Count() + slT().Count(), 0);
+    EXPECT_EQ(c.deTurn, c.deDialoog.Get_Turn(2));
+    const IXMLTurn tie = c.deDialoog.Get_Turn(1);
+    EXPECT_EQ(teksten(tie.Get_Transcription().Get_Word()), QStringLiteral("- a")); // the tie pairs the last
+}
+
+TEST_F(TCXMLfileTest, WordsNotMatchingTheTextAreLeftAlone) {
+    const IXMLTurn zonder = turn(QStringLiteral("a b c"), QString());
+    zonder.Get_Transcription().Set_Utterance(QStringLiteral("a b c")); // text, but no transcription words
+    const IXMLTurn oud = turn(QStringLiteral("a b"), QStringLiteral("a b"));
+    oud.Get_Transcription().Set_Utterance(QStringLiteral("a new text here")); // replaced, words not rebuilt
+    const std::string voor = body();
+    ASSERT_TRUE(c.doeNeedleman_Wunsch());
+    EXPECT_EQ(body(), voor);
+    EXPECT_EQ(c.mededeling[0], QStringLiteral("Kost: 0 (slH,slT) = (3,3) not written back: "
+                                              "0 transcription words for 3 words of the text"));
+    EXPECT_EQ(c.mededeling[1], QStringLiteral("Kost: 3 (slH,slT) = (2,4) not written back: "
+                                              "2 transcription words for 4 words of the text"));
+}
+
+TEST_F(TCXMLfileTest, UtteranceToWords) {
+    EXPECT_EQ(woorden(QStringLiteral("[SP_1 - Ann]\nHello there\n[SP_2 - Bob]\nHi")),
+              QStringLiteral("Hello|there|Hi"));
+    EXPECT_EQ(woorden(QStringLiteral("Hello\nthere")), QStringLiteral("Hellothere"));
+    EXPECT_EQ(woorden(QStringLiteral("a]b [c] d")), QStringLiteral("a]b|[c]|d")); // "]" first: tags stay
+    EXPECT_EQ(woorden(QStringLiteral("x [t]y")), QStringLiteral("x|y"));
+    EXPECT_EQ(woorden(QStringLiteral("say \"hello  world\"now \"open end")),
+              QStringLiteral("say|hello world|now|open end"));
+    EXPECT_EQ(woorden(QStringLiteral("\"a \"\"b\"\"\"")), QStringLiteral("a \"b\""));
+    EXPECT_EQ(woorden(QStringLiteral(" \t ")), QString());
+    tekst::TStringList l;
+    EXPECT_FALSE(naarLijst(l, QStringLiteral("[only a tag]")));
+    EXPECT_TRUE(naarLijst(l, QStringLiteral("one")));
+}
+
+TEST_F(TCXMLfileTest, MaakRegelSchoon) {
+    EXPECT_EQ(c.maakRegelSchoon(QStringLiteral("a\nb")), QStringLiteral("ab"));
+    EXPECT_EQ(c.maakRegelSchoon(QStringLiteral("x [t] y")), QStringLiteral("x  y")); // three blanks leave two
+    EXPECT_EQ(c.maakRegelSchoon(QStringLiteral(" [SP_1]  Hello ")), QStringLiteral("Hello"));
+    EXPECT_EQ(c.maakRegelSchoon(QStringLiteral("a ] b [c")), QStringLiteral("a ] b [c"));
+}
+
+TEST_F(TCXMLfileTest, VulRandTwoordenFillsEmptyLists) {
+    EXPECT_FALSE(c.vulRandTwoorden());
+    const IXMLTurn eerste = turn(QString(), QStringLiteral("p q"));
+    eerste.Get_Recognition().Set_Utterance(QStringLiteral(" [SP_1] Hello  world\n"));
+    c.maakTurn();
+    c.deTurn.Get_Recognition().Set_Utterance(QStringLiteral("x"));
+    c.deTurn.Get_Transcription().Set_Utterance(QStringLiteral("x"));
+    EXPECT_TRUE(c.vulRandTwoorden());
+    const IXMLWordList h = eerste.Get_Recognition().Get_Word();
+    EXPECT_EQ(teksten(h), QStringLiteral("Hello world"));
+    EXPECT_EQ(
+        woordXML(h.Get_Item(1)),
+        QStringLiteral("<word nr=\"2\" startMs=\"0\" endMs=\"0\" prob=\"100\"><text>world</text></word>"));
+    EXPECT_EQ(teksten(eerste.Get_Transcription().Get_Word()), QStringLiteral("p q")); // had words
+    EXPECT_EQ(c.eenWoord, c.deTurn.Get_Transcription().Get_Word().Get_Item(0));
+    EXPECT_EQ(c.correctWords, nullptr);
+    EXPECT_FALSE(c.vulRandTwoorden()); // nothing empty any more
+}
+
+TEST_F(TCXMLfileTest, UTnaarWLKeepsTags) {
+    turn(QStringLiteral("a b"), QString());
+    c.deTurn.Get_Transcription().Set_Utterance(QStringLiteral("[SP_1 - Ann]   hi\nthere"));
+    EXPECT_EQ(c.UTnaarWL(), 5);
+    EXPECT_EQ(slT().items().join(u'|'), QStringLiteral("[SP_1|-|Ann]|hi|there"));
+    EXPECT_EQ(slH().items().join(u'|'), QStringLiteral("a|b"));
+}
+
+TEST_F(TCXMLfileTest, SortMovesValuesNotElements) {
+    const IXMLTurn t = turn(QStringLiteral("c a b"), QString());
+    const IXMLWordList l = t.Get_Recognition().Get_Word();
+    const int nr[] = {3, 1, 2};
+    for (int k = 0; k < 3; ++k) {
+        l.Get_Item(k).Set_Nr(nr[k]);
+        l.Get_Item(k).Set_Speaker(QStringLiteral("S%1").arg(k));
+    }
+    sorteer(l);
+    EXPECT_EQ(teksten(l), QStringLiteral("a b c"));
+    EXPECT_EQ(nummers(l), QStringLiteral("1 2 3"));
+    EXPECT_EQ(l.Get_Item(0).Get_StartMs(), 1100);
+    EXPECT_EQ(l.Get_Item(0).Get_Speaker(), QStringLiteral("S0"));
+}
+
+TEST(TCXMLfileAlign, WithoutDocumentNothingHappens) {
+    TCXMLfile leeg;
+    EXPECT_FALSE(leeg.doeNeedleman_Wunsch());
+    EXPECT_EQ(leeg.mededeling.Count(), 0);
+    EXPECT_FALSE(leeg.vulRandTwoorden());
+    EXPECT_EQ(leeg.UTnaarWL(), 0);
+    EXPECT_THROW(leeg.doeNeedleman_Wunsch_Enkel(0), std::out_of_range);
+    leeg.maakCXMLfile(QString());
+    leeg.maakTurn();
+    EXPECT_THROW(leeg.doeNeedleman_Wunsch_Enkel(1), std::out_of_range);
+    EXPECT_THROW(leeg.doeNeedleman_Wunsch_Enkel(-1), std::out_of_range);
+    EXPECT_EQ(leeg.doeNeedleman_Wunsch_Enkel(0), 0);
+}
