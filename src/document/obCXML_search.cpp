@@ -3,7 +3,9 @@
 
 namespace {
 
-bool isScheiding(QChar c) { return c == u' ' || c == u'!' || c == u',' || c == u'.' || c == u'?'; }
+bool isScheiding(QChar c) {
+    return c == u' ' || c == u'!' || c == u',' || c == u'.' || c == u'?';
+}
 
 // Replaces, left to right, each occurrence of `zoek` that `neemAan(s, position)` accepts. The search goes
 // on after the inserted text, so a replacement holding `zoek` is not searched again. Returns the count.
@@ -55,7 +57,8 @@ std::int32_t TCXMLfile::ZoekVervang(const QString& wZoek, const QString& wVervan
         transcriptie.Set_Utterance(s);
     }
     QStringList nummers;
-    for (const QString& v : vind) nummers << QString::number(tekst::toInt32(v));
+    for (const QString& v : vind)
+        nummers << QString::number(tekst::toInt32(v));
     sTinT = nummers.join(QLatin1String(", "));
     return aantal;
 }

@@ -26,7 +26,9 @@ bool isGetal(const QString& s) {
     }
 }
 
-void voegToe(QString& t, const QString& regel) { t = tekst::trim(t + u' ' + regel); }
+void voegToe(QString& t, const QString& regel) {
+    t = tekst::trim(t + u' ' + regel);
+}
 
 // Reads the cues of an SRT line list, trimming every line it looks at and never reading past the end.
 class SRTLezer {
@@ -73,7 +75,8 @@ private:
     // Text lines from `j` up to the empty line that ends the cue; returns the line after it. A cue
     // without text ends at its own empty line.
     qsizetype leesTekstregels(SRTTurn& turn, qsizetype j) const {
-        while (j < aantal() && !regel(j).isEmpty()) voegToe(turn.tekst, regel(j++));
+        while (j < aantal() && !regel(j).isEmpty())
+            voegToe(turn.tekst, regel(j++));
         return j + 1;
     }
 
@@ -129,8 +132,8 @@ bool TCXMLfile::maakCXMLfileFromSRT(const QString& fnSRT) {
     tekst::TStringList regels;
     regels.LoadFromFile(fnSRT);
     const bool woordModus = tekst::endsWithText(fnSRT, QStringLiteral(".word.srt"));
-    const QString naam =
-        tekst::changeFileExt(woordModus ? fnSRT.chopped(9) + QStringLiteral(".srt") : fnSRT, QStringLiteral(".xml"));
+    const QString naam = tekst::changeFileExt(woordModus ? fnSRT.chopped(9) + QStringLiteral(".srt") : fnSRT,
+                                              QStringLiteral(".xml"));
     const std::int32_t n = telSRTSprekers(regels);
     const std::vector<SRTTurn> turns = SRTLezer(regels.items(), woordModus, verruim, charLengte).leesTurns();
     // Without a cue there is nothing to import; writing an empty document would overwrite one beside it.

@@ -5,11 +5,17 @@
 namespace {
 
 // No document yet counts as no turns, so every operation simply does nothing.
-int aantalIn(const IXMLDialogue& dialoog) { return dialoog ? dialoog.GetCount() : 0; }
+int aantalIn(const IXMLDialogue& dialoog) {
+    return dialoog ? dialoog.GetCount() : 0;
+}
 
-QString transcriptie(const IXMLTurn& turn) { return turn.Get_Transcription().Get_Utterance(); }
+QString transcriptie(const IXMLTurn& turn) {
+    return turn.Get_Transcription().Get_Utterance();
+}
 
-void zetTranscriptie(const IXMLTurn& turn, const QString& s) { turn.Get_Transcription().Set_Utterance(s); }
+void zetTranscriptie(const IXMLTurn& turn, const QString& s) {
+    turn.Get_Transcription().Set_Utterance(s);
+}
 
 // Known tags on lines of their own: CR LF after and before each, the blanks around them left in place.
 QString zetTagsOpEigenRegel(QString s, const tekst::TStringList& tags) {
@@ -42,8 +48,8 @@ void TCXMLfile::maakTurnPerSpreker() {
     int i = 0;
     while (i < n) {
         deTurn = deDialoog.Get_Turn(i);
-        const int k = splitsTurn(deTurn.Get_SpeakerId(), tekst::trim(transcriptie(deTurn)), deTurn.Get_StartTime(),
-                                 deTurn.Get_EndTime());
+        const int k = splitsTurn(deTurn.Get_SpeakerId(), tekst::trim(transcriptie(deTurn)),
+                                 deTurn.Get_StartTime(), deTurn.Get_EndTime());
         if (k < 2) {
             ++i;
             continue;
@@ -111,7 +117,8 @@ void TCXMLfile::plakTurnsMetZelfdeSpreker() {
             continue;
         }
         deTurn.Set_EndTime(wegTurn.Get_EndTime());
-        zetTranscriptie(deTurn, tekst::trim(transcriptie(deTurn)) + u' ' + tekst::trim(transcriptie(wegTurn)));
+        zetTranscriptie(deTurn,
+                        tekst::trim(transcriptie(deTurn)) + u' ' + tekst::trim(transcriptie(wegTurn)));
         deDialoog.Delete(i + 1);
     }
     aantalTurns = aantalIn(deDialoog);

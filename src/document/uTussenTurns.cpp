@@ -5,7 +5,9 @@ const tekst::TStringList* bekendeSprekers = nullptr;
 
 namespace {
 
-bool isBekend(const QString& tag) { return bekendeSprekers && bekendeSprekers->IndexOf(tag) >= 0; }
+bool isBekend(const QString& tag) {
+    return bekendeSprekers && bekendeSprekers->IndexOf(tag) >= 0;
+}
 
 void voegStukToe(const QString& spreker, const QString& tekst) {
     TTurnRec stuk;
@@ -21,7 +23,8 @@ QString maakEenRegel(const QString& tekst) {
     QString s = tekst;
     s.replace(u'\n', u' ');
     s.replace(u'\r', u' ');
-    while (s.contains(QLatin1String("  "))) s.replace(QLatin1String("  "), QLatin1String(" "));
+    while (s.contains(QLatin1String("  ")))
+        s.replace(QLatin1String("  "), QLatin1String(" "));
     return tekst::trim(s);
 }
 
@@ -54,7 +57,8 @@ std::int32_t verdeelTijd(std::int64_t start, std::int64_t eind) {
         return 1;
     }
     qsizetype lengte = 0;
-    for (const TTurnRec& stuk : tussenTurns) lengte += stuk.Tekst.size();
+    for (const TTurnRec& stuk : tussenTurns)
+        lengte += stuk.Tekst.size();
     // Pieces that are all empty get no share; the last one then takes the whole time below.
     const double f = lengte == 0 ? 0.0 : double((long double)(eind - start) / (long double)lengte);
     std::int64_t c = start;

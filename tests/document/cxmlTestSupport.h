@@ -4,7 +4,8 @@
 #include "obCXML.h"
 
 // Appends a turn with a speaker, a transcription and times; it becomes the current turn.
-inline IXMLTurn voegTurnToe(TCXMLfile& c, const QString& spreker, const QString& tekst, int st = 0, int et = 0) {
+inline IXMLTurn voegTurnToe(TCXMLfile& c, const QString& spreker, const QString& tekst, int st = 0,
+                            int et = 0) {
     c.maakTurn();
     c.deTurn.Set_SpeakerId(spreker);
     c.deTurn.Get_Transcription().Set_Utterance(tekst);
@@ -22,7 +23,8 @@ inline QStringList transcripties(const TCXMLfile& c) {
 
 inline QStringList sprekers(const TCXMLfile& c) {
     QStringList out;
-    for (int i = 0; i < c.deDialoog.GetCount(); ++i) out << c.deDialoog.Get_Turn(i).Get_SpeakerId();
+    for (int i = 0; i < c.deDialoog.GetCount(); ++i)
+        out << c.deDialoog.Get_Turn(i).Get_SpeakerId();
     return out;
 }
 

@@ -30,15 +30,13 @@ TEST_P(WholeWords, ReplacesOnlyBetweenDelimiters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WholeWords,
-    ::testing::Values(ZoekCase{"de man, de vrouw.", "de", "het", "het man, het vrouw.", 2},
-                      ZoekCase{"denk de.", "de", "het", "denk het.", 1},
-                      ZoekCase{"de\nman de:x de;y (de) \"de\"", "de", "X", "de\nman de:x de;y (de) \"de\"", 0},
-                      ZoekCase{"ja de? en!de", "de", "X", "ja X? en!X", 2},
-                      ZoekCase{"De man", "de", "X", "De man", 0},
-                      ZoekCase{"kat kat", "kat", "kat!", "kat! kat!", 2},
-                      ZoekCase{"de man", "de", "", " man", 1},
-                      ZoekCase{"de oude man. de", "de oude", "die", "die man. de", 1},
-                      ZoekCase{"de", "", "X", "de", 0}));
+    ::testing::Values(
+        ZoekCase{"de man, de vrouw.", "de", "het", "het man, het vrouw.", 2},
+        ZoekCase{"denk de.", "de", "het", "denk het.", 1},
+        ZoekCase{"de\nman de:x de;y (de) \"de\"", "de", "X", "de\nman de:x de;y (de) \"de\"", 0},
+        ZoekCase{"ja de? en!de", "de", "X", "ja X? en!X", 2}, ZoekCase{"De man", "de", "X", "De man", 0},
+        ZoekCase{"kat kat", "kat", "kat!", "kat! kat!", 2}, ZoekCase{"de man", "de", "", " man", 1},
+        ZoekCase{"de oude man. de", "de oude", "die", "die man. de", 1}, ZoekCase{"de", "", "X", "de", 0}));
 
 } // namespace
 
@@ -56,7 +54,8 @@ TEST_F(Search, RemembersTurnNumbersSortedAsText) {
 }
 
 TEST_F(Search, SpeakerLabelsAreReplacedInIdsAndQuotedInTexts) {
-    voegTurnToe(c, QStringLiteral("SPEAKER_00 SPEAKER_00"), QStringLiteral("\"SPEAKER_00\" zegt \"SPEAKER_00\""));
+    voegTurnToe(c, QStringLiteral("SPEAKER_00 SPEAKER_00"),
+                QStringLiteral("\"SPEAKER_00\" zegt \"SPEAKER_00\""));
     voegTurnToe(c, QStringLiteral("B"), QStringLiteral("SPEAKER_00 \"SPEAKER_00\""));
     EXPECT_EQ(c.ZoekVervangSprekers(QStringLiteral("\"SPEAKER_00\""), QStringLiteral("\"Ann\"")), 3);
     EXPECT_EQ(transcripties(c),
@@ -80,8 +79,8 @@ TEST_F(Search, DefaultSpeakerOnlyForUnknownSpeakers) {
         voegTurnToe(c, QString::fromLatin1(s), QString());
     EXPECT_EQ(c.schrijfDefaultSpreker(QStringLiteral("[SP_1 - Ann]")), 4);
     const QString ann = QStringLiteral("[SP_1 - Ann]");
-    EXPECT_EQ(sprekers(c), (QStringList{ann, ann, ann, QStringLiteral("[sp_2 - bob]"), QStringLiteral("SP_2 - Bob"),
-                                        QStringLiteral("sp_1 - ann"), ann}));
+    EXPECT_EQ(sprekers(c), (QStringList{ann, ann, ann, QStringLiteral("[sp_2 - bob]"),
+                                        QStringLiteral("SP_2 - Bob"), QStringLiteral("sp_1 - ann"), ann}));
 
     c.lijstSprekers.Clear();
     EXPECT_EQ(c.schrijfDefaultSpreker(QStringLiteral("X")), 7);

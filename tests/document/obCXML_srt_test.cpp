@@ -64,44 +64,87 @@ TEST_P(SRTModes, GathersCuesIntoTurns) {
     const SRTCase& t = GetParam();
     c.verruim = t.verruim;
     c.charLengte = t.charLengte;
-    ASSERT_TRUE(c.maakCXMLfileFromSRT(schrijf(QString::fromLatin1(t.bestand), QString::fromLatin1(t.inhoud))));
+    ASSERT_TRUE(
+        c.maakCXMLfileFromSRT(schrijf(QString::fromLatin1(t.bestand), QString::fromLatin1(t.inhoud))));
     EXPECT_EQ(c.cxmlFilenaam, xml());
     EXPECT_EQ(transcripties(c), t.teksten);
     EXPECT_EQ(tijden(c), t.tijden);
 }
 
-const char* tweeRegels = "1\n00:00:01,000 --> 00:00:02,000\n  Hello  \nworld\n\n2\n00:00:03,000 --> 00:00:04,000\nBye";
+const char* tweeRegels =
+    "1\n00:00:01,000 --> 00:00:02,000\n  Hello  \nworld\n\n2\n00:00:03,000 --> 00:00:04,000\nBye";
 const char* woorden = "1\n00:00:00,100 --> 00:00:00,200\none\n\n2\n00:00:00,200 --> 00:00:00,300\ntwo\n\n"
                       "3\n00:00:00,300 --> 00:00:00,400\nthree\n\n4\n00:00:00,400 --> 00:00:00,500\nfour";
 
 INSTANTIATE_TEST_SUITE_P(
     All, SRTModes,
     ::testing::Values(
-        SRTCase{"CuePerTurnTwoLinesNoFinalBlank", "talk.srt", false, 250, tweeRegels,
-                {QStringLiteral("Hello world"), QStringLiteral("Bye")}, {1000, 2000, 3000, 4000}},
-        SRTCase{"VerruimShortTurnsNoFinalBlank", "talk.srt", true, 1, tweeRegels,
-                {QStringLiteral("Hello world"), QStringLiteral("Bye")}, {1000, 2000, 3000, 4000}},
-        SRTCase{"VerruimIntoOneTurn", "talk.srt", true, 1000, tweeRegels, {QStringLiteral("Hello world Bye")},
+        SRTCase{"CuePerTurnTwoLinesNoFinalBlank",
+                "talk.srt",
+                false,
+                250,
+                tweeRegels,
+                {QStringLiteral("Hello world"), QStringLiteral("Bye")},
+                {1000, 2000, 3000, 4000}},
+        SRTCase{"VerruimShortTurnsNoFinalBlank",
+                "talk.srt",
+                true,
+                1,
+                tweeRegels,
+                {QStringLiteral("Hello world"), QStringLiteral("Bye")},
+                {1000, 2000, 3000, 4000}},
+        SRTCase{"VerruimIntoOneTurn",
+                "talk.srt",
+                true,
+                1000,
+                tweeRegels,
+                {QStringLiteral("Hello world Bye")},
                 {1000, 4000}},
-        SRTCase{"WordFileAnyCase", "talk.WORD.SRT", false, 10, woorden,
-                {QStringLiteral("one two three"), QStringLiteral("four")}, {100, 400, 400, 500}},
-        SRTCase{"StrayLinesSkipped", "talk.srt", false, 250,
+        SRTCase{"WordFileAnyCase",
+                "talk.WORD.SRT",
+                false,
+                10,
+                woorden,
+                {QStringLiteral("one two three"), QStringLiteral("four")},
+                {100, 400, 400, 500}},
+        SRTCase{"StrayLinesSkipped",
+                "talk.srt",
+                false,
+                250,
                 "garbage\n1\n00:00:01,000 --> 00:00:02,000\nA\n\nnote\n7\n00:00:03,000 --> 00:00:04,000\nB\n",
-                {QStringLiteral("A"), QStringLiteral("B")}, {1000, 2000, 3000, 4000}},
+                {QStringLiteral("A"), QStringLiteral("B")},
+                {1000, 2000, 3000, 4000}},
         // A cue without text ends at its own empty line instead of taking the next cue's lines as text.
-        SRTCase{"VerruimCueWithoutText", "talk.srt", true, 1,
+        SRTCase{"VerruimCueWithoutText",
+                "talk.srt",
+                true,
+                1,
                 "1\n00:00:01,000 --> 00:00:02,000\n\n2\n00:00:03,000 --> 00:00:04,000\nHi\n\n"
                 "3\n00:00:05,000 --> 00:00:06,000\nYo\n",
-                {QStringLiteral("Hi"), QStringLiteral("Yo")}, {1000, 4000, 5000, 6000}},
+                {QStringLiteral("Hi"), QStringLiteral("Yo")},
+                {1000, 4000, 5000, 6000}},
         // Truncated ends: nothing is read past the last line.
-        SRTCase{"VerruimEndsOnANumber", "talk.srt", true, 1000, "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2",
-                {QStringLiteral("A")}, {1000, 2000}},
-        SRTCase{"CuePerTurnEndsOnATimeLine", "talk.srt", false, 250,
+        SRTCase{"VerruimEndsOnANumber",
+                "talk.srt",
+                true,
+                1000,
+                "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2",
+                {QStringLiteral("A")},
+                {1000, 2000}},
+        SRTCase{"CuePerTurnEndsOnATimeLine",
+                "talk.srt",
+                false,
+                250,
                 "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000",
-                {QStringLiteral("A"), QString()}, {1000, 2000, 3000, 4000}},
-        SRTCase{"WordFileEndsOnATimeLine", "talk.word.srt", false, 1000,
+                {QStringLiteral("A"), QString()},
+                {1000, 2000, 3000, 4000}},
+        SRTCase{"WordFileEndsOnATimeLine",
+                "talk.word.srt",
+                false,
+                1000,
                 "1\n00:00:01,000 --> 00:00:02,000\none\n\n2\n00:00:03,000 --> 00:00:04,000",
-                {QStringLiteral("one")}, {1000, 4000}}),
+                {QStringLiteral("one")},
+                {1000, 4000}}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST_F(SRTImport, SpeakerLabelsBecomeSpeakersAndLoseTheirColon) {
@@ -141,14 +184,15 @@ TEST_F(SRTImport, UnreadableCueTimesFailBeforeAnythingChanges) {
         const char* inhoud;
     } cases[] = {
         {false, "1\n1:00:00,000 --> 00:00:02,000\nx\n"}, // the reader takes fixed positions
-        {false, "1\nHello\n"},                          // no time line at all
-        {true, "1\n00:00:01,000-->00:00:02,000\nx\n"},  // no " -->"
+        {false, "1\nHello\n"},                           // no time line at all
+        {true, "1\n00:00:01,000-->00:00:02,000\nx\n"},   // no " -->"
         {true, "1\nHello\n\n"},
     };
     for (const auto& t : cases) {
         c.verruim = t.verruim;
-        EXPECT_THROW(c.maakCXMLfileFromSRT(schrijf(QStringLiteral("talk.srt"), QString::fromLatin1(t.inhoud))),
-                     std::invalid_argument)
+        EXPECT_THROW(
+            c.maakCXMLfileFromSRT(schrijf(QStringLiteral("talk.srt"), QString::fromLatin1(t.inhoud))),
+            std::invalid_argument)
             << t.inhoud;
         EXPECT_EQ(transcripties(c), QStringList{QStringLiteral("keep")});
         EXPECT_EQ(c.cxmlFilenaam, QStringLiteral("/open/doc.xml"));
@@ -182,7 +226,8 @@ TEST_F(SRTImport, CorpusFilesImportOrFailClearly) {
                 EXPECT_TRUE(QFile::exists(d.cxmlFilenaam));
                 for (int i = 0; i < d.aantalTurns; ++i) {
                     const IXMLTurn turn = d.deDialoog.Get_Turn(i);
-                    EXPECT_LE(turn.Get_StartTime(), turn.Get_EndTime()) << bron.toStdString() << " turn " << i;
+                    EXPECT_LE(turn.Get_StartTime(), turn.Get_EndTime())
+                        << bron.toStdString() << " turn " << i;
                 }
             } catch (const std::invalid_argument& e) {
                 EXPECT_STRNE(e.what(), "") << bron.toStdString();
@@ -196,7 +241,8 @@ class CTMImport : public SRTImport {};
 
 TEST_F(CTMImport, LinesWithoutSpeakerCycleByHundreds) {
     QString inhoud;
-    for (int i = 0; i < 250; ++i) inhoud += QStringLiteral("f 1 %1 0.5 w%2 0.9\n").arg(i).arg(i + 1);
+    for (int i = 0; i < 250; ++i)
+        inhoud += QStringLiteral("f 1 %1 0.5 w%2 0.9\n").arg(i).arg(i + 1);
     c.maakCXMLfileFromCTM(schrijf(QStringLiteral("talk.ctm"), inhoud));
     EXPECT_EQ(c.cxmlFilenaam, xml());
     EXPECT_TRUE(QFile::exists(xml()));
@@ -213,9 +259,10 @@ TEST_F(CTMImport, LinesWithoutSpeakerCycleByHundreds) {
 }
 
 TEST_F(CTMImport, SpeakerFieldWordsAndShortLines) {
-    c.maakCXMLfileFromCTM(schrijf(QStringLiteral("talk.ctm"),
-                                  QStringLiteral("f 1 1.5 0.25 hello 0.9\n\nf 1 2\n"
-                                                 "f 1 1.75 0.5 there 0.8 SP_1\nf 1 2.25 0.5 \"you all\" 1 SP_1\n")));
+    c.maakCXMLfileFromCTM(
+        schrijf(QStringLiteral("talk.ctm"),
+                QStringLiteral("f 1 1.5 0.25 hello 0.9\n\nf 1 2\n"
+                               "f 1 1.75 0.5 there 0.8 SP_1\nf 1 2.25 0.5 \"you all\" 1 SP_1\n")));
     EXPECT_EQ(transcripties(c), (QStringList{QStringLiteral("hello"), QStringLiteral("there you all")}));
     EXPECT_EQ(sprekers(c), (QStringList{QStringLiteral("SP_2 B"), QStringLiteral("SP_1")}));
     EXPECT_EQ(tijden(c), (QList<int>{1500, 1750, 1750, 2750}));
@@ -229,7 +276,8 @@ TEST_F(CTMImport, SpeakerFieldWordsAndShortLines) {
 }
 
 TEST_F(CTMImport, FirstWordOpensATurnEvenWithAnEmptySpeaker) {
-    c.maakCXMLfileFromCTM(schrijf(QStringLiteral("talk.ctm"), QStringLiteral("f 1 0 1 a 1 \"\"\nf 1 1 1 b 1 \"\"\n")));
+    c.maakCXMLfileFromCTM(
+        schrijf(QStringLiteral("talk.ctm"), QStringLiteral("f 1 0 1 a 1 \"\"\nf 1 1 1 b 1 \"\"\n")));
     EXPECT_EQ(transcripties(c), QStringList{QStringLiteral("a b")});
     EXPECT_EQ(c.deTurn.Get_Recognition().Get_Word().GetCount(), 2);
     EXPECT_THROW(c.maakCXMLfileFromCTM(schrijf(QStringLiteral("talk.ctm"), QStringLiteral("f 1 x 1 a 1\n"))),

@@ -27,7 +27,8 @@ protected:
     static QList<int> nummers(const IXMLTurn& turn) {
         QList<int> out;
         const IXMLWordList l = turn.Get_Recognition().Get_Word();
-        for (int i = 0; i < l.GetCount(); ++i) out << l.Get_Item(i).Get_Nr();
+        for (int i = 0; i < l.GetCount(); ++i)
+            out << l.Get_Item(i).Get_Nr();
         return out;
     }
 
@@ -38,18 +39,19 @@ protected:
 
 TEST_F(Turns, SplitPerSpeakerInsertsTurnsForKnownTags) {
     voegTurnToe(c, QStringLiteral("B"), QStringLiteral("first"), 0, 10000);
-    const IXMLTurn gesplitst =
-        voegTurnToe(c, QStringLiteral("SP_1"), QStringLiteral("Good morning\r\n[sp_2 - ann] Hello there"), 10000, 20000);
+    const IXMLTurn gesplitst = voegTurnToe(
+        c, QStringLiteral("SP_1"), QStringLiteral("Good morning\r\n[sp_2 - ann] Hello there"), 10000, 20000);
     voegWoordToe(gesplitst, 1, QStringLiteral("good"));
     voegTurnToe(c, QStringLiteral("C"), QStringLiteral("[laughs] [SP_1 - Ann]"), 20000, 21000);
     c.maakTurnPerSpreker();
 
     EXPECT_EQ(c.aantalTurns, 5);
-    EXPECT_EQ(transcripties(c), (QStringList{QStringLiteral("first"), QStringLiteral("Good morning"),
-                                             QStringLiteral("Hello there"), QStringLiteral("[laughs]"),
-                                             QString()}));
-    EXPECT_EQ(sprekers(c), (QStringList{QStringLiteral("B"), QStringLiteral("SP_1"), QStringLiteral("[sp_2 - ann]"),
-                                        QStringLiteral("C"), QStringLiteral("[SP_1 - Ann]")}));
+    EXPECT_EQ(transcripties(c),
+              (QStringList{QStringLiteral("first"), QStringLiteral("Good morning"),
+                           QStringLiteral("Hello there"), QStringLiteral("[laughs]"), QString()}));
+    EXPECT_EQ(sprekers(c),
+              (QStringList{QStringLiteral("B"), QStringLiteral("SP_1"), QStringLiteral("[sp_2 - ann]"),
+                           QStringLiteral("C"), QStringLiteral("[SP_1 - Ann]")}));
     EXPECT_EQ(tijden(c), (QList<int>{0, 10000, 10000, 15217, 15217, 20000, 20000, 21000, 21000, 21000}));
     const IXMLTurn ingevoegd = c.deDialoog.Get_Turn(2);
     EXPECT_EQ(c.deDialoog.Get_Turn(0).Get_Id(), QStringLiteral("0001")); // untouched
@@ -104,13 +106,15 @@ TEST_F(Turns, TidyNumbersTurnsAndCleansTexts) {
         {"a] b [SP_2 - Ann] c", "a] b \r\n[SP_2 - Ann]\r\n c"},
         {"[SP_1 - Ann] [SP_2 - Ann]", "[SP_1 - Ann]\r\n \r\n[SP_2 - Ann]"},
     };
-    for (const auto& t : cases) voegTurnToe(c, QStringLiteral("A"), QString::fromLatin1(t.in));
+    for (const auto& t : cases)
+        voegTurnToe(c, QStringLiteral("A"), QString::fromLatin1(t.in));
     c.aantalTurns = -7;
     for (int run = 0; run < 2; ++run) { // a second run changes nothing
         c.mooiTurns();
         for (int i = 0; i < c.deDialoog.GetCount(); ++i) {
             const IXMLTurn turn = c.deDialoog.Get_Turn(i);
-            EXPECT_EQ(turn.Get_Transcription().Get_Utterance(), QString::fromLatin1(cases[i].uit)) << cases[i].in;
+            EXPECT_EQ(turn.Get_Transcription().Get_Utterance(), QString::fromLatin1(cases[i].uit))
+                << cases[i].in;
             EXPECT_EQ(turn.Get_Id(), QString::number(i + 1));
             EXPECT_EQ(turn.Get_SequenceNr(), i + 1);
         }
@@ -121,14 +125,15 @@ TEST_F(Turns, TidyNumbersTurnsAndCleansTexts) {
 TEST_F(Turns, MergeRunsOfTheSameSpeaker) {
     const IXMLTurn eerste = voegTurnToe(c, QStringLiteral("A"), QStringLiteral(" one "), 0, 1000);
     voegWoordToe(eerste, 1, QStringLiteral("one"));
-    voegWoordToe(voegTurnToe(c, QStringLiteral("A"), QStringLiteral("two"), 1000, 2000), 1, QStringLiteral("two"));
+    voegWoordToe(voegTurnToe(c, QStringLiteral("A"), QStringLiteral("two"), 1000, 2000), 1,
+                 QStringLiteral("two"));
     voegTurnToe(c, QStringLiteral("B"), QStringLiteral("three"), 2000, 3000);
     voegTurnToe(c, QStringLiteral("A"), QStringLiteral("four"), 3000, 4000);
     voegTurnToe(c, QStringLiteral("a"), QStringLiteral("five"), 4000, 5000);
     c.plakTurnsMetZelfdeSpreker();
     EXPECT_EQ(c.aantalTurns, 4);
-    EXPECT_EQ(sprekers(c),
-              (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("a")}));
+    EXPECT_EQ(sprekers(c), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A"),
+                                        QStringLiteral("a")}));
     EXPECT_EQ(transcripties(c)[0], QStringLiteral("one two"));
     EXPECT_EQ(tijden(c).mid(0, 2), (QList<int>{0, 2000}));
     EXPECT_EQ(nummers(eerste), QList<int>{1}); // the merged turn's recognition is dropped
@@ -137,7 +142,8 @@ TEST_F(Turns, MergeRunsOfTheSameSpeaker) {
 TEST_F(Turns, GlueWithNextAppendsTextsAndRenumbersCopiedWords) {
     const IXMLTurn eerste = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("one "), 0, 1000);
     eerste.Get_Recognition().Set_Utterance(QStringLiteral("won"));
-    for (int nr = 1; nr <= 3; ++nr) voegWoordToe(eerste, nr, QStringLiteral("w%1").arg(nr));
+    for (int nr = 1; nr <= 3; ++nr)
+        voegWoordToe(eerste, nr, QStringLiteral("w%1").arg(nr));
     const IXMLTurn tweede = voegTurnToe(c, QStringLiteral("B"), QStringLiteral("two"), 1000, 2000);
     tweede.Get_Recognition().Set_Utterance(QStringLiteral("too"));
     voegWoordToe(tweede, 7, QStringLiteral("x"));
@@ -202,7 +208,7 @@ TEST_F(Turns, GluesAtTheEdgesChangeNothing) {
     voegTurnToe(c, QStringLiteral("B"), QStringLiteral("b"));
     for (const int n : {-1, 0, 1, 2, 5}) {
         c.turnNum = n;
-        if (n >= 1) c.GlueWithNext(); // the last turn or beyond
+        if (n >= 1) c.GlueWithNext();           // the last turn or beyond
         if (n <= 0 || n >= 2) c.GlueWithPrev(); // the first turn, none, or beyond the last
         c.GlueWithBoth();
         EXPECT_EQ(c.turnNum, n);

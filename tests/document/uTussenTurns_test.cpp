@@ -15,12 +15,14 @@ protected:
 
     static QStringList texts() {
         QStringList out;
-        for (const TTurnRec& r : tussenTurns) out << r.Tekst;
+        for (const TTurnRec& r : tussenTurns)
+            out << r.Tekst;
         return out;
     }
     static QStringList speakers() {
         QStringList out;
-        for (const TTurnRec& r : tussenTurns) out << r.Sprk;
+        for (const TTurnRec& r : tussenTurns)
+            out << r.Sprk;
         return out;
     }
 
@@ -35,8 +37,8 @@ TEST_F(uTussenTurns, MaakEenRegelJoinsLinesAndBlanks) {
 }
 
 TEST_F(uTussenTurns, SplitsAtKnownTagsAndSharesTimeByLength) {
-    ASSERT_EQ(splitsTurn(QStringLiteral("SP_1"), QStringLiteral("Good morning [SP_2 - Ann] Hello there"), 10000,
-                         20000),
+    ASSERT_EQ(splitsTurn(QStringLiteral("SP_1"), QStringLiteral("Good morning [SP_2 - Ann] Hello there"),
+                         10000, 20000),
               2);
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("Good morning"), QStringLiteral("Hello there")}));
     EXPECT_EQ(speakers(), (QStringList{QStringLiteral("SP_1"), QStringLiteral("[SP_2 - Ann]")}));
@@ -53,7 +55,8 @@ TEST_F(uTussenTurns, TagsMatchIgnoringCaseAndUnknownBracketsStay) {
     EXPECT_EQ(texts(), QStringList{QStringLiteral("x [laughs] y")});
     EXPECT_EQ(tussenTurns[0].et, 100);
 
-    EXPECT_EQ(splitsTurn(QStringLiteral("A"), QStringLiteral("x [laughs][sp_2 - ann] y [SP_1 - Bob]z"), 0, 100), 3);
+    EXPECT_EQ(
+        splitsTurn(QStringLiteral("A"), QStringLiteral("x [laughs][sp_2 - ann] y [SP_1 - Bob]z"), 0, 100), 3);
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("x [laughs]"), QStringLiteral("y"), QStringLiteral("z")}));
     EXPECT_EQ(speakers(), (QStringList{QStringLiteral("A"), QStringLiteral("[sp_2 - ann]"),
                                        QStringLiteral("[SP_1 - Bob]")}));
@@ -73,7 +76,8 @@ TEST_F(uTussenTurns, EmptyPiecesGetNoTime) {
 
     // Only tags, so no length to divide by: every share is zero and the last piece ends the turn.
     ASSERT_EQ(splitsTurn(QStringLiteral("SP_1"), QStringLiteral("[SP_2 - Ann] [SP_1 - Bob]"), 500, 900), 3);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(tussenTurns[i].st, 500) << i;
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(tussenTurns[i].st, 500) << i;
     EXPECT_EQ(tussenTurns[0].et, 500);
     EXPECT_EQ(tussenTurns[1].et, 500);
     EXPECT_EQ(tussenTurns[2].et, 900);
