@@ -34,7 +34,7 @@ public:
     tekst::TStringList lijstSprekers; // speaker tags "[id - name]", filled by the window
     tekst::TStringList mededeling;    // log lines of the document-wide alignment
     std::unique_ptr<tekst::TStringList> correctWords; // made by vulRandTwoorden
-    bool Fout = false;    // the last JSON import failed
+    bool Fout = false;    // the last JSON or SRT import failed
     bool verruim = false; // the SRT import joins cues up to charLengte characters
 
     IXMLConversation deConversatie;
@@ -75,13 +75,13 @@ public:
     void maakCXMLfileFromCTM(const QString& fnCTM);
 
     // --- obCXML_turns.cpp: turn restructuring and glueing
-    void maakTurnPerSpreker();
-    void verwijderLegeTurns();
-    void mooiTurns();
+    void maakTurnPerSpreker(); // a new turn at each known tag of lijstSprekers in a transcription
+    void verwijderLegeTurns(); // their time goes to the neighbours; a document's only turn stays
+    void mooiTurns();          // renumbers, cleans the texts, puts each known tag on a line of its own
     void plakTurnsMetZelfdeSpreker();
-    void GlueWithBoth();
-    void GlueWithNext();
-    void GlueWithPrev();
+    void GlueWithBoth(); // only points deTurn and wegTurn at the previous and the current turn
+    void GlueWithNext(); // turnNum absorbs the next turn
+    void GlueWithPrev(); // the previous turn absorbs turnNum and becomes current
 
     // --- obCXML_search.cpp: find and replace, default speaker
     // Replaces whole words in every transcription; fills vind and sTinT. An empty wZoek changes nothing.
