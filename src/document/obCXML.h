@@ -34,7 +34,7 @@ public:
     tekst::TStringList lijstSprekers; // speaker tags "[id - name]", filled by the window
     tekst::TStringList mededeling;    // log lines of the document-wide alignment
     std::unique_ptr<tekst::TStringList> correctWords; // made by vulRandTwoorden
-    bool Fout = false;    // the last JSON import failed
+    bool Fout = false;    // the last JSON or SRT import failed
     bool verruim = false; // the SRT import joins cues up to charLengte characters
 
     IXMLConversation deConversatie;
@@ -66,10 +66,31 @@ public:
     // --- obCXML_json.cpp: import of a recogniser's JSON
 
     // --- obCXML_srt.cpp: import of SRT and CTM files
+    // A new document, one turn per cue or cues joined up to charLengte (verruim, word files), saved
+    // beside the SRT file as ".xml". False, with Fout set and the open document kept, when the file holds
+    // no cue. A cue time that cannot be read throws std::invalid_argument before anything changes.
+    bool maakCXMLfileFromSRT(const QString& fnSRT);
+    // A new document from a CTM word list, saved beside it as ".xml"; lines of fewer than six fields are
+    // skipped. A number field that cannot be read throws std::invalid_argument.
+    void maakCXMLfileFromCTM(const QString& fnCTM);
 
     // --- obCXML_turns.cpp: turn restructuring and glueing
+    void maakTurnPerSpreker(); // a new turn at each known tag of lijstSprekers in a transcription
+    void verwijderLegeTurns(); // their time goes to the neighbours; a document's only turn stays
+    void mooiTurns();          // renumbers, cleans the texts, puts each known tag on a line of its own
+    void plakTurnsMetZelfdeSpreker();
+    void GlueWithBoth(); // only points deTurn and wegTurn at the previous and the current turn
+    void GlueWithNext(); // turnNum absorbs the next turn
+    void GlueWithPrev(); // the previous turn absorbs turnNum and becomes current
 
     // --- obCXML_search.cpp: find and replace, default speaker
+    // Replaces whole words in every transcription; fills vind and sTinT. An empty wZoek changes nothing.
+    std::int32_t ZoekVervang(const QString& wZoek, const QString& wVervang);
+    // Replaces the first wZoek in each speakerId and, when wZoek is quoted, every one in the
+    // transcriptions; the result counts the latter.
+    std::int32_t ZoekVervangSprekers(const QString& wZoek, const QString& wVervang);
+    // Gives defSpk to every turn whose speaker is no known tag (with or without its brackets).
+    std::int32_t schrijfDefaultSpreker(const QString& defSpk);
 
     // --- obCXML_align.cpp: word alignment of the document
     // Aligns every turn and leaves one "Kost: " line per turn in mededeling; false without turns.

@@ -228,6 +228,12 @@ QByteArray readFile(const QString& path) {
 
 QStringList readLines(const QString& path) { return splitLines(decodeText(readFile(path))); }
 
+QString changeFileExt(const QString& name, const QString& ext) {
+    const qsizetype slash = name.lastIndexOf(u'/');
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return (dot > slash ? name.left(dot) : name) + ext;
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())

@@ -53,6 +53,9 @@ QString joinLines(const QStringList& lines);
 QString decodeText(const QByteArray& bytes);
 QByteArray readFile(const QString& path);        // throws std::runtime_error when unreadable
 QStringList readLines(const QString& path);      // decodeText + splitLines
+// The name with its extension (from the last "." after the last "/") replaced by `ext`; a name
+// without one gets `ext` appended.
+QString changeFileExt(const QString& name, const QString& ext);
 // Writes through a temporary file renamed over the target, so a failure never leaves half a file.
 void writeFile(const QString& path, const QByteArray& bytes); // throws std::runtime_error
 void writeLines(const QString& path, const QStringList& lines);  // BOM EF BB BF, LF after every line

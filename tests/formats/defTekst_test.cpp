@@ -96,6 +96,12 @@ TEST(defTekst, LineFilesRoundTripWithMark) {
     EXPECT_THROW(writeLines(dir.filePath(QStringLiteral("no/such/dir/x.txt")), {}), std::runtime_error);
 }
 
+TEST(defTekst, ChangeFileExtLooksOnlyAtTheLastName) {
+    EXPECT_EQ(changeFileExt(QStringLiteral("/a/talk.srt"), QStringLiteral(".xml")), QStringLiteral("/a/talk.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("/a.b/talk"), QStringLiteral(".xml")), QStringLiteral("/a.b/talk.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("t.json.srt"), QStringLiteral(".xml")), QStringLiteral("t.json.xml"));
+}
+
 TEST(defTekst, SortedListIgnoresDuplicatesAndAsciiCase) {
     TStringList l(true, TStringList::Dupes::Ignore);
     for (const char* s : {"012", "003", "b", "B", "003", "a"}) l.Add(QString::fromLatin1(s));

@@ -1,0 +1,230 @@
+#include "cxmlTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Turns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        c.maakCXMLfile(QString());
+        c.lijstSprekers.Add(QStringLiteral("[SP_1 - Ann]"));
+        c.lijstSprekers.Add(QStringLiteral("[SP_2 - Ann]"));
+    }
+    // A recognition word numbered nr with every attribute a glue copies.
+    static void voegWoordToe(const IXMLTurn& turn, int nr, const QString& tekst) {
+        const IXMLWord w = turn.Get_Recognition().Get_Word().Add();
+        w.Set_Nr(nr);
+        w.Set_StartMs(nr * 100);
+        w.Set_EndMs(nr * 100 + 50);
+        w.Set_Prob(90);
+        w.Set_Prefix(QStringLiteral("("));
+        w.Set_Postfix(QStringLiteral(")"));
+        w.Set_Non_verbal(QStringLiteral("no"));
+        w.Set_Speaker(QStringLiteral("SP_9"));
+        w.Set_Text(tekst);
+    }
+    static QList<int> nummers(const IXMLTurn& turn) {
+        QList<int> out;
+        const IXMLWordList l = turn.Get_Recognition().Get_Word();
+        for (int i = 0; i < l.GetCount(); ++i)
+            out << l.Get_Item(i).Get_Nr();
+        return out;
+    }
+
+    TCXMLfile c;
+};
+
+} // namespace
+
+TEST_F(Turns, SplitPerSpeakerInsertsTurnsForKnownTags) {
+    voegTurnToe(c, QStringLiteral("B"), QStringLiteral("first"), 0, 10000);
+    const IXMLTurn gesplitst = voegTurnToe(
+        c, QStringLiteral("SP_1"), QStringLiteral("Good morning\r\n[sp_2 - ann] Hello there"), 10000, 20000);
+    voegWoordToe(gesplitst, 1, QStringLiteral("good"));
+    voegTurnToe(c, QStringLiteral("C"), QStringLiteral("[laughs] [SP_1 - Ann]"), 20000, 21000);
+    c.maakTurnPerSpreker();
+
+    EXPECT_EQ(c.aantalTurns, 5);
+    EXPECT_EQ(transcripties(c),
+              (QStringList{QStringLiteral("first"), QStringLiteral("Good morning"),
+                           QStringLiteral("Hello there"), QStringLiteral("[laughs]"), QString()}));
+    EXPECT_EQ(sprekers(c),
+              (QStringList{QStringLiteral("B"), QStringLiteral("SP_1"), QStringLiteral("[sp_2 - ann]"),
+                           QStringLiteral("C"), QStringLiteral("[SP_1 - Ann]")}));
+    EXPECT_EQ(tijden(c), (QList<int>{0, 10000, 10000, 15217, 15217, 20000, 20000, 21000, 21000, 21000}));
+    const IXMLTurn ingevoegd = c.deDialoog.Get_Turn(2);
+    EXPECT_EQ(c.deDialoog.Get_Turn(0).Get_Id(), QStringLiteral("0001")); // untouched
+    EXPECT_EQ(gesplitst.Get_Id(), QStringLiteral("aangepast"));
+    EXPECT_EQ(gesplitst.Get_SequenceNr(), -1);
+    EXPECT_EQ(ingevoegd.Get_Id(), QStringLiteral("ingevoegd"));
+    EXPECT_EQ(ingevoegd.Get_SequenceNr(), -1);
+    // The split turn keeps its recognition; the inserted one gets none.
+    EXPECT_EQ(gesplitst.Get_Recognition().Get_Word().GetCount(), 1);
+    EXPECT_FALSE(ingevoegd.node().child("recognition"));
+}
+
+TEST_F(Turns, DeleteEmptyTurnsGivesTheirTimeToTheNeighbours) {
+    voegTurnToe(c, QStringLiteral("A"), QStringLiteral("a"), 0, 1000);
+    voegTurnToe(c, QStringLiteral("B"), QStringLiteral(" \r\n"), 1000, 2001);
+    voegTurnToe(c, QStringLiteral("A"), QStringLiteral("c"), 2001, 3000);
+    c.verwijderLegeTurns();
+    EXPECT_EQ(c.aantalTurns, 2);
+    EXPECT_EQ(tijden(c), (QList<int>{0, 1500, 1500, 3000})); // 1500.5 rounds to even
+
+    TCXMLfile d;
+    d.maakCXMLfile(QString());
+    voegTurnToe(d, QStringLiteral("A"), QString(), 0, 1000);
+    voegTurnToe(d, QStringLiteral("A"), QString(), 1000, 2000);
+    voegTurnToe(d, QStringLiteral("B"), QStringLiteral("b"), 2000, 3000);
+    voegTurnToe(d, QStringLiteral("B"), QString(), 3000, 4001);
+    d.verwijderLegeTurns();
+    // The first run moves the next start step by step: 500, then (500 + 2000) / 2 = 1250.
+    EXPECT_EQ(transcripties(d), QStringList{QStringLiteral("b")});
+    EXPECT_EQ(tijden(d), (QList<int>{1250, 3500}));
+}
+
+TEST_F(Turns, DeleteEmptyTurnsKeepsTheOnlyTurn) {
+    voegTurnToe(c, QStringLiteral("A"), QString(), 0, 1000);
+    voegTurnToe(c, QStringLiteral("A"), QString(), 1000, 2000);
+    c.verwijderLegeTurns();
+    EXPECT_EQ(c.aantalTurns, 1);
+    EXPECT_EQ(tijden(c), (QList<int>{500, 2000}));
+}
+
+TEST_F(Turns, TidyNumbersTurnsAndCleansTexts) {
+    const struct {
+        const char* in;
+        const char* uit;
+    } cases[] = {
+        {"  Well ...  so... yes\r\n", "Well... so... yes"},
+        {"a [SP_1 - Ann] b", "a \r\n[SP_1 - Ann]\r\n b"},
+        {"[sp_1 - ann] hi", "[sp_1 - ann]\r\n hi"},
+        {"x [unknown] y", "x [unknown] y"},
+        // A known tag straight after another bracketed text, or after a lone "]", still gets its own line.
+        {"a [laughs] [SP_1 - Ann] b", "a [laughs] \r\n[SP_1 - Ann]\r\n b"},
+        {"a] b [SP_2 - Ann] c", "a] b \r\n[SP_2 - Ann]\r\n c"},
+        {"[SP_1 - Ann] [SP_2 - Ann]", "[SP_1 - Ann]\r\n \r\n[SP_2 - Ann]"},
+    };
+    for (const auto& t : cases)
+        voegTurnToe(c, QStringLiteral("A"), QString::fromLatin1(t.in));
+    c.aantalTurns = -7;
+    for (int run = 0; run < 2; ++run) { // a second run changes nothing
+        c.mooiTurns();
+        for (int i = 0; i < c.deDialoog.GetCount(); ++i) {
+            const IXMLTurn turn = c.deDialoog.Get_Turn(i);
+            EXPECT_EQ(turn.Get_Transcription().Get_Utterance(), QString::fromLatin1(cases[i].uit))
+                << cases[i].in;
+            EXPECT_EQ(turn.Get_Id(), QString::number(i + 1));
+            EXPECT_EQ(turn.Get_SequenceNr(), i + 1);
+        }
+    }
+    EXPECT_EQ(c.aantalTurns, -7);
+}
+
+TEST_F(Turns, MergeRunsOfTheSameSpeaker) {
+    const IXMLTurn eerste = voegTurnToe(c, QStringLiteral("A"), QStringLiteral(" one "), 0, 1000);
+    voegWoordToe(eerste, 1, QStringLiteral("one"));
+    voegWoordToe(voegTurnToe(c, QStringLiteral("A"), QStringLiteral("two"), 1000, 2000), 1,
+                 QStringLiteral("two"));
+    voegTurnToe(c, QStringLiteral("B"), QStringLiteral("three"), 2000, 3000);
+    voegTurnToe(c, QStringLiteral("A"), QStringLiteral("four"), 3000, 4000);
+    voegTurnToe(c, QStringLiteral("a"), QStringLiteral("five"), 4000, 5000);
+    c.plakTurnsMetZelfdeSpreker();
+    EXPECT_EQ(c.aantalTurns, 4);
+    EXPECT_EQ(sprekers(c), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A"),
+                                        QStringLiteral("a")}));
+    EXPECT_EQ(transcripties(c)[0], QStringLiteral("one two"));
+    EXPECT_EQ(tijden(c).mid(0, 2), (QList<int>{0, 2000}));
+    EXPECT_EQ(nummers(eerste), QList<int>{1}); // the merged turn's recognition is dropped
+}
+
+TEST_F(Turns, GlueWithNextAppendsTextsAndRenumbersCopiedWords) {
+    const IXMLTurn eerste = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("one "), 0, 1000);
+    eerste.Get_Recognition().Set_Utterance(QStringLiteral("won"));
+    for (int nr = 1; nr <= 3; ++nr)
+        voegWoordToe(eerste, nr, QStringLiteral("w%1").arg(nr));
+    const IXMLTurn tweede = voegTurnToe(c, QStringLiteral("B"), QStringLiteral("two"), 1000, 2000);
+    tweede.Get_Recognition().Set_Utterance(QStringLiteral("too"));
+    voegWoordToe(tweede, 7, QStringLiteral("x"));
+    voegWoordToe(tweede, 8, QStringLiteral("y"));
+    voegTurnToe(c, QStringLiteral("C"), QStringLiteral("three"), 2000, 3000);
+
+    c.turnNum = 0;
+    c.GlueWithNext();
+    EXPECT_EQ(c.aantalTurns, 2);
+    EXPECT_EQ(c.turnNum, 0);
+    EXPECT_EQ(transcripties(c), (QStringList{QStringLiteral("one  two"), QStringLiteral("three")}));
+    EXPECT_EQ(eerste.Get_Recognition().Get_Utterance(), QStringLiteral("won too"));
+    EXPECT_EQ(eerste.Get_SpeakerId(), QStringLiteral("A"));
+    EXPECT_EQ(tijden(c), (QList<int>{0, 2000, 2000, 3000}));
+    EXPECT_EQ(nummers(eerste), (QList<int>{1, 2, 3, 0, 1}));
+    const IXMLWord kopie = eerste.Get_Recognition().Get_Word().Get_Item(4);
+    EXPECT_TRUE(c.eenWoord == kopie);
+    EXPECT_EQ(kopie.Get_Text(), QStringLiteral("y"));
+    EXPECT_EQ(kopie.Get_StartMs(), 800);
+    EXPECT_EQ(kopie.Get_EndMs(), 850);
+    EXPECT_EQ(kopie.Get_Prob(), 90);
+    EXPECT_EQ(kopie.Get_Prefix(), QStringLiteral("("));
+    EXPECT_EQ(kopie.Get_Postfix(), QStringLiteral(")"));
+    EXPECT_EQ(kopie.Get_Non_verbal(), QStringLiteral("no"));
+    EXPECT_TRUE(kopie.attributeText("speaker").isEmpty()); // the speaker is not copied
+}
+
+TEST_F(Turns, GlueCopiesWordsWhoseNumbersAreEmpty) {
+    voegTurnToe(c, QStringLiteral("A"), QStringLiteral("a"), 0, 1000);
+    const IXMLTurn tweede = voegTurnToe(c, QStringLiteral("B"), QStringLiteral("b"), 1000, 2000);
+    const IXMLWord kaal = tweede.Get_Recognition().Get_Word().Add();
+    kaal.Set_Text(QStringLiteral("bare"));
+    kaal.setAttributeText("startMs", QStringLiteral("1.5e3"));
+    c.turnNum = 0;
+    c.GlueWithNext();
+    EXPECT_EQ(c.aantalTurns, 1);
+    EXPECT_EQ(transcripties(c), QStringList{QStringLiteral("a b")});
+    EXPECT_EQ(c.eenWoord.Get_Text(), QStringLiteral("bare"));
+    EXPECT_EQ(c.eenWoord.attributeText("startMs"), QStringLiteral("1.5e3"));
+    EXPECT_TRUE(c.eenWoord.attributeText("prob").isEmpty());
+}
+
+TEST_F(Turns, GlueWithPrevMakesThePreviousTurnCurrent) {
+    voegTurnToe(c, QStringLiteral("A"), QStringLiteral("a"), 0, 1000);
+    voegTurnToe(c, QStringLiteral("B"), QStringLiteral("b"), 1000, 2000);
+    voegTurnToe(c, QStringLiteral("C"), QStringLiteral("c"), 2000, 3000);
+    c.turnNum = 2;
+    c.GlueWithPrev();
+    EXPECT_EQ(c.turnNum, 1);
+    EXPECT_EQ(transcripties(c), (QStringList{QStringLiteral("a"), QStringLiteral("b c")}));
+    EXPECT_EQ(c.aantalTurns, 2);
+
+    c.turnNum = 1;
+    c.GlueWithBoth();
+    EXPECT_TRUE(c.deTurn == c.deDialoog.Get_Turn(0));
+    EXPECT_TRUE(c.wegTurn == c.deDialoog.Get_Turn(1));
+    EXPECT_EQ(transcripties(c), (QStringList{QStringLiteral("a"), QStringLiteral("b c")}));
+}
+
+TEST_F(Turns, GluesAtTheEdgesChangeNothing) {
+    voegTurnToe(c, QStringLiteral("A"), QStringLiteral("a"));
+    voegTurnToe(c, QStringLiteral("B"), QStringLiteral("b"));
+    for (const int n : {-1, 0, 1, 2, 5}) {
+        c.turnNum = n;
+        if (n >= 1) c.GlueWithNext();           // the last turn or beyond
+        if (n <= 0 || n >= 2) c.GlueWithPrev(); // the first turn, none, or beyond the last
+        c.GlueWithBoth();
+        EXPECT_EQ(c.turnNum, n);
+        EXPECT_EQ(transcripties(c), (QStringList{QStringLiteral("a"), QStringLiteral("b")})) << n;
+    }
+}
+
+TEST_F(Turns, WithoutADocumentNothingHappens) {
+    TCXMLfile leeg;
+    leeg.maakTurnPerSpreker();
+    leeg.verwijderLegeTurns();
+    leeg.mooiTurns();
+    leeg.plakTurnsMetZelfdeSpreker();
+    leeg.GlueWithNext();
+    leeg.GlueWithPrev();
+    leeg.GlueWithBoth();
+    EXPECT_EQ(leeg.aantalTurns, 0);
+    EXPECT_FALSE(leeg.deDialoog);
+}
