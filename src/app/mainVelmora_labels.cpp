@@ -1,0 +1,4 @@
+// Speaker labels, tags and the speaker menus.
+#include "mainVelmora.h"
+
+void TformVelmora::miZoekVervangSprekerClick() {}
