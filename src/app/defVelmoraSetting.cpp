@@ -22,9 +22,13 @@ std::int32_t settingCharPerTurn = 0, settingBackTime = 0, settingShiftTime = 0, 
 bool settingGlue = false;
 float settingFooterLeft = 0, settingFooterMiddle = 0, settingFooterRight = 0;
 
-QString metScheiding(const QString& dir) { return dir.endsWith(u'/') ? dir : dir + u'/'; }
+QString metScheiding(const QString& dir) {
+    return dir.endsWith(u'/') ? dir : dir + u'/';
+}
 
-IXMLWaardenType nieuweSetting() { return Newwaarden(); }
+IXMLWaardenType nieuweSetting() {
+    return Newwaarden();
+}
 
 IXMLWaardenType standaardSetting() {
     const IXMLWaardenType w = Newwaarden();

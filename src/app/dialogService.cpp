@@ -10,7 +10,8 @@ QStringList nameFilters(const QString& filter) {
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns = parts[i + 1].split(u';');
-        for (QString& p : patterns) p = tekst::trim(p);
+        for (QString& p : patterns)
+            p = tekst::trim(p);
         patterns.removeAll(QString());
         out << parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')';
     }
@@ -23,7 +24,8 @@ bool QtDialogService::runFileDialog(FileDialogState& d, bool save) {
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = nameFilters(d.filter);
     dlg.setNameFilters(filters);
-    if (d.filterIndex >= 1 && d.filterIndex <= filters.size()) dlg.selectNameFilter(filters[d.filterIndex - 1]);
+    if (d.filterIndex >= 1 && d.filterIndex <= filters.size())
+        dlg.selectNameFilter(filters[d.filterIndex - 1]);
     if (!d.initialDir.isEmpty()) dlg.setDirectory(d.initialDir);
     QString ext = d.defaultExt;
     if (ext.startsWith(u'.')) ext.remove(0, 1);
@@ -35,9 +37,13 @@ bool QtDialogService::runFileDialog(FileDialogState& d, bool save) {
     return true;
 }
 
-bool QtDialogService::openFile(FileDialogState& d) { return runFileDialog(d, false); }
+bool QtDialogService::openFile(FileDialogState& d) {
+    return runFileDialog(d, false);
+}
 
-bool QtDialogService::saveFile(FileDialogState& d) { return runFileDialog(d, true); }
+bool QtDialogService::saveFile(FileDialogState& d) {
+    return runFileDialog(d, true);
+}
 
 bool QtDialogService::chooseFolder(const QString& caption, const QString& startDir, QString& chosen) {
     const QString dir = QFileDialog::getExistingDirectory(parent_, caption, startDir);
@@ -56,8 +62,8 @@ bool QtDialogService::askYesNo(const QString& text) {
 }
 
 void QtDialogService::confirmYesNo(const QString& text, std::function<void(bool)> answer) {
-    auto* box = new QMessageBox(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No,
-                                parent_);
+    auto* box =
+        new QMessageBox(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent_);
     box->setDefaultButton(QMessageBox::Yes);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QMessageBox::finished, box,

@@ -13,7 +13,7 @@ class QWidget;
 
 // The state of an open or save dialog component, kept by the window between uses.
 struct FileDialogState {
-    QString filter;     // "Description|*.a;*.b|Other|*.c": pairs of description and patterns
+    QString filter;      // "Description|*.a;*.b|Other|*.c": pairs of description and patterns
     int filterIndex = 1; // 1-based index of the chosen pair; the service writes back the one the user took
     QString initialDir;  // folder the dialog opens in
     QString fileName;    // proposed name going in; the chosen full path coming out

@@ -60,7 +60,9 @@ void zetStyleLookup(QAbstractButton* button, const QString& name) {
     button->setText(it == icons.end() ? QStringLiteral("...") : QString());
 }
 
-QString styleLookup(const QAbstractButton* button) { return button->property("styleLookup").toString(); }
+QString styleLookup(const QAbstractButton* button) {
+    return button->property("styleLookup").toString();
+}
 
 std::array<int, 3> verdeelFooter(int left, int middle, int right) {
     const int u = (left + middle + right) / 6;
@@ -82,7 +84,8 @@ TformVelmora::~TformVelmora() = default;
 // Every handler runs at the command boundary, so an exception shows its message and ends only that command.
 template <typename Sender, typename Signal, typename... Args>
 void TformVelmora::verbind(Sender* sender, Signal signal, void (TformVelmora::*handler)(Args...)) {
-    connect(sender, signal, this, [this, handler](Args... args) { voerUit([&] { (this->*handler)(args...); }); });
+    connect(sender, signal, this,
+            [this, handler](Args... args) { voerUit([&] { (this->*handler)(args...); }); });
 }
 
 void TformVelmora::verbindHandlers() {
@@ -91,8 +94,11 @@ void TformVelmora::verbindHandlers() {
     verbindOverige();
     for (QWidget* w : {static_cast<QWidget*>(meTranscriptie), static_cast<QWidget*>(laTurnNum)})
         w->installEventFilter(this);
-    const std::pair<QWidget*, QMenu*> popups[] = {
-        {meTranscriptie, popMenu}, {paTurns, popMenuT}, {laTurnNum, popMenuT}, {tbVideo, popMenuT}, {imSpreker, popMenuK}};
+    const std::pair<QWidget*, QMenu*> popups[] = {{meTranscriptie, popMenu},
+                                                  {paTurns, popMenuT},
+                                                  {laTurnNum, popMenuT},
+                                                  {tbVideo, popMenuT},
+                                                  {imSpreker, popMenuK}};
     for (auto [w, menu] : popups) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(w, &QWidget::customContextMenuRequested, menu,
@@ -129,18 +135,25 @@ void TformVelmora::verbindMenu() {
         {miZoekVervangSpreker, &TformVelmora::miZoekVervangSprekerClick},
         {miGluePrev, &TformVelmora::miGluePrevClick},
         {miGlueNext, &TformVelmora::miGlueNextClick}};
-    for (auto [item, handler] : items) verbind(item, &QAction::triggered, handler);
+    for (auto [item, handler] : items)
+        verbind(item, &QAction::triggered, handler);
 }
 
 void TformVelmora::verbindMemoTab() {
     const std::pair<QAbstractButton*, void (TformVelmora::*)()> knoppen[] = {
-        {btPlayStop, &TformVelmora::btPlayStopClick}, {btReplay, &TformVelmora::btReplayClick},
-        {btNext, &TformVelmora::btNextClick},         {btPrev, &TformVelmora::btPrevClick},
-        {btNext10, &TformVelmora::btNext10Click},     {btPrev10, &TformVelmora::btPrev10Click},
-        {btFF, &TformVelmora::btFFClick},             {btFB, &TformVelmora::btFBClick},
-        {btShiftLeft, &TformVelmora::btShiftLeftClick}, {btShiftRight, &TformVelmora::btShiftRightClick},
+        {btPlayStop, &TformVelmora::btPlayStopClick},
+        {btReplay, &TformVelmora::btReplayClick},
+        {btNext, &TformVelmora::btNextClick},
+        {btPrev, &TformVelmora::btPrevClick},
+        {btNext10, &TformVelmora::btNext10Click},
+        {btPrev10, &TformVelmora::btPrev10Click},
+        {btFF, &TformVelmora::btFFClick},
+        {btFB, &TformVelmora::btFBClick},
+        {btShiftLeft, &TformVelmora::btShiftLeftClick},
+        {btShiftRight, &TformVelmora::btShiftRightClick},
         {btStoreUt, &TformVelmora::btStoreUtClick}};
-    for (auto [knop, handler] : knoppen) verbind(knop, &QAbstractButton::clicked, handler);
+    for (auto [knop, handler] : knoppen)
+        verbind(knop, &QAbstractButton::clicked, handler);
     verbind(deTimer, &QTimer::timeout, &TformVelmora::deTimerTimer);
     verbind(tbSoundPosition, &QSlider::valueChanged, &TformVelmora::tbSoundPositionChange);
 }
@@ -159,7 +172,8 @@ void TformVelmora::verbindOverige() {
         {btSaveAllSpeakers, &TformVelmora::btSaveAllSpeakersClick},
         {btSpkDefault, &TformVelmora::btSpkDefaultClick},
         {sbSaveHTML, &TformVelmora::sbSaveHTMLClick}};
-    for (auto [knop, handler] : knoppen) verbind(knop, &QAbstractButton::clicked, handler);
+    for (auto [knop, handler] : knoppen)
+        verbind(knop, &QAbstractButton::clicked, handler);
     verbind(cbExpertmode, &QCheckBox::toggled, &TformVelmora::cbExpertmodeChange);
     verbind(cbAutoLoadAV, &QCheckBox::toggled, &TformVelmora::cbAutoLoadAVChange);
     verbind(spCharLengte, &QSpinBox::valueChanged, &TformVelmora::spCharLengteChange);
@@ -179,7 +193,8 @@ bool TformVelmora::eventFilter(QObject* watched, QEvent* event) {
         voerUit([&] { meTranscriptieKeyDown(key, keyChar, e->modifiers()); });
         return key == 0;
     }
-    if (watched == laTurnNum && event->type() == QEvent::MouseButtonRelease) voerUit([this] { laTurnNumClick(); });
+    if (watched == laTurnNum && event->type() == QEvent::MouseButtonRelease)
+        voerUit([this] { laTurnNumClick(); });
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -216,7 +231,8 @@ void TformVelmora::zetBeginwaarden() {
     audioGeladen = videoGeladen = cxmlGeladen = isModified = false;
     const int h = (meHerkenning->height() + meTranscriptie->height()) / 2;
     spExpert->setSizes({std::max(h, 1), std::max(h, 1)});
-    for (QToolButton* b : {btPlayStop, btReplay, btFF, btFB}) zetStyleLookup(b, QStringLiteral("ellipseseditbutton"));
+    for (QToolButton* b : {btPlayStop, btReplay, btFF, btFB})
+        zetStyleLookup(b, QStringLiteral("ellipseseditbutton"));
     meHerkenning->clear();
     meTranscriptie->clear();
     zetMemoLettergrootte();
@@ -244,7 +260,8 @@ void TformVelmora::zetMenuLettertype() {
     QFont menuFont(QStringLiteral("Tahoma"));
     menuFont.setPixelSize(13);
     mbTarnis->setFont(menuFont);
-    for (QAction* a : mbTarnis->actions()) a->setFont(menuFont);
+    for (QAction* a : mbTarnis->actions())
+        a->setFont(menuFont);
     mbTarnis->update();
     QFont tabFont(QStringLiteral("Tahoma"));
     tabFont.setPixelSize(12);
@@ -283,9 +300,10 @@ void TformVelmora::leesSettingsBijStart() {
 void TformVelmora::gebruikStandaardSetting(const QString& fout) {
     deSetting = standaardSetting();
     leesSettingWaarden();
-    laSettingFilenaam->setText(QStringLiteral("Settings could not be read from: ") + settingDir + settingFilenaam +
-                               QStringLiteral(" (") + fout +
-                               QStringLiteral("). Default values are used; saving the settings replaces the file."));
+    laSettingFilenaam->setText(
+        QStringLiteral("Settings could not be read from: ") + settingDir + settingFilenaam +
+        QStringLiteral(" (") + fout +
+        QStringLiteral("). Default values are used; saving the settings replaces the file."));
 }
 
 void TformVelmora::showEvent(QShowEvent* event) {
@@ -322,16 +340,19 @@ void TformVelmora::toonExpertMode() {
 
 void TformVelmora::zetBediening() {
     const bool document = cxmlGeladen;
-    for (QWidget* tab : {tiMemo, tiSoundData, tiSprekers, tiExpert, tiSchuiven}) zetTabAan(tcData, tab, document);
+    for (QWidget* tab : {tiMemo, tiSoundData, tiSprekers, tiExpert, tiSchuiven})
+        zetTabAan(tcData, tab, document);
     paTurns->setEnabled(document);
-    for (QAction* a : {miSave, miRestructure, miNeedleman}) a->setEnabled(document);
+    for (QAction* a : {miSave, miRestructure, miNeedleman})
+        a->setEnabled(document);
     paAudio->setEnabled(audioGeladen || videoGeladen);
 
-    for (QAction* a : {miImportSRT, miImportJSON, miResult, miExportAll, miExportSRT, miExportText, miExportWord,
-                       miMakeTurnPerSpeaker, miGlueSameSpeakers, miDeleteEmptyTurns})
+    for (QAction* a : {miImportSRT, miImportJSON, miResult, miExportAll, miExportSRT, miExportText,
+                       miExportWord, miMakeTurnPerSpeaker, miGlueSameSpeakers, miDeleteEmptyTurns})
         a->setVisible(toontje);
     miRestructure->setMenu(toontje ? mnRestructure : nullptr);
-    for (QWidget* tab : {tiSchuiven, tiNewSRT, tiWord, tiTextfile, tiExpert}) zetTabZichtbaar(tcData, tab, toontje);
+    for (QWidget* tab : {tiSchuiven, tiNewSRT, tiWord, tiTextfile, tiExpert})
+        zetTabZichtbaar(tcData, tab, toontje);
     meHerkenning->setVisible(toontje);
     spExpert->handle(1)->setVisible(toontje);
     gbTimeShift->setVisible(toontje);
@@ -357,7 +378,9 @@ void TformVelmora::cbDoeMoeilijkClick() {
     zetBediening();
 }
 
-void TformVelmora::cbAutoLoadAVChange() { autoLoadAV = cbAutoLoadAV->isChecked(); }
+void TformVelmora::cbAutoLoadAVChange() {
+    autoLoadAV = cbAutoLoadAV->isChecked();
+}
 
 void TformVelmora::spCharLengteChange() {
     aantalChars = spCharLengte->value();

@@ -38,8 +38,9 @@ class QToolButton;
 
 // Extensions (with the dot) of the media files the editor plays, compared ignoring ASCII case.
 inline const QStringList audioExtensies{".wav", ".mp3", ".ogg", ".m4a", ".flac", ".wma", ".aac"};
-inline const QStringList videoExtensies{".mpv", ".mp4", ".m4p", ".m4v", ".mpg", ".mpeg", ".mkv", ".mov", ".avi",
-                                        ".wmv", ".webm", ".flv", ".vob", ".ogv", ".mts", ".m2ts", ".ts"};
+inline const QStringList videoExtensies{".mpv", ".mp4", ".m4p", ".m4v",  ".mpg",  ".mpeg",
+                                        ".mkv", ".mov", ".avi", ".wmv",  ".webm", ".flv",
+                                        ".vob", ".ogv", ".mts", ".m2ts", ".ts"};
 
 // The toolkit style names the window gives its buttons ("playtoolbutton", "stoptoolbutton", ...): the
 // name is kept in the button's "styleLookup" property, and known names show a standard media icon.
@@ -82,8 +83,8 @@ public:
     bool doeVerruim = false; // the characters-per-turn box is in use, mirrors cbVerruim
     bool toonOpslag = true;  // the exports ask for their file
     QString deUiting;
-    bool namenAangepast = false; // speaker names changed since the document was opened
-    bool isModified = false;     // typed in the transcription since the last save
+    bool namenAangepast = false;   // speaker names changed since the document was opened
+    bool isModified = false;       // typed in the transcription since the last save
     std::int64_t shiftTijd = 4000; // skip distance in ms (sbShiftTijd)
 
     std::unique_ptr<TCXMLfile> deCXMLfile; // the one document object; created at start, freed on exit
@@ -91,9 +92,9 @@ public:
     tekst::TStringList nwTokens, nwTokenSprekers;
     bool audioGeladen = false;
     bool videoGeladen = false;
-    bool cxmlGeladen = false; // a document has been shown
-    bool woordNiveau = false; // word-level mode
-    std::int32_t terugTijd = 1500; // back time in ms
+    bool cxmlGeladen = false;        // a document has been shown
+    bool woordNiveau = false;        // word-level mode
+    std::int32_t terugTijd = 1500;   // back time in ms
     std::int32_t letterGrootte = 14; // font size of the two turn memos
     std::int32_t videoBreedte = 0, videoHoogte = 0;
 
@@ -104,7 +105,8 @@ public:
     // Every menu item is an action; items with a submenu carry it as action->menu().
     QAction *miExit, *miOpen, *miImportJSON, *miImportSRT, *miOpenXML, *miOpenAudiofile, *miOpenVideofile;
     QAction *miNeedleman, *miSave, *miSaveXML, *miSaveAs;
-    QAction *miRestructure, *miRestructureRun, *miDeleteEmptyTurns, *miMakeTurnPerSpeaker, *miGlueSameSpeakers;
+    QAction *miRestructure, *miRestructureRun, *miDeleteEmptyTurns, *miMakeTurnPerSpeaker,
+        *miGlueSameSpeakers;
     QAction *miResult, *miExportSRT, *miExportHTML, *miExportText, *miExportWord, *miExportAll;
     QAction* miCorrectTrans;
     QMenu* mnRestructure; // the submenu of miRestructure, attached in expert mode only
@@ -303,7 +305,7 @@ private:
     void verbind(Sender* sender, Signal signal, void (TformVelmora::*handler)(Args...));
     void leesSettingsBijStart();
     void gebruikStandaardSetting(const QString& fout);
-    bool afsluiten(); // the exit steps; false when saving failed and the window stays
+    bool afsluiten();            // the exit steps; false when saving failed and the window stays
     void zetMemoLettergrootte(); // letterGrootte on both turn memos
 
     std::unique_ptr<DialogService> dialogs_;

@@ -32,7 +32,9 @@ template <typename T, typename... Args> T* named(const char* name, Args&&... arg
     return w;
 }
 
-QLabel* label(const char* name, const QString& text) { return named<QLabel>(name, text); }
+QLabel* label(const char* name, const QString& text) {
+    return named<QLabel>(name, text);
+}
 
 QPlainTextEdit* memo(const char* name) {
     auto* m = named<QPlainTextEdit>(name);
@@ -40,7 +42,9 @@ QPlainTextEdit* memo(const char* name) {
     return m;
 }
 
-QCheckBox* check(const char* name, const QString& text) { return named<QCheckBox>(name, text); }
+QCheckBox* check(const char* name, const QString& text) {
+    return named<QCheckBox>(name, text);
+}
 
 QSpinBox* spin(const char* name, int min, int max, int value, int step = 1) {
     auto* s = named<QSpinBox>(name);
@@ -79,14 +83,16 @@ QAction* submenu(QWidget* bar, const char* name, const QString& text) {
 
 QWidget* stapel(const QList<QWidget*>& widgets, QWidget* page = new QWidget) {
     auto* box = new QVBoxLayout(page);
-    for (QWidget* w : widgets) box->addWidget(w);
+    for (QWidget* w : widgets)
+        box->addWidget(w);
     return page;
 }
 
 QWidget* rij(const QList<QWidget*>& widgets, QWidget* page = new QWidget) {
     auto* box = new QHBoxLayout(page);
     box->setContentsMargins(2, 2, 2, 2);
-    for (QWidget* w : widgets) box->addWidget(w);
+    for (QWidget* w : widgets)
+        box->addWidget(w);
     return page;
 }
 
@@ -139,17 +145,20 @@ void TformVelmora::maakLayout() {
     deTimer = named<QTimer>("deTimer", this);
     deTimer->setInterval(100);
     OpenDialoog.filter = QStringLiteral(
-        "CTM-file|*.ctm;*.spk|XML-file|*.xml|Audio-file|*.wav; *.mp3; *.m4a; *.flac; *.m4a|Video-file|*.mp4;*.mpg;"
+        "CTM-file|*.ctm;*.spk|XML-file|*.xml|Audio-file|*.wav; *.mp3; *.m4a; *.flac; "
+        "*.m4a|Video-file|*.mp4;*.mpg;"
         "*.m4v;*.mpeg;*.mts;*.vob|SRT-file|*.srt|JSON-file|*.json|Text-file|*.txt|Style-file|*.style|"
         "All files|*.*");
-    SaveDialoog.filter = QStringLiteral("xml-file|*.xml|srt-file|*.srt|txt-file|*.txt|html-file|*.html|All files|*.*");
+    SaveDialoog.filter =
+        QStringLiteral("xml-file|*.xml|srt-file|*.srt|txt-file|*.txt|html-file|*.html|All files|*.*");
 }
 
 QWidget* TformVelmora::maakHeader() {
     Header = named<QFrame>("Header");
     Header->setFixedHeight(48);
     auto* goud = named<QFrame>("recHeader");
-    goud->setStyleSheet(QStringLiteral("QFrame#recHeader { background: #FFD700; border: 2px solid #B8860B; }"));
+    goud->setStyleSheet(
+        QStringLiteral("QFrame#recHeader { background: #FFD700; border: 2px solid #B8860B; }"));
     laTitel = label("laTitel", QStringLiteral("Velmora V3.0.1"));
     laTitel->setFont(lettertype(QStringLiteral("Tahoma"), 24));
     laTitel->setStyleSheet(QStringLiteral("color: #00008B;"));
@@ -192,8 +201,10 @@ void TformVelmora::maakMenu() {
     miRestructureRun = actie(mnRestructure, "miRestructureRun", QStringLiteral("Restructure"));
     mnRestructure->addSeparator();
     miDeleteEmptyTurns = actie(mnRestructure, "miDeleteEmptyTurns", QStringLiteral("Delete Empty Turns"));
-    miMakeTurnPerSpeaker = actie(mnRestructure, "miMakeTurnPerSpeaker", QStringLiteral("Make a turn/speaker"));
-    miGlueSameSpeakers = actie(mnRestructure, "miGlueSameSpeakers", QStringLiteral("Glue turns with same speaker"));
+    miMakeTurnPerSpeaker =
+        actie(mnRestructure, "miMakeTurnPerSpeaker", QStringLiteral("Make a turn/speaker"));
+    miGlueSameSpeakers =
+        actie(mnRestructure, "miGlueSameSpeakers", QStringLiteral("Glue turns with same speaker"));
     miResult = submenu(mbTarnis, "miResult", QStringLiteral("Export Result(s)"));
     mbTarnis->addAction(miResult);
     miExportSRT = actie(miResult->menu(), "miExportSRT", QStringLiteral("SRT-file"));
@@ -299,7 +310,8 @@ QWidget* TformVelmora::maakMemoTab() {
 
     meHerkenning = memo("meHerkenning");
     meTranscriptie = memo("meTranscriptie");
-    for (QPlainTextEdit* m : {meHerkenning, meTranscriptie}) m->setFont(lettertype(QStringLiteral("Courier New"), 14));
+    for (QPlainTextEdit* m : {meHerkenning, meTranscriptie})
+        m->setFont(lettertype(QStringLiteral("Courier New"), 14));
     meHerkenning->setReadOnly(true);
     recSpeelStop = named<QFrame>("recSpeelStop");
     recSpeelStop->setFixedHeight(14);
@@ -345,9 +357,10 @@ QWidget* TformVelmora::maakSupportPaneel() {
 }
 
 QWidget* TformVelmora::maakRecognitionTab() {
-    sgNeedleman = grid("sgNeedleman", {QStringLiteral("#"), QStringLiteral("Herkenning"), QStringLiteral("Transcriptie"),
-                                       QStringLiteral("Distance"), QStringLiteral("Start"), QStringLiteral("End"),
-                                       QStringLiteral("Speaker")});
+    sgNeedleman =
+        grid("sgNeedleman", {QStringLiteral("#"), QStringLiteral("Herkenning"),
+                             QStringLiteral("Transcriptie"), QStringLiteral("Distance"),
+                             QStringLiteral("Start"), QStringLiteral("End"), QStringLiteral("Speaker")});
     gbTimeShift = named<QGroupBox>("gbTimeShift", QStringLiteral("Turn Shift"));
     btShiftLeft = toolKnop("btShiftLeft");
     btShiftLeft->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
@@ -383,7 +396,8 @@ QWidget* TformVelmora::maakTurnPaneel() {
 QWidget* TformVelmora::maakAudioPaneel() {
     laStarttijd = label("laStarttijd", QStringLiteral("00:00:00,000"));
     laEndtijd = label("laEndtijd", QStringLiteral("00:00:00,000"));
-    for (QLabel* l : {laStarttijd, laEndtijd}) l->setFont(lettertype(font().family(), 16));
+    for (QLabel* l : {laStarttijd, laEndtijd})
+        l->setFont(lettertype(font().family(), 16));
     btFB = toolKnop("btFB");
     btReplay = toolKnop("btReplay");
     btReplay->setToolTip(QStringLiteral("Replay this turn"));
@@ -396,8 +410,8 @@ QWidget* TformVelmora::maakAudioPaneel() {
 
 QWidget* TformVelmora::maakSprekersTab() {
     sgSprekers = grid("sgSprekers", {QStringLiteral("#"), QStringLiteral("ID"), QStringLiteral("Gender"),
-                                     QStringLiteral("Name"), QStringLiteral("Role"), QStringLiteral("Description"),
-                                     QStringLiteral("Setting")});
+                                     QStringLiteral("Name"), QStringLiteral("Role"),
+                                     QStringLiteral("Description"), QStringLiteral("Setting")});
     gbSpreker = named<QGroupBox>("gbSpreker", QStringLiteral("Speaker"));
     btSpkNieuw = named<QPushButton>("btSpkNieuw", QStringLiteral("Add Speaker"));
     btSpkDelete = named<QPushButton>("btSpkDelete", QStringLiteral("Delete Speaker"));
@@ -408,11 +422,12 @@ QWidget* TformVelmora::maakSprekersTab() {
     laDefSpeaker = label("laDefSpeaker", QStringLiteral("Default Speaker"));
     btSaveAllSpeakers = named<QPushButton>("btSaveAllSpeakers", QStringLiteral("Save All Speakers"));
     btSpkDefault = named<QPushButton>("btSpkDefault", QStringLiteral("Set as default speaker"));
-    for (QPushButton* b : {btSpkDelete, btReplaceSaveAllSpeakers, btSaveAllSpeakers, btSpkDefault}) b->setEnabled(false);
+    for (QPushButton* b : {btSpkDelete, btReplaceSaveAllSpeakers, btSaveAllSpeakers, btSpkDefault})
+        b->setEnabled(false);
     btSaveAllSpeakers->hide();
     btSpkDefault->hide();
-    stapel({btSpkNieuw, btSpkDelete, btReplaceSaveAllSpeakers, cbRewriteSpeakers, laSprekerIndex, laDefSpeaker,
-            btSaveAllSpeakers, btSpkDefault},
+    stapel({btSpkNieuw, btSpkDelete, btReplaceSaveAllSpeakers, cbRewriteSpeakers, laSprekerIndex,
+            laDefSpeaker, btSaveAllSpeakers, btSpkDefault},
            gbSpreker);
     gbSpreker->layout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     gbSpreker->setFixedWidth(260);
@@ -436,10 +451,12 @@ void TformVelmora::maakOverigeTabs() {
     tiWord = tab(tcData, stapel({meWord, laWordfile}), "tiWord", QStringLiteral("Word Transcription-file"));
     meExpert = memo("meExpert");
     tiExpert = tab(tcData, stapel({meExpert}), "tiExpert", QStringLiteral("Expert"));
-    sgData = grid("sgData", {QStringLiteral("#"), QStringLiteral("Recognised word"), QStringLiteral("Start time"),
-                             QStringLiteral("Duration"), QStringLiteral("Transcription"), QStringLiteral("Transcription"),
-                             QStringLiteral("Start time"), QStringLiteral("Duration"), QStringLiteral("Score"),
-                             QStringLiteral("Distance"), QStringLiteral("Recognition-2"), QStringLiteral("Speaker")});
+    sgData =
+        grid("sgData",
+             {QStringLiteral("#"), QStringLiteral("Recognised word"), QStringLiteral("Start time"),
+              QStringLiteral("Duration"), QStringLiteral("Transcription"), QStringLiteral("Transcription"),
+              QStringLiteral("Start time"), QStringLiteral("Duration"), QStringLiteral("Score"),
+              QStringLiteral("Distance"), QStringLiteral("Recognition-2"), QStringLiteral("Speaker")});
     tiSchuiven = tab(tcData, stapel({sgData}), "tiSchuiven", QStringLiteral("Align"));
     meComments = memo("meComments");
     tiComments = tab(tcData, stapel({meComments}), "tiComments", QStringLiteral("Comments"));
@@ -456,7 +473,8 @@ QWidget* TformVelmora::maakFooter() {
     paFooterM = stapel({laChars, laNofT});
     paFooterR = stapel({laSenR, laRinT});
     paFooter = named<QSplitter>("paFooter", Qt::Horizontal);
-    for (auto [w, name] : {std::pair{paFooterL, "paFooterL"}, {paFooterM, "paFooterM"}, {paFooterR, "paFooterR"}}) {
+    for (auto [w, name] :
+         {std::pair{paFooterL, "paFooterL"}, {paFooterM, "paFooterM"}, {paFooterR, "paFooterR"}}) {
         w->setObjectName(QLatin1String(name));
         w->layout()->setContentsMargins(4, 2, 4, 2);
         w->layout()->setSpacing(2);

@@ -67,7 +67,8 @@ void TformVelmora::toonSettingWaarden() {
     settingFileDir = metScheiding(settingFileDir);
     laStartDirectory->setText(settingFileDir);
     // Widths of the defaults (1.0) or too small to use would leave the panels unusably narrow.
-    std::array<int, 3> b{int(tekst::roundToInt64(settingFooterLeft)), int(tekst::roundToInt64(settingFooterMiddle)),
+    std::array<int, 3> b{int(tekst::roundToInt64(settingFooterLeft)),
+                         int(tekst::roundToInt64(settingFooterMiddle)),
                          int(tekst::roundToInt64(settingFooterRight))};
     if (std::isnan(settingFooterLeft + settingFooterMiddle + settingFooterRight) ||
         *std::min_element(b.begin(), b.end()) < footerMinimum)
@@ -132,7 +133,8 @@ void TformVelmora::cbNoStyleClick() {
 
 void TformVelmora::btSelectDirClick() {
     QString gekozen;
-    if (!dialogs_->chooseFolder(QStringLiteral("Select the default start-up directory"), settingFileDir, gekozen))
+    if (!dialogs_->chooseFolder(QStringLiteral("Select the default start-up directory"), settingFileDir,
+                                gekozen))
         return;
     settingFileDir = metScheiding(gekozen);
     laStartDirectory->setText(settingFileDir);

@@ -3,32 +3,48 @@
 
 #include <QSpinBox>
 
-void TformVelmora::btPlayStopClick() {}
+void TformVelmora::btPlayStopClick() {
+}
 
-void TformVelmora::btReplayClick() {}
+void TformVelmora::btReplayClick() {
+}
 
-void TformVelmora::deTimerTimer() {}
+void TformVelmora::deTimerTimer() {
+}
 
-void TformVelmora::btNextClick() {}
+void TformVelmora::btNextClick() {
+}
 
-void TformVelmora::btPrevClick() {}
+void TformVelmora::btPrevClick() {
+}
 
-void TformVelmora::btNext10Click() {}
+void TformVelmora::btNext10Click() {
+}
 
-void TformVelmora::btPrev10Click() {}
+void TformVelmora::btPrev10Click() {
+}
 
-void TformVelmora::laTurnNumClick() {}
+void TformVelmora::laTurnNumClick() {
+}
 
-void TformVelmora::tbSoundPositionChange() {}
+void TformVelmora::tbSoundPositionChange() {
+}
 
-void TformVelmora::btFFClick() {}
+void TformVelmora::btFFClick() {
+}
 
-void TformVelmora::btFBClick() {}
+void TformVelmora::btFBClick() {
+}
 
-void TformVelmora::btShiftLeftClick() {}
+void TformVelmora::btShiftLeftClick() {
+}
 
-void TformVelmora::btShiftRightClick() {}
+void TformVelmora::btShiftRightClick() {
+}
 
-void TformVelmora::meTranscriptieKeyDown(int&, QChar&, Qt::KeyboardModifiers) {}
+void TformVelmora::meTranscriptieKeyDown(int&, QChar&, Qt::KeyboardModifiers) {
+}
 
-void TformVelmora::sbShiftTijdChange() { shiftTijd = sbShiftTijd->value(); }
+void TformVelmora::sbShiftTijdChange() {
+    shiftTijd = sbShiftTijd->value();
+}

@@ -47,9 +47,10 @@ void QtMediaPlayer::setFileName(const QString& fileName) {
     QTimer timeout;
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&d->player, &QMediaPlayer::mediaStatusChanged, &loop, [&loop](QMediaPlayer::MediaStatus s) {
-        if (s != QMediaPlayer::LoadingMedia) loop.quit();
-    });
+    QObject::connect(&d->player, &QMediaPlayer::mediaStatusChanged, &loop,
+                     [&loop](QMediaPlayer::MediaStatus s) {
+                         if (s != QMediaPlayer::LoadingMedia) loop.quit();
+                     });
     QObject::connect(&d->player, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
     if (d->player.mediaStatus() == QMediaPlayer::LoadingMedia) {
         timeout.start(loadTimeoutMs);
@@ -57,8 +58,8 @@ void QtMediaPlayer::setFileName(const QString& fileName) {
     }
     if (d->player.error() != QMediaPlayer::NoError || d->player.mediaStatus() == QMediaPlayer::InvalidMedia ||
         d->player.mediaStatus() == QMediaPlayer::NoMedia)
-        throw std::runtime_error("Cannot play \"" + fileName.toStdString() + "\": " +
-                                 d->player.errorString().toStdString());
+        throw std::runtime_error("Cannot play \"" + fileName.toStdString() +
+                                 "\": " + d->player.errorString().toStdString());
 }
 
 void QtMediaPlayer::clear() {
@@ -67,14 +68,18 @@ void QtMediaPlayer::clear() {
     d->positionMs = 0;
 }
 
-std::int64_t QtMediaPlayer::currentTime() const { return d->positionMs * unitsPerMs; }
+std::int64_t QtMediaPlayer::currentTime() const {
+    return d->positionMs * unitsPerMs;
+}
 
 void QtMediaPlayer::setCurrentTime(std::int64_t time) {
     d->positionMs = tekst::roundToInt64(static_cast<long double>(time) / unitsPerMs);
     d->player.setPosition(d->positionMs);
 }
 
-std::int64_t QtMediaPlayer::duration() const { return d->player.duration() * unitsPerMs; }
+std::int64_t QtMediaPlayer::duration() const {
+    return d->player.duration() * unitsPerMs;
+}
 
 QSizeF QtMediaPlayer::videoSize() const {
     if (!d->player.hasVideo()) return {};
@@ -90,9 +95,13 @@ MediaPlayer::State QtMediaPlayer::state() const {
     return d->player.playbackState() == QMediaPlayer::PlayingState ? State::Playing : State::Stopped;
 }
 
-void QtMediaPlayer::play() { d->player.play(); }
+void QtMediaPlayer::play() {
+    d->player.play();
+}
 
-void QtMediaPlayer::stop() { d->player.pause(); }
+void QtMediaPlayer::stop() {
+    d->player.pause();
+}
 
 QWidget* QtMediaPlayer::display() {
     d->ownedVideo.release(); // the window's layout takes it over

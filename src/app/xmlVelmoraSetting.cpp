@@ -44,9 +44,13 @@ void XMLSettingNode::setValueBoolean(const char* name, bool v) const {
     setValueText(name, v ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-float XMLSettingNode::getValueSingle(const char* name) const { return singleFromText(getValueText(name)); }
+float XMLSettingNode::getValueSingle(const char* name) const {
+    return singleFromText(getValueText(name));
+}
 
-void XMLSettingNode::setValueSingle(const char* name, float v) const { setValueText(name, singleToText(v)); }
+void XMLSettingNode::setValueSingle(const char* name, float v) const {
+    setValueText(name, singleToText(v));
+}
 
 IXMLWaardenType Newwaarden() {
     auto state = newXMLDocument();

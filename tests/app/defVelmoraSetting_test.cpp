@@ -31,16 +31,18 @@ protected:
 TEST_F(defVelmoraSettingTest, MissingFileGetsTheDefaultsUnindented) {
     EXPECT_FALSE(leesSetting(path()));
     const std::string h = home.path().toStdString() + "/";
-    EXPECT_EQ(file(), "<?xml version=\"1.0\"?><waarden><font><font_family>Tahoma</font_family>"
-                      "<font_size_1>14</font_size_1><font_size_2>12</font_size_2></font><show>"
-                      "<expert_mode>true</expert_mode><speakers>true</speakers><words>true</words>"
-                      "<word_recog>true</word_recog></show><files><file_dir>" + h + "</file_dir><style_dir>" + h +
-                      "</style_dir><style_file>PolarLight_Win.style</style_file><autosave>true</autosave></files>"
-                      "<needleman>true</needleman><opening_av>true</opening_av><turns>"
-                      "<character_per_turn>500</character_per_turn><back_time>1500</back_time>"
-                      "<shift_time>4000</shift_time><between_time>100</between_time><glue>true</glue></turns>"
-                      "<footer><footer_left>1</footer_left><footer_middle>1</footer_middle>"
-                      "<footer_right>1</footer_right></footer></waarden>");
+    EXPECT_EQ(file(),
+              "<?xml version=\"1.0\"?><waarden><font><font_family>Tahoma</font_family>"
+              "<font_size_1>14</font_size_1><font_size_2>12</font_size_2></font><show>"
+              "<expert_mode>true</expert_mode><speakers>true</speakers><words>true</words>"
+              "<word_recog>true</word_recog></show><files><file_dir>" +
+                  h + "</file_dir><style_dir>" + h +
+                  "</style_dir><style_file>PolarLight_Win.style</style_file><autosave>true</autosave></files>"
+                  "<needleman>true</needleman><opening_av>true</opening_av><turns>"
+                  "<character_per_turn>500</character_per_turn><back_time>1500</back_time>"
+                  "<shift_time>4000</shift_time><between_time>100</between_time><glue>true</glue></turns>"
+                  "<footer><footer_left>1</footer_left><footer_middle>1</footer_middle>"
+                  "<footer_right>1</footer_right></footer></waarden>");
     EXPECT_EQ(deSetting.Get_Turns().Get_Character_per_turn(), 500);
     deSetting = IXMLWaardenType();
     EXPECT_TRUE(leesSetting(path()));
@@ -55,12 +57,14 @@ TEST_F(defVelmoraSettingTest, SaveIsIndentedAndKeepsWhatWasRead) {
     deSetting.Get_Titel().Get_Version();
     deSetting.Get_Show().Set_Expert_mode(true);
     schrijfSetting();
-    EXPECT_EQ(file(), "<?xml version=\"1.0\"?>\n<waarden>\n  <show>\n    <words>false</words>\n"
-                      "    <expert_mode>true</expert_mode>\n  </show>\n  <titel version=\"\" />\n</waarden>\n");
+    EXPECT_EQ(file(),
+              "<?xml version=\"1.0\"?>\n<waarden>\n  <show>\n    <words>false</words>\n"
+              "    <expert_mode>true</expert_mode>\n  </show>\n  <titel version=\"\" />\n</waarden>\n");
 }
 
 TEST_F(defVelmoraSettingTest, FormattedRewriteWithStylesheet) {
-    tekst::writeFile(path(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><waarden><glue>true</glue></waarden>");
+    tekst::writeFile(path(),
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><waarden><glue>true</glue></waarden>");
     schrijfXMLOpgemaakt(path(), QStringLiteral("view.xsl"));
     EXPECT_EQ(file(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<?xml-stylesheet type=\"text/xsl\" href=\"view.xsl\"?>\n"

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-FakeMediaPlayer::FakeMediaPlayer() : display_(new QWidget) {}
+FakeMediaPlayer::FakeMediaPlayer() : display_(new QWidget) {
+}
 
 FakeMediaPlayer::~FakeMediaPlayer() {
     if (!displayTaken_) delete display_;

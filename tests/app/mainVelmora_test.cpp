@@ -17,8 +17,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -28,30 +28,39 @@ namespace {
 struct Editor {
     ScriptedDialogs* dialogs = new ScriptedDialogs;
     FakeMediaPlayer* player = new FakeMediaPlayer;
-    std::unique_ptr<TformVelmora> form{new TformVelmora(std::unique_ptr<DialogService>(dialogs),
-                                                        std::unique_ptr<MediaPlayer>(player))};
+    std::unique_ptr<TformVelmora> form{
+        new TformVelmora(std::unique_ptr<DialogService>(dialogs), std::unique_ptr<MediaPlayer>(player))};
     TformVelmora* operator->() const { return form.get(); }
 };
 
-QString settingsPath(const QTemporaryDir& home) { return home.path() + QStringLiteral("/Velmora/velmorasetting.xml"); }
+QString settingsPath(const QTemporaryDir& home) {
+    return home.path() + QStringLiteral("/Velmora/velmorasetting.xml");
+}
 
-bool tabEnabled(QTabWidget* tabs, QWidget* page) { return tabs->isTabEnabled(tabs->indexOf(page)); }
-bool tabVisible(QTabWidget* tabs, QWidget* page) { return tabs->isTabVisible(tabs->indexOf(page)); }
+bool tabEnabled(QTabWidget* tabs, QWidget* page) {
+    return tabs->isTabEnabled(tabs->indexOf(page));
+}
+bool tabVisible(QTabWidget* tabs, QWidget* page) {
+    return tabs->isTabVisible(tabs->indexOf(page));
+}
 
 QStringList tabCaptions(QTabWidget* tabs) {
     QStringList out;
-    for (int i = 0; i < tabs->count(); ++i) out << tabs->tabText(i);
+    for (int i = 0; i < tabs->count(); ++i)
+        out << tabs->tabText(i);
     return out;
 }
 
 // The controls that only expert mode shows: menu items and widgets.
 QList<QAction*> expertActions(const Editor& e) {
-    return {e->miImportSRT, e->miImportJSON,  e->miResult,      e->miExportAll,        e->miExportSRT,
-            e->miExportText, e->miExportWord, e->miMakeTurnPerSpeaker, e->miGlueSameSpeakers, e->miDeleteEmptyTurns};
+    return {e->miImportSRT,        e->miImportJSON,      e->miResult,     e->miExportAll,
+            e->miExportSRT,        e->miExportText,      e->miExportWord, e->miMakeTurnPerSpeaker,
+            e->miGlueSameSpeakers, e->miDeleteEmptyTurns};
 }
 
 void checkExpertMode(const Editor& e, bool expert) {
-    for (QAction* a : expertActions(e)) QVERIFY2(a->isVisible() == expert, qPrintable(a->objectName()));
+    for (QAction* a : expertActions(e))
+        QVERIFY2(a->isVisible() == expert, qPrintable(a->objectName()));
     for (QWidget* t : {e->tiSchuiven, e->tiNewSRT, e->tiWord, e->tiTextfile, e->tiExpert})
         QVERIFY2(tabVisible(e->tcData, t) == expert, qPrintable(t->objectName()));
     QCOMPARE(!e->meHerkenning->isHidden(), expert);
@@ -97,8 +106,8 @@ private Q_SLOTS:
         QCOMPARE(e->edFont_Family->text(), QStringLiteral("Tahoma"));
         QCOMPARE(e->nbFont_Size_1->value(), 14);
         QCOMPARE(e->nbFont_Size_2->value(), 12);
-        for (QCheckBox* b : {e->cbExpertmode, e->cbShowSpeakers, e->cbAutoSave, e->cbNeedleman, e->cbAutoLoadAV,
-                             e->cbGlueTurns, e->cbRepairSpeakers})
+        for (QCheckBox* b : {e->cbExpertmode, e->cbShowSpeakers, e->cbAutoSave, e->cbNeedleman,
+                             e->cbAutoLoadAV, e->cbGlueTurns, e->cbRepairSpeakers})
             QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
         QVERIFY(!e->cbDoeMoeilijk->isChecked());
         QCOMPARE(e->spCharLengte->value(), 500);
@@ -118,7 +127,8 @@ private Q_SLOTS:
     void secondStartReadsTheFile() {
         { Editor first; }
         Editor e;
-        QCOMPARE(e->laSettingFilenaam->text(), QStringLiteral("Settings are read from: ") + settingsPath(*home));
+        QCOMPARE(e->laSettingFilenaam->text(),
+                 QStringLiteral("Settings are read from: ") + settingsPath(*home));
     }
 
     void savedSettingsSurviveARestart() {
@@ -137,7 +147,8 @@ private Q_SLOTS:
             e->nbFont_Size_1->setValue(16);
             e->nbFont_Size_2->setValue(18);
             e->btSaveSettings->click();
-            QCOMPARE(e->laSettingFilenaam->text(), QStringLiteral("Settings are stored in: ") + settingsPath(*home));
+            QCOMPARE(e->laSettingFilenaam->text(),
+                     QStringLiteral("Settings are stored in: ") + settingsPath(*home));
             const QString file = QString::fromUtf8(tekst::readFile(settingsPath(*home)));
             QVERIFY(file.contains(QStringLiteral("\n  <font>\n    <font_family>Courier</font_family>\n")));
             QVERIFY(file.contains(QStringLiteral("<word_recog>true</word_recog>")));
@@ -148,7 +159,8 @@ private Q_SLOTS:
         QCOMPARE(e->nbFont_Size_1->value(), 16);
         QCOMPARE(e->nbFont_Size_2->value(), 18);
         QVERIFY(e->cbExpertmode->isChecked());
-        for (QCheckBox* b : {e->cbShowSpeakers, e->cbAutoSave, e->cbNeedleman, e->cbGlueTurns, e->cbDoeMoeilijk})
+        for (QCheckBox* b :
+             {e->cbShowSpeakers, e->cbAutoSave, e->cbNeedleman, e->cbGlueTurns, e->cbDoeMoeilijk})
             QVERIFY2(!b->isChecked(), qPrintable(b->objectName())); // word level is not set from the file
         QCOMPARE(e->spCharLengte->value(), 777);
         QCOMPARE(e->aantalChars, 777);
@@ -174,8 +186,10 @@ private Q_SLOTS:
         for (QWidget* t : {e->tiSettings, e->tiNewSRT, e->tiHTML, e->tiTextfile, e->tiWord, e->tiComments})
             QVERIFY2(tabEnabled(e->tcData, t), qPrintable(t->objectName()));
         QCOMPARE(e->tcData->currentWidget(), e->tiMemo);
-        for (QAction* a : {e->miSave, e->miRestructure, e->miNeedleman}) QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-        for (QAction* a : {e->miExit, e->miOpen, e->miOpenXML, e->miExportHTML}) QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        for (QAction* a : {e->miSave, e->miRestructure, e->miNeedleman})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        for (QAction* a : {e->miExit, e->miOpen, e->miOpenXML, e->miExportHTML})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(!e->paTurns->isEnabledTo(e->tiMemo)); // the Memo tab is disabled as a whole too
         QVERIFY(!e->paAudio->isEnabledTo(e->tiMemo));
         QVERIFY(!e->cxmlGeladen && !e->audioGeladen && !e->videoGeladen && !e->isModified);
@@ -197,7 +211,8 @@ private Q_SLOTS:
         e->zetBediening();
         for (QWidget* t : {e->tiMemo, e->tiSoundData, e->tiSprekers, e->tiExpert, e->tiSchuiven})
             QVERIFY2(tabEnabled(e->tcData, t), qPrintable(t->objectName()));
-        for (QAction* a : {e->miSave, e->miRestructure, e->miNeedleman}) QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        for (QAction* a : {e->miSave, e->miRestructure, e->miNeedleman})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(e->paTurns->isEnabled());
         QVERIFY(!e->paAudio->isEnabled());
         e->audioGeladen = true;
@@ -260,7 +275,8 @@ private Q_SLOTS:
         e->btSaveSettings->click();
         e->close();
         const IXMLFooterType f = Loadwaarden(settingsPath(*home)).Get_Footer();
-        for (float w : {f.Get_Footer_left(), f.Get_Footer_middle(), f.Get_Footer_right()}) QVERIFY(w >= footerMinimum);
+        for (float w : {f.Get_Footer_left(), f.Get_Footer_middle(), f.Get_Footer_right()})
+            QVERIFY(w >= footerMinimum);
         QCOMPARE(f.Get_Footer_left(), std::nearbyint(f.Get_Footer_left()));
     }
 
@@ -270,8 +286,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("autosave");
         QTest::addColumn<bool>("byWindowManager");
         QTest::addColumn<QStringList>("questions");
-        const QStringList saveQuestion{
-            QStringLiteral("The content of this transcription has been changed. Do you want to save this file?")};
+        const QStringList saveQuestion{QStringLiteral(
+            "The content of this transcription has been changed. Do you want to save this file?")};
         QTest::newRow("no typing") << false << true << false << false << QStringList();
         QTest::newRow("typing, automatic saving") << true << true << true << false << QStringList();
         QTest::newRow("typing, answered No") << true << true << false << false << saveQuestion;
@@ -306,7 +322,8 @@ private Q_SLOTS:
         QVERIFY(!e->isVisible());
         QVERIFY(!e->deCXMLfile);
         QVERIFY(!e->laXMLfile->text().contains(QStringLiteral("saved")));
-        QCOMPARE(tekst::readFile(xml), QByteArray("<?xml version=\"1.0\"?><conversation><dialogue/></conversation>"));
+        QCOMPARE(tekst::readFile(xml),
+                 QByteArray("<?xml version=\"1.0\"?><conversation><dialogue/></conversation>"));
     }
 
     void unreadableSettingsFileFallsBackToDefaults_data() {
@@ -314,7 +331,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("to");
         QTest::newRow("not well-formed") << QByteArray("</waarden>") << QByteArray("</waard");
         QTest::newRow("not a settings document") << QByteArray("<waarden>") << QByteArray("<other><waarden>");
-        QTest::newRow("Boolean rejected") << QByteArray("<expert_mode>true") << QByteArray("<expert_mode>maybe");
+        QTest::newRow("Boolean rejected")
+            << QByteArray("<expert_mode>true") << QByteArray("<expert_mode>maybe");
         QTest::newRow("decimal rejected") << QByteArray("<footer_left>1") << QByteArray("<footer_left>1,5");
     }
     void unreadableSettingsFileFallsBackToDefaults() {
@@ -379,22 +397,26 @@ private Q_SLOTS:
         const QString resultDir = settingResultDir;
         e.dialogs->folderAnswers << home->filePath(QStringLiteral("work"));
         e->btSelectDir->click();
-        QCOMPARE(e.dialogs->folderCaptions, QStringList{QStringLiteral("Select the default start-up directory")});
+        QCOMPARE(e.dialogs->folderCaptions,
+                 QStringList{QStringLiteral("Select the default start-up directory")});
         QCOMPARE(e->laStartDirectory->text(), home->filePath(QStringLiteral("work/")));
         QCOMPARE(e->OpenDialoog.initialDir, home->filePath(QStringLiteral("work/")));
         QCOMPARE(settingResultDir, resultDir);
         e->btSaveSettings->click();
-        QCOMPARE(Loadwaarden(settingsPath(*home)).Get_Files().Get_File_dir(), home->filePath(QStringLiteral("work/")));
+        QCOMPARE(Loadwaarden(settingsPath(*home)).Get_Files().Get_File_dir(),
+                 home->filePath(QStringLiteral("work/")));
     }
 
     void layoutCaptions() {
         Editor e;
-        QCOMPARE(tabCaptions(e->tcData),
-                 (QStringList{"Settings", "Memo", "AV-Data", "Speakers", "SRT-file", "HTML", "Text-file (for FA)",
-                              "Word Transcription-file", "Expert", "Align", "Comments"}));
-        QCOMPARE(tabCaptions(e->tcSupport), (QStringList{"Video", "Speakers", "Recognition", "Search && Replace"}));
+        QCOMPARE(tabCaptions(e->tcData), (QStringList{"Settings", "Memo", "AV-Data", "Speakers", "SRT-file",
+                                                      "HTML", "Text-file (for FA)", "Word Transcription-file",
+                                                      "Expert", "Align", "Comments"}));
+        QCOMPARE(tabCaptions(e->tcSupport),
+                 (QStringList{"Video", "Speakers", "Recognition", "Search && Replace"}));
         QStringList menu;
-        for (QAction* a : e->mbTarnis->actions()) menu << a->text();
+        for (QAction* a : e->mbTarnis->actions())
+            menu << a->text();
         QCOMPARE(menu, (QStringList{"Exit", "Open", "Needleman", "Save", "Restructure", "Export Result(s)",
                                     "Write Correct Transcription"}));
         QCOMPARE(e->sgData->columnCount(), 12);

@@ -12,9 +12,13 @@ bool ScriptedDialogs::answerFile(QStringList& answers, FileDialogState& d, const
     return true;
 }
 
-bool ScriptedDialogs::openFile(FileDialogState& d) { return answerFile(openAnswers, d, "open"); }
+bool ScriptedDialogs::openFile(FileDialogState& d) {
+    return answerFile(openAnswers, d, "open");
+}
 
-bool ScriptedDialogs::saveFile(FileDialogState& d) { return answerFile(saveAnswers, d, "save"); }
+bool ScriptedDialogs::saveFile(FileDialogState& d) {
+    return answerFile(saveAnswers, d, "save");
+}
 
 bool ScriptedDialogs::chooseFolder(const QString& caption, const QString&, QString& chosen) {
     folderCaptions << caption;
@@ -26,7 +30,9 @@ bool ScriptedDialogs::chooseFolder(const QString& caption, const QString&, QStri
     return !chosen.isEmpty();
 }
 
-void ScriptedDialogs::showMessage(const QString& text) { messages << text; }
+void ScriptedDialogs::showMessage(const QString& text) {
+    messages << text;
+}
 
 bool ScriptedDialogs::answerYesNo(QList<bool>& answers, const QString& text) {
     questions << text;
@@ -37,7 +43,9 @@ bool ScriptedDialogs::answerYesNo(QList<bool>& answers, const QString& text) {
     return answers.takeFirst();
 }
 
-bool ScriptedDialogs::askYesNo(const QString& text) { return answerYesNo(yesNoAnswers, text); }
+bool ScriptedDialogs::askYesNo(const QString& text) {
+    return answerYesNo(yesNoAnswers, text);
+}
 
 void ScriptedDialogs::confirmYesNo(const QString& text, std::function<void(bool)> answer) {
     answer(answerYesNo(confirmAnswers, text));

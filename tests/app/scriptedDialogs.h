@@ -17,7 +17,7 @@ public:
     // What the window showed.
     QList<FileDialogState> fileDialogs; // each open or save dialog as it was shown
     QStringList folderCaptions, messages;
-    QStringList questions; // askYesNo and confirmYesNo texts
+    QStringList questions;  // askYesNo and confirmYesNo texts
     QStringList unexpected; // dialogs shown with no answer queued
 
     bool openFile(FileDialogState& d) override;
