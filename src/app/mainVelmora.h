@@ -64,7 +64,9 @@ struct TStijlboek {
 class TformVelmora : public QMainWindow {
     Q_OBJECT
 public:
-    // Null seams take the production ones: real dialogs and a QMediaPlayer.
+    // Null seams take the production ones: real dialogs and a QMediaPlayer. The settings file is found
+    // under QDir::homePath(), that is HOME: tests point HOME at a temporary folder before constructing.
+    // Construction runs the whole start-up (FormCreate); showing the window runs FormShow.
     explicit TformVelmora(std::unique_ptr<DialogService> dialogs = nullptr,
                           std::unique_ptr<MediaPlayer> player = nullptr, QWidget* parent = nullptr);
     ~TformVelmora() override;

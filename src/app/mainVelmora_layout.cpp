@@ -58,6 +58,7 @@ QTableWidget* grid(const char* name, const QStringList& headers) {
     auto* g = named<QTableWidget>(name, 0, int(headers.size()));
     g->setHorizontalHeaderLabels(headers);
     g->verticalHeader()->hide();
+    if (headers.constFirst() == QLatin1String("#")) g->setColumnWidth(0, 40);
     return g;
 }
 
