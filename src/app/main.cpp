@@ -1,11 +1,11 @@
-// The editor's entry point: the platform, the main window, the message loop.
+// The editor's entry point: the toolkit, the one main window, the message loop. No arguments are read.
 #include "mainVelmora.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    TformVelmora form;
-    form.show();
+    TformVelmora formVelmora;
+    formVelmora.show();
     return app.exec();
 }

@@ -1,6 +1,438 @@
+// Construction and wiring of the main window, start-up, the expert and word-level modes, the state rules,
+// the small control handlers and the exit command.
 #include "mainVelmora.h"
 
-TformVelmora::TformVelmora(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Correction of the Whisper-results"));
-    resize(1200, 800);
+#include "defVelmoraSetting.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <clocale>
+
+namespace {
+
+const QString saveQuestion =
+    QStringLiteral("The content of this transcription has been changed. Do you want to save this file?");
+
+// Only real changes reach the tab bar, which otherwise moves the current tab off a disabled one.
+void zetTabAan(QTabWidget* tabs, QWidget* page, bool enabled) {
+    const int i = tabs->indexOf(page);
+    if (tabs->isTabEnabled(i) != enabled) tabs->setTabEnabled(i, enabled);
+}
+
+void zetTabZichtbaar(QTabWidget* tabs, QWidget* page, bool visible) {
+    const int i = tabs->indexOf(page);
+    if (tabs->isTabVisible(i) != visible) tabs->setTabVisible(i, visible);
+}
+
+} // namespace
+
+void zetStyleLookup(QAbstractButton* button, const QString& name) {
+    static const QHash<QString, QStyle::StandardPixmap> icons{
+        {QStringLiteral("playtoolbutton"), QStyle::SP_MediaPlay},
+        {QStringLiteral("pausetoolbutton"), QStyle::SP_MediaPause},
+        {QStringLiteral("stoptoolbutton"), QStyle::SP_MediaStop},
+        {QStringLiteral("refreshtoolbutton"), QStyle::SP_BrowserReload},
+        {QStringLiteral("forwardtoolbutton"), QStyle::SP_MediaSeekForward},
+        {QStringLiteral("rewindtoolbutton"), QStyle::SP_MediaSeekBackward}};
+    button->setProperty("styleLookup", name);
+    const auto it = icons.find(name);
+    button->setIcon(it == icons.end() ? QIcon() : button->style()->standardIcon(*it));
+    button->setText(it == icons.end() ? QStringLiteral("...") : QString());
+}
+
+QString styleLookup(const QAbstractButton* button) {
+    return button->property("styleLookup").toString();
+}
+
+std::array<int, 3> verdeelFooter(int left, int middle, int right) {
+    const int u = (left + middle + right) / 6;
+    return {left, 3 * u, 2 * u};
+}
+
+TformVelmora::TformVelmora(std::unique_ptr<DialogService> dialogs, std::unique_ptr<MediaPlayer> player,
+                           QWidget* parent)
+    : QMainWindow(parent), deMediaPlayer(std::move(player)), dialogs_(std::move(dialogs)) {
+    if (!dialogs_) dialogs_ = std::make_unique<QtDialogService>(this);
+    if (!deMediaPlayer) deMediaPlayer = std::make_unique<QtMediaPlayer>();
+    maakLayout();
+    verbindHandlers();
+    FormCreate();
+}
+
+TformVelmora::~TformVelmora() = default;
+
+// Every handler runs at the command boundary, so an exception shows its message and ends only that command.
+template <typename Sender, typename Signal, typename... Args>
+void TformVelmora::verbind(Sender* sender, Signal signal, void (TformVelmora::*handler)(Args...)) {
+    connect(sender, signal, this,
+            [this, handler](Args... args) { voerUit([&] { (this->*handler)(args...); }); });
+}
+
+void TformVelmora::verbindHandlers() {
+    verbindMenu();
+    verbindMemoTab();
+    verbindOverige();
+    for (QWidget* w : {static_cast<QWidget*>(meTranscriptie), static_cast<QWidget*>(laTurnNum)})
+        w->installEventFilter(this);
+    const std::pair<QWidget*, QMenu*> popups[] = {{meTranscriptie, popMenu},
+                                                  {paTurns, popMenuT},
+                                                  {laTurnNum, popMenuT},
+                                                  {tbVideo, popMenuT},
+                                                  {imSpreker, popMenuK}};
+    for (auto [w, menu] : popups) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, menu,
+                [w, menu](const QPoint& p) { menu->popup(w->mapToGlobal(p)); });
+    }
+}
+
+void TformVelmora::verbindMenu() {
+    const std::pair<QAction*, void (TformVelmora::*)()> items[] = {
+        {miExit, &TformVelmora::miExitClick},
+        {miImportJSON, &TformVelmora::miImportJSONClick},
+        {miImportSRT, &TformVelmora::miImportSRTClick},
+        {miOpenXML, &TformVelmora::miOpenXMLClick},
+        {miOpenAudiofile, &TformVelmora::miOpenAudiofileClick},
+        {miOpenVideofile, &TformVelmora::miOpenVideofileClick},
+        {miNeedleman, &TformVelmora::miNeedlemanClick},
+        {miSaveXML, &TformVelmora::miSaveXMLClick},
+        {miSaveAs, &TformVelmora::miSaveAsClick},
+        {miRestructure, &TformVelmora::miRestructureClick},
+        {miRestructureRun, &TformVelmora::miRestructureClick},
+        {miDeleteEmptyTurns, &TformVelmora::miDeleteEmptyTurnsClick},
+        {miMakeTurnPerSpeaker, &TformVelmora::miMakeTurnPerSpeakerClick},
+        {miGlueSameSpeakers, &TformVelmora::miGlueSameSpeakersClick},
+        {miExportSRT, &TformVelmora::miExportSRTClick},
+        {miExportHTML, &TformVelmora::miExportHTMLClick},
+        {miExportText, &TformVelmora::miExportTextClick},
+        {miExportWord, &TformVelmora::miExportWordClick},
+        {miExportAll, &TformVelmora::miExportAllClick},
+        {miCorrectTrans, &TformVelmora::miCorrectTransClick},
+        {miVoegSprekerIn, &TformVelmora::miVoegSprekerInClick},
+        {popMenuK->actions().constFirst(), &TformVelmora::miVoegSprekerInClick},
+        {miMaakZin, &TformVelmora::miMaakZinClick},
+        {miZoekVervang, &TformVelmora::miZoekVervangClick},
+        {miZoekVervangSpreker, &TformVelmora::miZoekVervangSprekerClick},
+        {miGluePrev, &TformVelmora::miGluePrevClick},
+        {miGlueNext, &TformVelmora::miGlueNextClick}};
+    for (auto [item, handler] : items)
+        verbind(item, &QAction::triggered, handler);
+}
+
+void TformVelmora::verbindMemoTab() {
+    const std::pair<QAbstractButton*, void (TformVelmora::*)()> knoppen[] = {
+        {btPlayStop, &TformVelmora::btPlayStopClick},
+        {btReplay, &TformVelmora::btReplayClick},
+        {btNext, &TformVelmora::btNextClick},
+        {btPrev, &TformVelmora::btPrevClick},
+        {btNext10, &TformVelmora::btNext10Click},
+        {btPrev10, &TformVelmora::btPrev10Click},
+        {btFF, &TformVelmora::btFFClick},
+        {btFB, &TformVelmora::btFBClick},
+        {btShiftLeft, &TformVelmora::btShiftLeftClick},
+        {btShiftRight, &TformVelmora::btShiftRightClick},
+        {btStoreUt, &TformVelmora::btStoreUtClick}};
+    for (auto [knop, handler] : knoppen)
+        verbind(knop, &QAbstractButton::clicked, handler);
+    verbind(deTimer, &QTimer::timeout, &TformVelmora::deTimerTimer);
+    verbind(tbSoundPosition, &QSlider::valueChanged, &TformVelmora::tbSoundPositionChange);
+}
+
+void TformVelmora::verbindOverige() {
+    const std::pair<QAbstractButton*, void (TformVelmora::*)()> knoppen[] = {
+        {cbVerruim, &TformVelmora::cbVerruimClick},
+        {cbDoeMoeilijk, &TformVelmora::cbDoeMoeilijkClick},
+        {cbNoStyle, &TformVelmora::cbNoStyleClick},
+        {btSaveSettings, &TformVelmora::btSaveSettingsClick},
+        {btStijlboek, &TformVelmora::btStijlboekClick},
+        {btSelectDir, &TformVelmora::btSelectDirClick},
+        {btSpkNieuw, &TformVelmora::btSpkNieuwClick},
+        {btSpkDelete, &TformVelmora::btSpkDeleteClick},
+        {btReplaceSaveAllSpeakers, &TformVelmora::btReplaceSaveAllSpeakersClick},
+        {btSaveAllSpeakers, &TformVelmora::btSaveAllSpeakersClick},
+        {btSpkDefault, &TformVelmora::btSpkDefaultClick},
+        {sbSaveHTML, &TformVelmora::sbSaveHTMLClick}};
+    for (auto [knop, handler] : knoppen)
+        verbind(knop, &QAbstractButton::clicked, handler);
+    verbind(cbExpertmode, &QCheckBox::toggled, &TformVelmora::cbExpertmodeChange);
+    verbind(cbAutoLoadAV, &QCheckBox::toggled, &TformVelmora::cbAutoLoadAVChange);
+    verbind(spCharLengte, &QSpinBox::valueChanged, &TformVelmora::spCharLengteChange);
+    verbind(sbShiftTijd, &QSpinBox::valueChanged, &TformVelmora::sbShiftTijdChange);
+    verbind(sgSprekers, &QTableWidget::cellClicked, &TformVelmora::sgSprekersCellClick);
+    connect(tcData->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (tcData->widget(index) == tiMemo) voerUit([this] { tiMemoClick(); });
+        if (tcData->widget(index) == tiSprekers) voerUit([this] { tiSprekersClick(); });
+    });
+}
+
+bool TformVelmora::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == meTranscriptie && event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        int key = e->key();
+        QChar keyChar = e->text().isEmpty() ? QChar() : e->text().front();
+        voerUit([&] { meTranscriptieKeyDown(key, keyChar, e->modifiers()); });
+        return key == 0;
+    }
+    if (watched == laTurnNum && event->type() == QEvent::MouseButtonRelease)
+        voerUit([this] { laTurnNumClick(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TformVelmora::FormCreate() {
+    QLocale::setDefault(QLocale::c()); // "." decimal and "," thousands separator whatever the user's locale
+    std::setlocale(LC_NUMERIC, "C");
+    deCXMLfile = std::make_unique<TCXMLfile>();
+    deCXMLfile->toonMelding = [this](const QString& tekst) { dialogs_->showMessage(tekst); };
+    zetBeginwaarden();
+    doeVerruim = true;
+    cbVerruim->setChecked(true);
+    zetBediening();
+    spCharLengteChange();
+    laSenR->clear();
+    laNofT->clear();
+    laRinT->clear();
+    zetTabZichtbaar(tcSupport, tiReplace, false);
+    toonOpslag = true;
+    namenAangepast = false;
+    zetMenuLettertype();
+    leesSettingsBijStart();
+}
+
+void TformVelmora::zetBeginwaarden() {
+    const QRect scherm = screen()->geometry();
+    resize(scherm.width() - 100, height());
+    move(50, 50);
+    terugTijd = 1500;
+    sbTerugtijd->setValue(1500);
+    letterGrootte = 14;
+    nbFont_Size_1->setValue(14);
+    fnXML.clear();
+    fnAV.clear();
+    audioGeladen = videoGeladen = cxmlGeladen = isModified = false;
+    const int h = (meHerkenning->height() + meTranscriptie->height()) / 2;
+    spExpert->setSizes({std::max(h, 1), std::max(h, 1)});
+    for (QToolButton* b : {btPlayStop, btReplay, btFF, btFB})
+        zetStyleLookup(b, QStringLiteral("ellipseseditbutton"));
+    meHerkenning->clear();
+    meTranscriptie->clear();
+    zetMemoLettergrootte();
+    cbAutoLoadAV->setChecked(true);
+    autoLoadAV = true;
+    cbGlueTurns->setChecked(true);
+    cbExpertmode->setChecked(false);
+    toontje = false;
+    spkSelect = spkDefault = -1;
+    laXMLfile->clear();
+    laAVfile->clear();
+    laChars->clear();
+    sbShiftTijd->setValue(4000);
+    shiftTijd = 4000;
+    zetTabZichtbaar(tcSupport, tiVideo, true);
+    toonExpertMode();
+    tcData->setCurrentWidget(tiMemo);
+    woordNiveau = false;
+    laMoeilijk->clear();
+    ctmZichtbaar = false;
+    zetBediening();
+}
+
+void TformVelmora::zetMenuLettertype() {
+    QFont menuFont(QStringLiteral("Tahoma"));
+    menuFont.setPixelSize(13);
+    mbTarnis->setFont(menuFont);
+    for (QAction* a : mbTarnis->actions())
+        a->setFont(menuFont);
+    mbTarnis->update();
+    QFont tabFont(QStringLiteral("Tahoma"));
+    tabFont.setPixelSize(12);
+    tcData->tabBar()->setFont(tabFont);
+    tcData->update();
+}
+
+// Settings folder and file, read or created; a file that cannot be read leaves the user's file alone.
+void TformVelmora::leesSettingsBijStart() {
+    settingDir = metScheiding(QDir::homePath()) + QStringLiteral("Velmora/");
+    settingFilenaam = QStringLiteral("velmorasetting.xml");
+    const QString pad = settingDir + settingFilenaam;
+    QString fout;
+    try {
+        if (!QFile::exists(pad)) QDir().mkpath(settingDir);
+        laSettingFilenaam->setText(leesSetting(pad) ? QStringLiteral("Settings are read from: ") + pad
+                                                    : QStringLiteral("Settings are set to default values"));
+    } catch (const std::exception& e) {
+        fout = QString::fromUtf8(e.what());
+    }
+    cbRepairSpeakers->setChecked(true);
+    cbDoeMoeilijk->setVisible(true);
+    cbDoeMoeilijk->setChecked(false);
+    woordNiveau = cbDoeMoeilijk->isChecked();
+    if (fout.isEmpty()) {
+        try {
+            leesSettingWaarden();
+        } catch (const std::exception& e) { // a Boolean or decimal value the conversion rejects
+            fout = QString::fromUtf8(e.what());
+        }
+    }
+    if (!fout.isEmpty()) gebruikStandaardSetting(fout);
+    toonSettingWaarden();
+}
+
+void TformVelmora::gebruikStandaardSetting(const QString& fout) {
+    deSetting = standaardSetting();
+    leesSettingWaarden();
+    laSettingFilenaam->setText(
+        QStringLiteral("Settings could not be read from: ") + settingDir + settingFilenaam +
+        QStringLiteral(" (") + fout +
+        QStringLiteral("). Default values are used; saving the settings replaces the file."));
+}
+
+void TformVelmora::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TformVelmora::FormShow() {
+    const auto b = verdeelFooter(paFooterL->width(), paFooterM->width(), paFooterR->width());
+    paFooter->setSizes({b[0], b[1], b[2]});
+}
+
+void TformVelmora::zetBreedte(QWidget* paneel, int breedte) {
+    auto* splitter = qobject_cast<QSplitter*>(paneel->parentWidget());
+    if (!splitter || paneel == paRight) {
+        paneel->setMinimumWidth(breedte);
+        return;
+    }
+    QList<int> sizes = splitter->sizes();
+    sizes[splitter->indexOf(paneel)] = breedte;
+    splitter->setSizes(sizes);
+}
+
+void TformVelmora::toonExpertMode() {
+    zetBreedte(paRight, toontje ? 370 : 220);
+    if (!toontje) {
+        cbVerruim->setChecked(false);
+        doeVerruim = false;
+    }
+    ctmZichtbaar = true;
+    zetBediening();
+    tcSupport->setCurrentWidget(toontje ? tiCTM : tiSpeakers);
+}
+
+void TformVelmora::zetBediening() {
+    const bool document = cxmlGeladen;
+    for (QWidget* tab : {tiMemo, tiSoundData, tiSprekers, tiExpert, tiSchuiven})
+        zetTabAan(tcData, tab, document);
+    paTurns->setEnabled(document);
+    for (QAction* a : {miSave, miRestructure, miNeedleman})
+        a->setEnabled(document);
+    paAudio->setEnabled(audioGeladen || videoGeladen);
+
+    for (QAction* a : {miImportSRT, miImportJSON, miResult, miExportAll, miExportSRT, miExportText,
+                       miExportWord, miMakeTurnPerSpeaker, miGlueSameSpeakers, miDeleteEmptyTurns})
+        a->setVisible(toontje);
+    miRestructure->setMenu(toontje ? mnRestructure : nullptr);
+    for (QWidget* tab : {tiSchuiven, tiNewSRT, tiWord, tiTextfile, tiExpert})
+        zetTabZichtbaar(tcData, tab, toontje);
+    meHerkenning->setVisible(toontje);
+    spExpert->handle(1)->setVisible(toontje);
+    gbTimeShift->setVisible(toontje);
+    cbVerruim->setEnabled(toontje);
+    cbShowSpeakers->setEnabled(toontje);
+    spCharLengte->setEnabled(doeVerruim);
+
+    zetTabZichtbaar(tcSupport, tiCTM, ctmZichtbaar);
+    miCorrectTrans->setVisible(woordNiveau);
+    btNeedle->setEnabled(woordNiveau);
+    btStijlboek->setEnabled(!cbNoStyle->isChecked());
+}
+
+void TformVelmora::cbExpertmodeChange() {
+    toontje = cbExpertmode->isChecked();
+    cbShowSpeakers->setChecked(false);
+    toonExpertMode();
+}
+
+void TformVelmora::cbDoeMoeilijkClick() {
+    woordNiveau = cbDoeMoeilijk->isChecked();
+    ctmZichtbaar = woordNiveau;
+    zetBediening();
+}
+
+void TformVelmora::cbAutoLoadAVChange() {
+    autoLoadAV = cbAutoLoadAV->isChecked();
+}
+
+void TformVelmora::spCharLengteChange() {
+    aantalChars = spCharLengte->value();
+    laChars->setText(QString::number(aantalChars) + QStringLiteral(" characters per turn"));
+}
+
+void TformVelmora::cbVerruimClick() {
+    doeVerruim = cbVerruim->isChecked();
+    zetBediening();
+}
+
+void TformVelmora::tiMemoClick() {
+    if (paRight->width() < 475) zetBreedte(paRight, 475);
+}
+
+void TformVelmora::sbFontSizeChange() {
+    letterGrootte = nbFont_Size_1->value();
+    zetMemoLettergrootte();
+}
+
+void TformVelmora::zetMemoLettergrootte() {
+    for (QPlainTextEdit* m : {meHerkenning, meTranscriptie}) {
+        QFont f = m->font();
+        f.setPixelSize(letterGrootte);
+        m->setFont(f);
+    }
+}
+
+// Saves unsaved typing (without asking when automatic saving is on), then frees the owned objects.
+// With no document open there is nothing to save.
+bool TformVelmora::afsluiten() {
+    if (isModified && cxmlGeladen) {
+        try {
+            if (cbAutoSave->isChecked() || dialogs_->askYesNo(saveQuestion)) miSaveXMLClick();
+        } catch (const std::exception& e) {
+            dialogs_->showMessage(QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
+    deCXMLfile.reset();
+    afgesloten = true;
+    return true;
+}
+
+void TformVelmora::miExitClick() {
+    if (afsluiten()) close();
+}
+
+// Closing by the window manager runs the exit steps too, so unsaved typing is never dropped silently.
+void TformVelmora::closeEvent(QCloseEvent* event) {
+    if (afgesloten || afsluiten())
+        event->accept();
+    else
+        event->ignore();
 }

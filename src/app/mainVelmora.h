@@ -1,11 +1,324 @@
-// mainVelmora: TformVelmora, the main window of the editor.
-// It owns the document object and drives subsystem 1; nothing below it includes this header.
+// mainVelmora: TformVelmora, the main window that carries the whole editor: its controls (laid out in
+// mainVelmora_layout.cpp only), the document object it owns, start-up, settings and every command.
+// The user is reached only through the DialogService seam and media only through the MediaPlayer seam;
+// the settings live under the home folder (HOME). The members are grouped by the file that holds them.
+// Nothing below src/app includes this header.
 #pragma once
 
+#include "dialogService.h"
+#include "mediaPlayer.h"
+#include "obCXML.h"
+
 #include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QAbstractButton;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QSplitter;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+
+// Extensions (with the dot) of the media files the editor plays, compared ignoring ASCII case.
+inline const QStringList audioExtensies{".wav", ".mp3", ".ogg", ".m4a", ".flac", ".wma", ".aac"};
+inline const QStringList videoExtensies{".mpv", ".mp4", ".m4p", ".m4v",  ".mpg",  ".mpeg",
+                                        ".mkv", ".mov", ".avi", ".wmv",  ".webm", ".flv",
+                                        ".vob", ".ogv", ".mts", ".m2ts", ".ts"};
+
+// The toolkit style names the window gives its buttons ("playtoolbutton", "stoptoolbutton", ...): the
+// name is kept in the button's "styleLookup" property, and known names show a standard media icon.
+void zetStyleLookup(QAbstractButton* button, const QString& name);
+QString styleLookup(const QAbstractButton* button);
+
+// The footer panels' own widths in the layout, and the least stored width that is taken as a width.
+inline constexpr std::array<int, 3> footerLayoutBreedtes{500, 521, 450};
+inline constexpr int footerMinimum = 50;
+
+// The footer widths after the window is shown: the left panel keeps its width, u = sum / 6, the middle
+// panel gets 3u and the right panel 2u.
+std::array<int, 3> verdeelFooter(int left, int middle, int right);
+
+// The loaded style file: a Qt style sheet, attached to the window as a whole.
+struct TStijlboek {
+    QString fileName;
+    QString styleSheet;
+};
 
 class TformVelmora : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TformVelmora(QWidget* parent = nullptr);
+    // Null seams take the production ones: real dialogs and a QMediaPlayer. The settings file is found
+    // under QDir::homePath(), that is HOME: tests point HOME at a temporary folder before constructing.
+    // Construction runs the whole start-up (FormCreate); showing the window runs FormShow.
+    explicit TformVelmora(std::unique_ptr<DialogService> dialogs = nullptr,
+                          std::unique_ptr<MediaPlayer> player = nullptr, QWidget* parent = nullptr);
+    ~TformVelmora() override;
+
+    // --- fields, as the commands share them
+    std::int32_t aantalWoorden = 0; // words of the karaoke export
+    std::int32_t aantalChars = 0;   // characters per turn for the imports (spCharLengte)
+    std::int32_t spkSelect = -1;    // selected speaker row, -1 = none
+    std::int32_t spkDefault = -1;   // default speaker row, -1 = none
+    QString fnSRT, fnVTT, fnHTML, fnJSON, fnXML, fnAV, fnWord;
+    QString defSpr; // speaker carried into a turn by the alignment run
+    QString saveDir, saveDirOud;
+    tekst::TStringList deText, deWord;
+    bool autoLoadAV = false; // mirrors cbAutoLoadAV
+    bool toontje = false;    // expert mode, mirrors cbExpertmode
+    bool doeVerruim = false; // the characters-per-turn box is in use, mirrors cbVerruim
+    bool toonOpslag = true;  // the exports ask for their file
+    QString deUiting;
+    bool namenAangepast = false;   // speaker names changed since the document was opened
+    bool isModified = false;       // typed in the transcription since the last save
+    std::int64_t shiftTijd = 4000; // skip distance in ms (sbShiftTijd)
+
+    std::unique_ptr<TCXMLfile> deCXMLfile; // the one document object; created at start, freed on exit
+    IXMLWord nwWoord;                      // transcription word being written by the alignment run
+    tekst::TStringList nwTokens, nwTokenSprekers;
+    bool audioGeladen = false;
+    bool videoGeladen = false;
+    bool cxmlGeladen = false;        // a document has been shown
+    bool woordNiveau = false;        // word-level mode
+    std::int32_t terugTijd = 1500;   // back time in ms
+    std::int32_t letterGrootte = 14; // font size of the two turn memos
+    std::int32_t videoBreedte = 0, videoHoogte = 0;
+
+    // --- controls (created by mainVelmora_layout.cpp; object names are these names)
+    QFrame* Header;
+    QLabel* laTitel;
+    QMenuBar* mbTarnis;
+    // Every menu item is an action; items with a submenu carry it as action->menu().
+    QAction *miExit, *miOpen, *miImportJSON, *miImportSRT, *miOpenXML, *miOpenAudiofile, *miOpenVideofile;
+    QAction *miNeedleman, *miSave, *miSaveXML, *miSaveAs;
+    QAction *miRestructure, *miRestructureRun, *miDeleteEmptyTurns, *miMakeTurnPerSpeaker,
+        *miGlueSameSpeakers;
+    QAction *miResult, *miExportSRT, *miExportHTML, *miExportText, *miExportWord, *miExportAll;
+    QAction* miCorrectTrans;
+    QMenu* mnRestructure; // the submenu of miRestructure, attached in expert mode only
+
+    QTabWidget* tcData;
+    QWidget *tiSettings, *tiMemo, *tiSoundData, *tiSprekers, *tiNewSRT, *tiHTML, *tiTextfile, *tiWord;
+    QWidget *tiExpert, *tiSchuiven, *tiComments;
+
+    // Memo tab
+    QSplitter* spMemo; // between paLeft and paRight
+    QWidget *paLeft, *paTurns, *paRight, *paUtterance, *paAudio;
+    QTabWidget* tcSupport;
+    QWidget *tiVideo, *tiSpeakers, *tiCTM, *tiReplace;
+    QWidget* deMediaPlayerControl;
+    QSlider *tbVideo, *tbSoundPosition;
+    QTableWidget *sgSpeakers, *sgNeedleman;
+    QGroupBox* gbTimeShift;
+    QToolButton *btShiftLeft, *btShiftRight;
+    QRadioButton *rbLeft, *rbBlok, *rbRight;
+    QSpinBox* sbTimeShift;
+    QPushButton* btNeedle;
+    QToolButton *btPrev10, *btPrev, *btNext, *btNext10;
+    QLabel* laTurnNum;
+    QPlainTextEdit *meHerkenning, *meTranscriptie;
+    QSplitter* spExpert; // between meHerkenning and the rest of paRight
+    QFrame* recSpeelStop;
+    QLabel *imSpreker, *laSpreker;
+    QPushButton* btStoreUt;
+    QLabel *laStarttijd, *laEndtijd;
+    QToolButton *btFB, *btReplay, *btPlayStop, *btFF;
+
+    // Other tabs
+    QPlainTextEdit *meSoundFile, *meNewSRT, *meNewHTML, *meText, *meWord, *meExpert, *meComments;
+    QLabel *laSoundfile, *laWordfile;
+    QPushButton* sbSaveHTML;
+    QTableWidget *sgSprekers, *sgData;
+    QGroupBox* gbSpreker;
+    QPushButton *btSpkNieuw, *btSpkDelete, *btReplaceSaveAllSpeakers, *btSaveAllSpeakers, *btSpkDefault;
+    QCheckBox* cbRewriteSpeakers;
+    QLabel *laSprekerIndex, *laDefSpeaker;
+
+    // Settings tab
+    QGroupBox *gbImport, *gbWhatToDo, *gbTurns, *gbExpert, *gbView, *gbStartDirectory, *gbSettings;
+    QCheckBox *cbExpertmode, *cbShowSpeakers, *cbVerruim, *cbRepairSpeakers, *cbGlueTurns;
+    QCheckBox *cbNeedleman, *cbAutoLoadAV, *cbAutoSave, *cbDoeMoeilijk, *cbNoStyle;
+    QSpinBox *spCharLengte, *sbTerugtijd, *sbShiftTijd, *sbMaxTimeBetween, *nbFont_Size_1, *nbFont_Size_2;
+    QLabel *laTerugTijd, *laMoeilijk, *laStijlboek, *laStartDirectory, *laSettingFilenaam;
+    QPushButton *btStijlboek, *btSelectDir, *btSaveSettings;
+    QLineEdit* edFont_Family;
+
+    // Footer
+    QSplitter* paFooter;
+    QWidget *paFooterL, *paFooterM, *paFooterR;
+    QLabel *laXMLfile, *laAVfile, *laChars, *laNofT, *laSenR, *laRinT;
+    QProgressBar* pbVoortgang;
+
+    // Popup menus
+    QMenu *popMenu, *popMenuT, *popMenuK;
+    QAction *miVoegSprekerIn, *miMaakZin, *miZoekVervang, *miZoekVervangSpreker, *miGluePrev, *miGlueNext;
+
+    // Non-visual components
+    QTimer* deTimer;
+    FileDialogState OpenDialoog, SaveDialoog;
+    std::unique_ptr<MediaPlayer> deMediaPlayer;
+    TStijlboek sbStijlboek;
+
+    // --- mainVelmora.cpp: start-up, modes, small handlers, exit
+    void FormCreate();
+    void FormShow();
+    void zetBeginwaarden();
+    void zetMenuLettertype();
+    void toonExpertMode();
+    // The enable and visibility rules of the state (document shown, medium loaded, expert mode, word
+    // level, characters-per-turn box, style): every change of that state calls this.
+    void zetBediening();
+    void cbExpertmodeChange();
+    void cbDoeMoeilijkClick();
+    void cbAutoLoadAVChange();
+    void spCharLengteChange();
+    void cbVerruimClick();
+    void tiMemoClick();
+    void sbFontSizeChange(); // bound to no control
+    void miExitClick();
+    // Gives a panel of a splitter (paLeft, the footer panels) its width; paRight fills the rest of its tab
+    // and a panel outside a splitter keeps to its layout, so for those it is the least width.
+    void zetBreedte(QWidget* paneel, int breedte);
+    // Runs a command; an exception ends it and its message is shown (the command boundary).
+    template <typename F> void voerUit(F&& opdracht);
+
+    // --- mainVelmora_settings.cpp: settings controls and style
+    void leesSettingWaarden();
+    void toonSettingWaarden();
+    void vulSettingWaarden();
+    void btSaveSettingsClick();
+    void btStijlboekClick();
+    void cbNoStyleClick();
+    void btSelectDirClick();
+    void laadStijlboek();
+
+    // --- mainVelmora_files.cpp: file commands and media loading
+    void miOpenXMLClick();
+    void miImportSRTClick();
+    void miImportJSONClick();
+    void miSaveXMLClick();
+    void miSaveAsClick();
+    void miOpenAudiofileClick();
+    void miOpenVideofileClick();
+
+    // --- mainVelmora_turnview.cpp: turn view, navigation and playback
+    void btPlayStopClick();
+    void btReplayClick();
+    void deTimerTimer();
+    void btNextClick();
+    void btPrevClick();
+    void btNext10Click();
+    void btPrev10Click();
+    void laTurnNumClick();
+    void tbSoundPositionChange();
+    void btFFClick();
+    void btFBClick();
+    void sbShiftTijdChange();
+    void btShiftLeftClick();
+    void btShiftRightClick();
+    // A key pressed in the transcription memo; setting `key` to 0 swallows it.
+    void meTranscriptieKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+
+    // --- mainVelmora_store.cpp: storing a turn's edits
+    void miCorrectTransClick();
+
+    // --- mainVelmora_speakers.cpp: speaker grid and dialog
+    void sgSprekersCellClick(int column, int row);
+    void btSpkNieuwClick();
+    void btSpkDeleteClick();
+    void btReplaceSaveAllSpeakersClick();
+    void btSaveAllSpeakersClick();
+    void btSpkDefaultClick();
+    void tiSprekersClick();
+
+    // --- mainVelmora_editing.cpp: editing and restructuring commands
+    void miMaakZinClick();
+    void miVoegSprekerInClick();
+    void miZoekVervangClick();
+    void miRestructureClick();
+    void miDeleteEmptyTurnsClick();
+    void miMakeTurnPerSpeakerClick();
+    void miGlueSameSpeakersClick();
+    void miGluePrevClick();
+    void miGlueNextClick();
+
+    // --- mainVelmora_align.cpp: alignment run
+    void miNeedlemanClick();
+    void btStoreUtClick();
+
+    // --- mainVelmora_exports.cpp: exports
+    void miExportSRTClick();
+    void miExportHTMLClick();
+    void miExportTextClick();
+    void miExportWordClick();
+    void miExportAllClick();
+    void sbSaveHTMLClick();
+
+    // --- mainVelmora_labels.cpp: speaker labels, tags and menus
+    void miZoekVervangSprekerClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // mainVelmora_layout.cpp: every control, caption, range and initial state of the window
+    void maakLayout();
+    QWidget* maakHeader();
+    void maakMenu();
+    QWidget* maakSettingsTab();
+    QGroupBox* maakImportGroep();
+    QGroupBox* maakTurnsGroep();
+    QGroupBox* maakExpertGroep();
+    QGroupBox* maakViewGroep();
+    QWidget* maakMemoTab();
+    QWidget* maakSupportPaneel();
+    QWidget* maakRecognitionTab();
+    QWidget* maakTurnPaneel();
+    QWidget* maakAudioPaneel();
+    QWidget* maakSprekersTab();
+    void maakOverigeTabs();
+    QWidget* maakFooter();
+    void maakPopupMenus();
+
+    // mainVelmora.cpp
+    void verbindHandlers();
+    void verbindMenu();
+    void verbindMemoTab();
+    void verbindOverige();
+    template <typename Sender, typename Signal, typename... Args>
+    void verbind(Sender* sender, Signal signal, void (TformVelmora::*handler)(Args...));
+    void leesSettingsBijStart();
+    void gebruikStandaardSetting(const QString& fout);
+    bool afsluiten();            // the exit steps; false when saving failed and the window stays
+    void zetMemoLettergrootte(); // letterGrootte on both turn memos
+
+    std::unique_ptr<DialogService> dialogs_;
+    bool ctmZichtbaar = false; // the Recognition tab is shown (word level, or expert mode switched)
+    bool afgesloten = false;   // the exit steps have run
 };
+
+template <typename F> void TformVelmora::voerUit(F&& opdracht) {
+    try {
+        opdracht();
+    } catch (const std::exception& e) {
+        dialogs_->showMessage(QString::fromUtf8(e.what()));
+    }
+}

@@ -180,16 +180,18 @@ std::int64_t XMLNode::getInt64(const char* name) const {
 
 void XMLNode::setInt64(const char* name, std::int64_t v) const { setAttributeText(name, QString::number(v)); }
 
-float XMLNode::getSingle(const char* name) const {
-    const QString t = tekst::trim(attributeText(name));
+float XMLNode::singleFromText(const QString& text) {
+    const QString t = tekst::trim(text);
     if (t.isEmpty()) return 0.0f;
     if (t == QLatin1String("NaN")) return std::numeric_limits<float>::quiet_NaN();
     return static_cast<float>(tekst::toFloat(t)); // one rounding, to the nearest float
 }
 
-void XMLNode::setSingle(const char* name, float v) const {
-    setAttributeText(name, tekst::formatGeneral(static_cast<double>(v), 15));
-}
+QString XMLNode::singleToText(float v) { return tekst::formatGeneral(static_cast<double>(v), 15); }
+
+float XMLNode::getSingle(const char* name) const { return singleFromText(attributeText(name)); }
+
+void XMLNode::setSingle(const char* name, float v) const { setAttributeText(name, singleToText(v)); }
 
 pugi::xml_node XMLNode::child(const char* name) const {
     pugi::xml_node c = node_.child(name);

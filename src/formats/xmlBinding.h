@@ -86,6 +86,9 @@ protected:
     void setInt64(const char* name, std::int64_t v) const;
     float getSingle(const char* name) const; // empty or blank reads 0
     void setSingle(const char* name, float v) const;
+    // The Single text forms shared by attributes and value elements: blank reads 0, "NaN", "." numbers.
+    static float singleFromText(const QString& text);
+    static QString singleToText(float v);
 
     // Child elements: the first of that name, appended when absent.
     pugi::xml_node child(const char* name) const;

@@ -1,0 +1,5 @@
+// Speaker labels, tags and the speaker menus.
+#include "mainVelmora.h"
+
+void TformVelmora::miZoekVervangSprekerClick() {
+}

@@ -1,0 +1,152 @@
+// The settings controls: settings document to value globals to controls at start-up, controls back to
+// the document on "Save Setttings", the style file, the start folder.
+#include "mainVelmora.h"
+
+#include "defVelmoraSetting.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QThread>
+
+void TformVelmora::leesSettingWaarden() {
+    const IXMLTitelType titel = deSetting.Get_Titel();
+    settingTitel = titel.ownText();
+    settingVersion = titel.Get_Version();
+    const IXMLFontType font = deSetting.Get_Font();
+    settingFontFamily = font.Get_Font_family();
+    settingFontSize1 = font.Get_Font_size_1();
+    settingFontSize2 = font.Get_Font_size_2();
+    const IXMLShowType show = deSetting.Get_Show();
+    settingExpertMode = show.Get_Expert_mode();
+    settingSpeakers = show.Get_Speakers();
+    settingWords = show.Get_Words();
+    settingWordRecog = show.Get_Word_recog();
+    const IXMLFilesType files = deSetting.Get_Files();
+    settingFileDir = metScheiding(files.Get_File_dir());
+    settingResultDir = metScheiding(settingFileDir + QStringLiteral("results"));
+    settingStyleDir = metScheiding(files.Get_Style_dir());
+    settingStyleFile = files.Get_Style_file();
+    settingAutosave = files.Get_Autosave();
+    settingNeedleman = deSetting.Get_Needleman();
+    settingOpeningAV = deSetting.Get_Opening_av();
+    const IXMLTurnsType turns = deSetting.Get_Turns();
+    settingCharPerTurn = turns.Get_Character_per_turn();
+    settingBackTime = turns.Get_Back_time();
+    settingShiftTime = turns.Get_Shift_time();
+    settingBetweenTime = turns.Get_Between_time();
+    settingGlue = turns.Get_Glue();
+    const IXMLFooterType footer = deSetting.Get_Footer();
+    settingFooterLeft = footer.Get_Footer_left();
+    settingFooterMiddle = footer.Get_Footer_middle();
+    settingFooterRight = footer.Get_Footer_right();
+    OpenDialoog.initialDir = settingFileDir;
+}
+
+// Setting a control runs its change handler; the expert-mode box's clears cbShowSpeakers, set after it.
+void TformVelmora::toonSettingWaarden() {
+    edFont_Family->setText(settingFontFamily);
+    nbFont_Size_1->setValue(settingFontSize1);
+    nbFont_Size_2->setValue(settingFontSize2);
+    if (QFile::exists(settingStyleFile)) voerUit([this] { laadStijlboek(); });
+    cbExpertmode->setChecked(settingExpertMode);
+    cbShowSpeakers->setChecked(settingSpeakers);
+    cbAutoSave->setChecked(settingAutosave);
+    cbNeedleman->setChecked(settingNeedleman);
+    cbAutoLoadAV->setChecked(settingOpeningAV);
+    spCharLengte->setValue(settingCharPerTurn);
+    sbTerugtijd->setValue(settingBackTime);
+    sbShiftTijd->setValue(settingShiftTime);
+    sbMaxTimeBetween->setValue(settingBetweenTime);
+    cbGlueTurns->setChecked(settingGlue);
+    settingFileDir = metScheiding(settingFileDir);
+    laStartDirectory->setText(settingFileDir);
+    // Widths of the defaults (1.0) or too small to use would leave the panels unusably narrow.
+    std::array<int, 3> b{int(tekst::roundToInt64(settingFooterLeft)),
+                         int(tekst::roundToInt64(settingFooterMiddle)),
+                         int(tekst::roundToInt64(settingFooterRight))};
+    if (std::isnan(settingFooterLeft + settingFooterMiddle + settingFooterRight) ||
+        *std::min_element(b.begin(), b.end()) < footerMinimum)
+        b = footerLayoutBreedtes;
+    paFooter->setSizes({b.begin(), b.end()});
+}
+
+void TformVelmora::vulSettingWaarden() {
+    const IXMLFontType font = deSetting.Get_Font();
+    font.Set_Font_family(edFont_Family->text());
+    font.Set_Font_size_1(nbFont_Size_1->value());
+    font.Set_Font_size_2(nbFont_Size_2->value());
+    const IXMLShowType show = deSetting.Get_Show();
+    show.Set_Expert_mode(cbExpertmode->isChecked());
+    show.Set_Speakers(cbShowSpeakers->isChecked());
+    show.Set_Word_recog(cbDoeMoeilijk->isChecked());
+    const IXMLFilesType files = deSetting.Get_Files();
+    files.Set_File_dir(settingFileDir);
+    files.Set_Style_dir(settingStyleDir);
+    files.Set_Style_file(settingStyleFile);
+    files.Set_Autosave(cbAutoSave->isChecked());
+    deSetting.Set_Needleman(cbNeedleman->isChecked());
+    deSetting.Set_Opening_av(cbAutoLoadAV->isChecked());
+    const IXMLTurnsType turns = deSetting.Get_Turns();
+    turns.Set_Character_per_turn(spCharLengte->value());
+    turns.Set_Back_time(sbTerugtijd->value());
+    turns.Set_Shift_time(sbShiftTijd->value());
+    turns.Set_Between_time(sbMaxTimeBetween->value());
+    turns.Set_Glue(cbGlueTurns->isChecked());
+    const IXMLFooterType footer = deSetting.Get_Footer();
+    footer.Set_Footer_left(float(paFooterL->width()));
+    footer.Set_Footer_middle(float(paFooterM->width()));
+    footer.Set_Footer_right(float(paFooterR->width()));
+}
+
+void TformVelmora::btSaveSettingsClick() {
+    vulSettingWaarden();
+    schrijfSetting();
+    laSettingFilenaam->setText(QStringLiteral("Settings are stored in: ") + settingDir + settingFilenaam);
+}
+
+void TformVelmora::btStijlboekClick() {
+    const QString startMap = OpenDialoog.initialDir;
+    const QFileInfo stijl(settingStyleFile);
+    OpenDialoog.filterIndex = 8;
+    OpenDialoog.initialDir = settingStyleFile.left(settingStyleFile.lastIndexOf(u'/') + 1);
+    OpenDialoog.fileName = stijl.fileName();
+    if (dialogs_->openFile(OpenDialoog)) {
+        settingStyleFile = OpenDialoog.fileName;
+        laadStijlboek();
+    }
+    OpenDialoog.initialDir = startMap;
+}
+
+void TformVelmora::cbNoStyleClick() {
+    if (cbNoStyle->isChecked()) {
+        settingStyleFile.clear();
+        setStyleSheet(QString());
+    }
+    zetBediening();
+}
+
+void TformVelmora::btSelectDirClick() {
+    QString gekozen;
+    if (!dialogs_->chooseFolder(QStringLiteral("Select the default start-up directory"), settingFileDir,
+                                gekozen))
+        return;
+    settingFileDir = metScheiding(gekozen);
+    laStartDirectory->setText(settingFileDir);
+    OpenDialoog.initialDir = settingFileDir;
+}
+
+// Detach, pause and attach again, so every control is restyled with the loaded style sheet.
+void TformVelmora::laadStijlboek() {
+    laStijlboek->setText(QFileInfo(settingStyleFile).fileName());
+    sbStijlboek.styleSheet = tekst::decodeText(tekst::readFile(settingStyleFile));
+    sbStijlboek.fileName = settingStyleFile;
+    setStyleSheet(QString());
+    QThread::msleep(100);
+    setStyleSheet(sbStijlboek.styleSheet);
+}
