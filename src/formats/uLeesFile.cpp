@@ -7,9 +7,12 @@ void TLeesFile::leesBestand() {
     if (info.exists()) {
         deNaam = info.completeBaseName();
         deRegels.LoadFromFile(fileNaam);
-        for (int i = 0; i < deRegels.Count(); ++i) deRegels[i] = tekst::trim(deRegels[i]);
+        for (int i = 0; i < deRegels.Count(); ++i)
+            deRegels[i] = tekst::trim(deRegels[i]);
     }
     aantalRegels = deRegels.Count();
 }
 
-void TLeesFile::schrijfBestand() const { deRegels.SaveToFile(fileNaam); }
+void TLeesFile::schrijfBestand() const {
+    deRegels.SaveToFile(fileNaam);
+}

@@ -12,9 +12,9 @@ public:
     TLeesFile() = default;
     virtual ~TLeesFile() = default;
 
-    QString fileNaam;             // the file leesBestand reads and schrijfBestand writes; set by the caller
-    QString deNaam;               // name of the last file read, without folder and extension
-    tekst::TStringList deRegels;  // the lines
+    QString fileNaam;            // the file leesBestand reads and schrijfBestand writes; set by the caller
+    QString deNaam;              // name of the last file read, without folder and extension
+    tekst::TStringList deRegels; // the lines
     std::int32_t aantalRegels = 0;
 
     // Loads fileNaam into deRegels, every line trimmed. A missing file reads nothing and keeps the lines;

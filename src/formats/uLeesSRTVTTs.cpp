@@ -11,10 +11,19 @@ std::vector<TCue> reserveCues;
 
 namespace {
 
-bool isBlank(QChar c) { return c.unicode() <= 32; }
+// Also the Unicode spaces: subtitle readers take a line of nothing else for an empty one.
+bool isBlank(QChar c) {
+    return c.unicode() <= 32 || c.isSpace() || c.unicode() == 0xFEFF;
+}
+
+bool zichtbaar(const QString& s) {
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return !isBlank(c); });
+}
 
 // Limits below one character would split every character and divide by zero.
-long double grens(float lengte) { return lengte >= 1.0f ? lengte : 1.0L; }
+long double grens(float lengte) {
+    return lengte >= 1.0f ? lengte : 1.0L;
+}
 
 // Line feeds, carriage returns and tabs become blanks: a bare CR would end a line in the written file.
 QString blanko(QString s) {
@@ -103,8 +112,10 @@ std::pair<QString, QString> splitsStem(const QString& s) {
     bool klaar = false;
     doorloop(s, [&](Stuk soort, qsizetype i, qsizetype n) {
         if (klaar) return;
-        if (soort == Stuk::Stem) eind = i + n;
-        else klaar = soort == Stuk::Sluit || !isBlank(s[i]);
+        if (soort == Stuk::Stem)
+            eind = i + n;
+        else
+            klaar = soort == Stuk::Sluit || !isBlank(s[i]);
     });
     return {tekst::trim(s.left(eind)), tekst::trim(s.mid(eind))};
 }
@@ -162,7 +173,8 @@ QString stemVan(const QString& sp) {
 QString mooiTekst(const QString& t) {
     QString s = blanko(verwijderHaken(t));
     if (s.startsWith(u':')) s = tekst::trim(s.mid(1));
-    while (s.contains(QStringLiteral("  "))) s.replace(QStringLiteral("  "), QStringLiteral(" "));
+    while (s.contains(QStringLiteral("  ")))
+        s.replace(QStringLiteral("  "), QStringLiteral(" "));
     return tekst::trim(s);
 }
 
@@ -214,15 +226,19 @@ void TleesSRTs::leesCues() {
 
 void TleesSRTs::herschrijfSprekers() {
     auto naarStem = [](const QString& naam) { return stemTag(naStreep(tekst::trim(naam))); };
-    for (std::int32_t i = 0; i < aantalCues; ++i) Cues[i].sp = stemTag(naStreep(Cues[i].sp));
+    for (std::int32_t i = 0; i < aantalCues; ++i)
+        Cues[i].sp = stemTag(naStreep(Cues[i].sp));
     for (std::int32_t i = 0; i < aantalCues; ++i)
         Cues[i].T = tekst::trim(vervangHaken(Cues[i].T, QStringLiteral("[SP"), naarStem));
 }
 
 void TleesSRTs::maakMooi() {
-    for (std::int32_t i = 0; i < aantalCues; ++i) Cues[i].T = mooiTekst(Cues[i].T);
-    for (std::int32_t i = 0; i < aantalCues;) i += splitsCue(i);
-    for (std::int32_t k = 0; k < aantalCues; ++k) Cues[k].id = k + 1;
+    for (std::int32_t i = 0; i < aantalCues; ++i)
+        Cues[i].T = mooiTekst(Cues[i].T);
+    for (std::int32_t i = 0; i < aantalCues;)
+        i += splitsCue(i);
+    for (std::int32_t k = 0; k < aantalCues; ++k)
+        Cues[k].id = k + 1;
 }
 
 // Splits cue i into parts of equal duration when its text is too long and breaks the lines of each
@@ -244,7 +260,8 @@ std::int32_t TleesSRTs::splitsCue(std::int32_t i) {
     QString voor = stem; // voice tag that opens the next part
     std::int32_t gemaakt = 0;
     for (std::int64_t k = 1; k < n; ++k) {
-        const qsizetype p = zoekSpatie(s, tekst::roundToInt64(s.size() / static_cast<long double>(n + 1 - k)));
+        const qsizetype p =
+            zoekSpatie(s, tekst::roundToInt64(s.size() / static_cast<long double>(n + 1 - k)));
         if (p == 0) break;
         const QString stuk = s.left(p - 1);
         eenCue = TCue{-1, basis + (k - 1) * d, basis + k * d, deel(stuk, voor), spreker};
@@ -263,9 +280,12 @@ std::int32_t TleesSRTs::splitsCue(std::int32_t i) {
 qsizetype TleesSRTs::zoekSpatie(const QString& s, qsizetype p) const {
     std::vector<bool> inStem(size_t(s.size()), false); // a blank inside a voice tag is no place to cut
     doorloop(s, [&](Stuk soort, qsizetype i, qsizetype n) {
-        for (qsizetype k = i; soort == Stuk::Stem && k < i + n; ++k) inStem[size_t(k)] = true;
+        for (qsizetype k = i; soort == Stuk::Stem && k < i + n; ++k)
+            inStem[size_t(k)] = true;
     });
-    auto snijbaar = [&](qsizetype q) { return q >= 1 && q <= s.size() && s[q - 1] == u' ' && !inStem[q - 1]; };
+    auto snijbaar = [&](qsizetype q) {
+        return q >= 1 && q <= s.size() && s[q - 1] == u' ' && !inStem[q - 1];
+    };
     for (qsizetype c = 0; p + c <= s.size() || p - c >= 1; ++c) {
         if (snijbaar(p + c)) return p + c;
         if (snijbaar(p - c)) return p - c;
@@ -299,7 +319,8 @@ void TleesSRTs::herstelOverlap(const std::vector<std::int32_t>& rij) {
         TCue& a = Cues[rij[k]];
         TCue& b = Cues[rij[k + 1]];
         if (a.et <= b.st) continue;
-        const std::int64_t punten[] = {tekst::roundToInt64((static_cast<long double>(a.et) + b.st) / 2), b.st, a.et};
+        const std::int64_t punten[] = {tekst::roundToInt64((static_cast<long double>(a.et) + b.st) / 2), b.st,
+                                       a.et};
         for (std::int64_t m : punten) {
             if (a.st < m && m < b.et) {
                 a.et = b.st = m;
@@ -311,9 +332,10 @@ void TleesSRTs::herstelOverlap(const std::vector<std::int32_t>& rij) {
 
 void TleesSRTs::voegTekstToe(const QString& body) {
     QString t = blanko(body);
-    while (t.contains(QStringLiteral("-->"))) t.replace(QStringLiteral("-->"), QStringLiteral("->"));
+    while (t.contains(QStringLiteral("-->")))
+        t.replace(QStringLiteral("-->"), QStringLiteral("->"));
     for (const QString& stuk : t.split(u'|'))
-        if (!tekst::trim(stuk).isEmpty()) deRegels.Add(stuk);
+        if (zichtbaar(stuk)) deRegels.Add(stuk);
 }
 
 void TleesSRTs::schrijfSRTResultaat() {
@@ -339,7 +361,7 @@ void TleesSRTs::schrijfVTTResultaat() {
     for (std::int32_t i : rij) {
         const TCue& c = Cues[i];
         deRegels.Add(tijdRegel(c, u',', u'.'));
-        voegTekstToe(vttTekst(tekst::trim(c.sp.isEmpty() ? c.T : stemVan(c.sp) + u' ' + c.T)));
+        voegTekstToe(tekst::trim(vttTekst(c.sp.isEmpty() ? c.T : stemVan(c.sp) + u' ' + c.T)));
         deRegels.Add(QString());
     }
 }
@@ -366,18 +388,20 @@ void TleesSRTs::tempCues(std::int32_t M) {
 }
 
 QString TleesSRTs::vervangOveral(QString S, const QString& X) const {
-    while (!X.isEmpty() && S.contains(X)) S.replace(X, QStringLiteral(" "));
+    while (!X.isEmpty() && S.contains(X))
+        S.replace(X, QStringLiteral(" "));
     return tekst::trim(S);
 }
 
 QString TleesSRTs::cleanText(const QString& S) const {
-    static const QString tekens[] = {
-        QStringLiteral("."),      QStringLiteral(","),      QStringLiteral("!"),      QStringLiteral("-"),
-        QStringLiteral("."),      QStringLiteral("?"),      QStringLiteral(":"),      QStringLiteral(";"),
-        QStringLiteral("\u2018"), QStringLiteral("\u2019"), QStringLiteral("\""),     QStringLiteral("\u2026"),
-        QStringLiteral("'"),      QStringLiteral("  ")};
+    static const QString tekens[] = {QStringLiteral("."),      QStringLiteral(","),  QStringLiteral("!"),
+                                     QStringLiteral("-"),      QStringLiteral("."),  QStringLiteral("?"),
+                                     QStringLiteral(":"),      QStringLiteral(";"),  QStringLiteral("\u2018"),
+                                     QStringLiteral("\u2019"), QStringLiteral("\""), QStringLiteral("\u2026"),
+                                     QStringLiteral("'"),      QStringLiteral("  ")};
     QString s = S;
-    for (const QString& x : tekens) s = vervangOveral(s, x);
+    for (const QString& x : tekens)
+        s = vervangOveral(s, x);
     return tekst::trim(tekst::lower(s));
 }
 

@@ -18,7 +18,7 @@ struct TCue {
     QString sp; // speaker; empty means none
 };
 
-extern TCue eenCue;                   // scratch cue: the window fills it per turn, maakMooi builds parts in it
+extern TCue eenCue; // scratch cue: the window fills it per turn, maakMooi builds parts in it
 extern std::vector<TCue> reserveCues; // scratch cues that tempCues sizes and cleanReserve cleans
 
 class TleesSRTs : public TLeesSubtitles {
@@ -51,7 +51,8 @@ public:
 private:
     void leesCues();
     std::int32_t splitsCue(std::int32_t i);
-    qsizetype zoekSpatie(const QString& s, qsizetype p) const; // 1-based position of the nearest blank, 0 if none
+    qsizetype zoekSpatie(const QString& s,
+                         qsizetype p) const; // 1-based position of the nearest blank, 0 if none
     QString breekRegel(const QString& s) const;
     std::vector<std::int32_t> teSchrijven() const;
     void herstelOverlap(const std::vector<std::int32_t>& rij);

@@ -29,7 +29,8 @@ void TLeesSubtitles::leesBestand() {
         }
         for (int i = deRegels.Count() - 1; i >= 1; --i)
             if (deRegels[i].isEmpty() && deRegels[i - 1].isEmpty()) deRegels.Delete(i);
-        for (int i = 0; i < deRegels.Count(); ++i) deRegels[i] = normaliseerRegel(deRegels[i]);
+        for (int i = 0; i < deRegels.Count(); ++i)
+            deRegels[i] = normaliseerRegel(deRegels[i]);
     }
     aantalRegels = deRegels.Count();
 }
