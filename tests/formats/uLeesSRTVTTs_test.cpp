@@ -1,7 +1,11 @@
 #include "printQString.h"
 #include "uLeesSRTVTTs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -45,22 +49,25 @@ QByteArray bytesVan(const QString& pad) {
 }
 
 struct Export {
+    QString srtPad, vttPad;
     QByteArray srt, vtt;
 };
 
-// The export's two calling orders: SRT from the filled cues, then WebVTT read back from that SRT file.
-Export exporteer(TleesSRTs& srts, const QTemporaryDir& map, bool sprekers = true) {
+// The export's two calling orders: SRT from the cues (speakers converted when asked), then WebVTT read
+// back from that SRT file; written to pad + ".srt" and pad + ".vtt".
+Export exporteer(TleesSRTs& srts, const QString& pad, bool sprekers = true) {
+    const Export uit{pad + ".srt", pad + ".vtt", {}, {}};
     if (sprekers) srts.herschrijfSprekers();
     srts.maakMooi();
     srts.schrijfSRTResultaat();
-    srts.fileNaam = map.filePath("out.srt");
+    srts.fileNaam = uit.srtPad;
     srts.schrijfBestand();
     srts.leesBestand();
     srts.maakMooi();
     srts.schrijfVTTResultaat();
-    srts.fileNaam = map.filePath("out.vtt");
+    srts.fileNaam = uit.vttPad;
     srts.schrijfBestand();
-    return {bytesVan(map.filePath("out.srt")), bytesVan(map.filePath("out.vtt"))};
+    return {uit.srtPad, uit.vttPad, bytesVan(uit.srtPad), bytesVan(uit.vttPad)};
 }
 
 } // namespace
@@ -256,7 +263,7 @@ TEST(uLeesSRTVTTs, OneCueWithASpeakerInBothFormats) {
     QTemporaryDir map;
     TleesSRTs srts =
         metCues({{1, 1000, 4250, "the first line of the text and its second line", "SP_1 - Ann Smith"}});
-    const Export uit = exporteer(srts, map);
+    const Export uit = exporteer(srts, map.filePath("out"));
     EXPECT_EQ(uit.srt, QByteArray("\xEF\xBB\xBF"
                                   "1\n00:00:01,000 --> 00:00:04,250\n<v Ann Smith>\n"
                                   "the first line of the\ntext and its second line\n\n"));
@@ -273,7 +280,7 @@ TEST(uLeesSRTVTTs, EmptyCuesAreSkippedAndNumbersStayConsecutive) {
         {3, 2000, 3000, "a-->b --> c", ""}, // no line of a cue may look like a time line
         {4, 3000, 4000, "", "SP_2 - Bob"},  // a speaker without text
     });
-    const Export uit = exporteer(srts, map);
+    const Export uit = exporteer(srts, map.filePath("out"));
     EXPECT_EQ(uit.srt, QByteArray("\xEF\xBB\xBF"
                                   "1\n00:00:00,000 --> 00:00:01,000\n<v Ann>\n<v Ann> first line\n\n"
                                   "2\n00:00:02,000 --> 00:00:03,000\na->b -> c\n\n"));
@@ -285,7 +292,7 @@ TEST(uLeesSRTVTTs, EmptyCuesAreSkippedAndNumbersStayConsecutive) {
 TEST(uLeesSRTVTTs, WebVTTEscapesTextAndNeverNestsVoices) {
     QTemporaryDir map;
     TleesSRTs srts = metCues({{1, 0, 2000, "[SPEAKER_00] R&D <i>yes</i> [SPEAKER_01] no", "SP_1 - Ann"}});
-    const Export uit = exporteer(srts, map);
+    const Export uit = exporteer(srts, map.filePath("out"));
     EXPECT_EQ(uit.vtt, QByteArray("\xEF\xBB\xBF"
                                   "WEBVTT\n\n00:00:00.000 --> 00:00:02.000\n"
                                   "<v SPEAKER_00> R&amp;D &lt;i&gt;yes&lt;/i&gt; </v><v SPEAKER_01> no\n\n"));
@@ -335,4 +342,177 @@ TEST(uLeesSRTVTTs, CleaningAndLookUp) {
     EXPECT_EQ(reserveCues[0].T, QStringLiteral("hello world"));
     EXPECT_EQ(reserveCues[1].T, QStringLiteral("x] y"));
     reserveCues.clear();
+}
+
+// --- The written files checked by the validators locked in tools/ (skipped where node or they are absent).
+
+namespace {
+
+enum class Uitkomst { Geldig, TijdFout, BronFout, Fout };
+
+const char* naamVan(Uitkomst u) {
+    switch (u) {
+    case Uitkomst::Geldig:
+        return "valid";
+    case Uitkomst::TijdFout:
+        return "unreadable time line";
+    case Uitkomst::BronFout:
+        return "cues out of order or of zero length in the source";
+    case Uitkomst::Fout:
+        break;
+    }
+    return "FAILED";
+}
+
+// Out of order: a cue that does not end after it starts, starts before the cue before it or ends no later
+// than it. Overlap repair cannot put such cues in sequence, and the validators report them.
+bool ongeordend(const TleesSRTs& srts) {
+    for (std::int32_t i = 0; i < srts.aantalCues; ++i) {
+        const TCue& c = srts.Cues[i];
+        if (c.et <= c.st) return true;
+        if (i > 0 && (c.st < srts.Cues[i - 1].st || c.et <= srts.Cues[i - 1].et)) return true;
+    }
+    return false;
+}
+
+struct Verwerkt {
+    QString bron;
+    Uitkomst uitkomst = Uitkomst::Geldig;
+    QStringList bestanden; // the written files to validate
+    bool ongeordend = false;
+    std::string melding;
+};
+
+// Reads an SRT file and writes it as SRT and WebVTT the way the export does, to pad + ".srt" and ".vtt".
+Verwerkt verwerk(const QString& bron, const QString& pad) {
+    Verwerkt v{bron};
+    TleesSRTs srts;
+    srts.fileNaam = bron;
+    try {
+        srts.leesBestand();
+    } catch (const std::invalid_argument& e) {
+        v.uitkomst = Uitkomst::TijdFout;
+        v.melding = e.what();
+        return v;
+    }
+    v.ongeordend = ongeordend(srts);
+    const Export uit = exporteer(srts, pad, false);
+    if (uit.srt.size() > 3) v.bestanden << uit.srtPad; // srt-validator rejects a file without cues
+    v.bestanden << uit.vttPad;
+    return v;
+}
+
+class SubtitleValidators : public ::testing::Test {
+protected:
+    void SetUp() override {
+        node = QStandardPaths::findExecutable(QStringLiteral("node"));
+        if (node.isEmpty()) GTEST_SKIP() << "node is not installed";
+        for (const char* pakket : {"srt-validator", "webvtt-parser"})
+            if (!QFileInfo::exists(QStringLiteral(VELMORA_TEST_DIR "/../tools/node_modules/") + pakket))
+                GTEST_SKIP() << pakket << " is not installed: run scripts/install-deps --test";
+    }
+
+    // The validators' complaints, file by file: "timing" or "format", line and message.
+    std::map<QString, QStringList> klachten(const QStringList& bestanden) {
+        QProcess p;
+        p.start(node, QStringList{QStringLiteral(VELMORA_TEST_DIR "/formats/checkSubtitles.js")} + bestanden);
+        EXPECT_TRUE(p.waitForFinished(300'000));
+        EXPECT_TRUE(p.exitCode() == 0 || p.exitCode() == 1) << p.readAllStandardError().toStdString();
+        std::map<QString, QStringList> uit;
+        for (const QString& regel :
+             QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList velden = regel.split(u'\t');
+            uit[velden.value(0)] << velden.mid(1).join(u' ');
+        }
+        return uit;
+    }
+
+    // Validates what verwerk wrote and settles each file's outcome; a fault that is not the source's fails.
+    void beoordeel(std::vector<Verwerkt>& lijst) {
+        QStringList alle;
+        for (const Verwerkt& v : lijst)
+            alle << v.bestanden;
+        const std::map<QString, QStringList> gevonden =
+            alle.isEmpty() ? std::map<QString, QStringList>() : klachten(alle);
+        for (Verwerkt& v : lijst) {
+            QStringList k;
+            for (const QString& b : v.bestanden)
+                if (auto it = gevonden.find(b); it != gevonden.end()) k << it->second;
+            if (k.isEmpty() || v.uitkomst == Uitkomst::TijdFout) continue;
+            const bool alleenTijd =
+                std::all_of(k.begin(), k.end(), [](const QString& x) { return x.startsWith("timing"); });
+            v.uitkomst = alleenTijd && v.ongeordend ? Uitkomst::BronFout : Uitkomst::Fout;
+            v.melding = k.join(u'\n').toStdString();
+        }
+    }
+
+    QString node;
+};
+
+} // namespace
+
+TEST_F(SubtitleValidators, BothCallingOrdersGiveValidFiles) {
+    QTemporaryDir map;
+    const std::vector<TCue> cues = {
+        {1, 0, 2500, "[SP_1 - Ann Smith]\r\nGoedemorgen allemaal\r\n[SP_2 - Bob]\r\nMorgen!",
+         "SP_1 - Ann Smith"},
+        {2, 2400, 9000, "[SPEAKER_00] R&D <b>bold</b> a-->b " + woorden(200) + " [SPEAKER_01] tail",
+         "SP_2 - Bob"},
+        {3, 8900, 9500, "", "SP_1 - Ann Smith"},
+        {4, 9400, 12000, "tab\there\tand [laughs] " + QString(120, u'x'), ""},
+        {5, 12000, 13000, QStringLiteral("\u00A0"), "SP_3 - "},
+        {6, 13000, 14000, "[SP_1 - Ann Smith]", "SP_1 - Ann Smith"},
+        {7, 14000, 16000, "1 < 2 & 3 > 2 | second | | line", "A"},
+    };
+    TleesSRTs srts = metCues(cues);
+    const Export uit = exporteer(srts, map.filePath("filled"));
+    TleesSRTs direct = metCues(cues);
+    direct.herschrijfSprekers();
+    direct.maakMooi();
+    direct.schrijfVTTResultaat();
+    direct.fileNaam = map.filePath("direct.vtt");
+    direct.schrijfBestand();
+
+    const auto gevonden = klachten({uit.srtPad, uit.vttPad, direct.fileNaam});
+    for (const auto& [bestand, k] : gevonden)
+        ADD_FAILURE() << bestand.toStdString() << "\n" << k.join(u'\n').toStdString();
+    EXPECT_FALSE(uit.srt.contains('\r'));
+    EXPECT_FALSE(uit.vtt.contains('\r'));
+}
+
+TEST_F(SubtitleValidators, HandMadeFilesGiveTheirExpectedOutcome) {
+    const std::pair<const char*, Uitkomst> gevallen[] = {
+        {"markup.srt", Uitkomst::Geldig},        {"long-cues.srt", Uitkomst::Geldig},
+        {"empty-cues.srt", Uitkomst::Geldig},    {"overlaps.srt", Uitkomst::Geldig},
+        {"bad-time.srt", Uitkomst::TijdFout},    {"out-of-order.srt", Uitkomst::BronFout},
+        {"zero-length.srt", Uitkomst::BronFout},
+    };
+    QTemporaryDir map;
+    std::vector<Verwerkt> lijst;
+    for (auto [naam, wil] : gevallen)
+        lijst.push_back(
+            verwerk(QStringLiteral(VELMORA_TEST_DIR "/formats/data/srt/") + naam, map.filePath(naam)));
+    beoordeel(lijst);
+    for (size_t i = 0; i < lijst.size(); ++i)
+        EXPECT_EQ(naamVan(lijst[i].uitkomst), std::string(naamVan(gevallen[i].second)))
+            << gevallen[i].first << ": " << lijst[i].melding;
+    EXPECT_NE(lijst[4].melding.find("1:00:03,000"), std::string::npos) << lijst[4].melding;
+}
+
+// Real subtitle files, when the shared corpus is there: each is read and written without a fault of ours.
+TEST_F(SubtitleValidators, CorpusFilesAreReadAndWrittenValidly) {
+    const QDir corpus(QStringLiteral(VELMORA_CORPUS_DIR "/srt"));
+    const QStringList namen = corpus.entryList({"*.srt", "*.SRT"}, QDir::Files, QDir::Name);
+    if (namen.isEmpty()) GTEST_SKIP() << "no SRT files in " << corpus.path().toStdString();
+    QTemporaryDir map;
+    std::vector<Verwerkt> lijst;
+    for (const QString& naam : namen) // numbered: names that differ only in case must not collide
+        lijst.push_back(
+            verwerk(corpus.filePath(naam), map.filePath(QString::number(lijst.size()) + '-' + naam)));
+    beoordeel(lijst);
+    for (const Verwerkt& v : lijst) {
+        std::cout << QFileInfo(v.bron).fileName().toStdString() << ": " << naamVan(v.uitkomst) << "\n";
+        EXPECT_NE(v.uitkomst, Uitkomst::Fout) << v.bron.toStdString() << "\n" << v.melding;
+        if (v.uitkomst == Uitkomst::TijdFout) EXPECT_NE(v.melding.find("time line"), std::string::npos);
+    }
 }
