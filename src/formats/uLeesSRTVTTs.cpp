@@ -60,7 +60,7 @@ QString stemTag(const QString& naam) {
 
 // Length of the voice tag "<v name>" at i (a name that is not blank and holds no "<"), 0 if none.
 qsizetype stemLengte(const QString& s, qsizetype i) {
-    if (s.mid(i, 3) != QLatin1String("<v ")) return 0;
+    if (QStringView(s).mid(i, 3) != QLatin1String("<v ")) return 0;
     const qsizetype j = s.indexOf(u'>', i + 3);
     if (j < 0) return 0;
     const QString naam = s.mid(i + 3, j - i - 3);
@@ -74,7 +74,7 @@ template <typename F> void doorloop(const QString& s, F f) {
     for (qsizetype i = 0; i < s.size();) {
         qsizetype n = stemLengte(s, i);
         Stuk soort = Stuk::Stem;
-        if (n == 0 && s.mid(i, 4) == QLatin1String("</v>")) {
+        if (n == 0 && QStringView(s).mid(i, 4) == QLatin1String("</v>")) {
             n = 4;
             soort = Stuk::Sluit;
         }
