@@ -259,44 +259,45 @@ TEST(uLeesSRTVTTs, OverlapsMeetWithoutTurningACueRound) {
     }
 }
 
-TEST(uLeesSRTVTTs, OneCueWithASpeakerInBothFormats) {
-    QTemporaryDir map;
-    TleesSRTs srts =
-        metCues({{1, 1000, 4250, "the first line of the text and its second line", "SP_1 - Ann Smith"}});
-    const Export uit = exporteer(srts, map.filePath("out"));
-    EXPECT_EQ(uit.srt, QByteArray("\xEF\xBB\xBF"
-                                  "1\n00:00:01,000 --> 00:00:04,250\n<v Ann Smith>\n"
-                                  "the first line of the\ntext and its second line\n\n"));
-    EXPECT_EQ(uit.vtt, QByteArray("\xEF\xBB\xBF"
-                                  "WEBVTT\n\n00:00:01.000 --> 00:00:04.250\n"
-                                  "<v Ann Smith> the first line of the\ntext and its second line\n\n"));
+// Exact files of the export's two calling orders (SRT from filled cues, WebVTT read back from that SRT).
+TEST(uLeesSRTVTTs, ExactFilesOfBothCallingOrders) {
+    struct Geval {
+        const char* wat;
+        std::vector<TCue> cues;
+        const char *srt, *vtt;
+    };
+    const Geval gevallen[] = {
+        {"one cue with a speaker",
+         {{1, 1000, 4250, "the first line of the text and its second line", "SP_1 - Ann Smith"}},
+         "1\n00:00:01,000 --> 00:00:04,250\n<v Ann Smith>\nthe first line of the\ntext and its second "
+         "line\n\n",
+         "WEBVTT\n\n00:00:01.000 --> 00:00:04.250\n<v Ann Smith> the first line of the\ntext and its second "
+         "line\n\n"},
+        {"empty cues skipped, numbers consecutive, no arrow in a text",
+         {{1, 0, 1000, "[SP_1 - Ann]\r\nfirst\tline", "SP_1 - Ann"},
+          {2, 1000, 2000, "[empty cue]", ""},
+          {3, 2000, 3000, "a-->b --> c", ""},
+          {4, 3000, 4000, "", "SP_2 - Bob"}},
+         "1\n00:00:00,000 --> 00:00:01,000\n<v Ann>\n<v Ann> first line\n\n"
+         "2\n00:00:02,000 --> 00:00:03,000\na->b -> c\n\n",
+         "WEBVTT\n\n00:00:00.000 --> 00:00:01.000\n<v Ann> first line\n\n"
+         "00:00:02.000 --> 00:00:03.000\na-&gt;b -&gt; c\n\n"},
+        {"escaped text and voices that never nest",
+         {{1, 0, 2000, "[SPEAKER_00] R&D <i>yes</i> [SPEAKER_01] no", "SP_1 - Ann"}},
+         "1\n00:00:00,000 --> 00:00:02,000\n<v Ann>\n<v SPEAKER_00> R&D <i>yes</i> <v SPEAKER_01> no\n\n",
+         "WEBVTT\n\n00:00:00.000 --> 00:00:02.000\n"
+         "<v SPEAKER_00> R&amp;D &lt;i&gt;yes&lt;/i&gt; </v><v SPEAKER_01> no\n\n"},
+    };
+    for (const Geval& g : gevallen) {
+        QTemporaryDir map;
+        TleesSRTs srts = metCues(g.cues);
+        const Export uit = exporteer(srts, map.filePath("out"));
+        EXPECT_EQ(uit.srt, QByteArray("\xEF\xBB\xBF") + g.srt) << g.wat;
+        EXPECT_EQ(uit.vtt, QByteArray("\xEF\xBB\xBF") + g.vtt) << g.wat;
+    }
 }
 
-TEST(uLeesSRTVTTs, EmptyCuesAreSkippedAndNumbersStayConsecutive) {
-    QTemporaryDir map;
-    TleesSRTs srts = metCues({
-        {1, 0, 1000, "[SP_1 - Ann]\r\nfirst\tline", "SP_1 - Ann"},
-        {2, 1000, 2000, "[empty cue]", ""},
-        {3, 2000, 3000, "a-->b --> c", ""}, // no line of a cue may look like a time line
-        {4, 3000, 4000, "", "SP_2 - Bob"},  // a speaker without text
-    });
-    const Export uit = exporteer(srts, map.filePath("out"));
-    EXPECT_EQ(uit.srt, QByteArray("\xEF\xBB\xBF"
-                                  "1\n00:00:00,000 --> 00:00:01,000\n<v Ann>\n<v Ann> first line\n\n"
-                                  "2\n00:00:02,000 --> 00:00:03,000\na->b -> c\n\n"));
-    EXPECT_EQ(uit.vtt, QByteArray("\xEF\xBB\xBF"
-                                  "WEBVTT\n\n00:00:00.000 --> 00:00:01.000\n<v Ann> first line\n\n"
-                                  "00:00:02.000 --> 00:00:03.000\na-&gt;b -&gt; c\n\n"));
-}
-
-TEST(uLeesSRTVTTs, WebVTTEscapesTextAndNeverNestsVoices) {
-    QTemporaryDir map;
-    TleesSRTs srts = metCues({{1, 0, 2000, "[SPEAKER_00] R&D <i>yes</i> [SPEAKER_01] no", "SP_1 - Ann"}});
-    const Export uit = exporteer(srts, map.filePath("out"));
-    EXPECT_EQ(uit.vtt, QByteArray("\xEF\xBB\xBF"
-                                  "WEBVTT\n\n00:00:00.000 --> 00:00:02.000\n"
-                                  "<v SPEAKER_00> R&amp;D &lt;i&gt;yes&lt;/i&gt; </v><v SPEAKER_01> no\n\n"));
-
+TEST(uLeesSRTVTTs, WebVTTFromFilledCuesUsesTheSpeakersVoice) {
     // Written straight from filled cues: the speaker's voice tag is used as it is, a plain name gets one.
     TleesSRTs direct = metCues({{1, 0, 1000, "hi", "SP_1 - Ann"}, {2, 1000, 2000, "yo", ""}});
     direct.herschrijfSprekers();
