@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+#include <map>
+
 namespace {
 
 TleesSRTs metCues(const std::vector<TCue>& cues) {
@@ -503,11 +507,11 @@ TEST_F(SubtitleValidators, HandMadeFilesGiveTheirExpectedOutcome) {
 // Real subtitle files, when the shared corpus is there: each is read and written without a fault of ours.
 TEST_F(SubtitleValidators, CorpusFilesAreReadAndWrittenValidly) {
     const QDir corpus(QStringLiteral(VELMORA_CORPUS_DIR "/srt"));
-    const QStringList namen = corpus.entryList({"*.srt", "*.SRT"}, QDir::Files, QDir::Name);
+    const QStringList namen = corpus.entryList({"*.srt"}, QDir::Files, QDir::Name);
     if (namen.isEmpty()) GTEST_SKIP() << "no SRT files in " << corpus.path().toStdString();
     QTemporaryDir map;
     std::vector<Verwerkt> lijst;
-    for (const QString& naam : namen) // numbered: names that differ only in case must not collide
+    for (const QString& naam : namen) // numbered: names that differ only in case may not collide
         lijst.push_back(
             verwerk(corpus.filePath(naam), map.filePath(QString::number(lijst.size()) + '-' + naam)));
     beoordeel(lijst);
