@@ -390,7 +390,8 @@ struct Verwerkt {
 
 // Reads an SRT file and writes it as SRT and WebVTT the way the export does, to pad + ".srt" and ".vtt".
 Verwerkt verwerk(const QString& bron, const QString& pad) {
-    Verwerkt v{bron};
+    Verwerkt v;
+    v.bron = bron;
     TleesSRTs srts;
     srts.fileNaam = bron;
     try {
@@ -518,6 +519,8 @@ TEST_F(SubtitleValidators, CorpusFilesAreReadAndWrittenValidly) {
     for (const Verwerkt& v : lijst) {
         std::cout << QFileInfo(v.bron).fileName().toStdString() << ": " << naamVan(v.uitkomst) << "\n";
         EXPECT_NE(v.uitkomst, Uitkomst::Fout) << v.bron.toStdString() << "\n" << v.melding;
-        if (v.uitkomst == Uitkomst::TijdFout) EXPECT_NE(v.melding.find("time line"), std::string::npos);
+        if (v.uitkomst == Uitkomst::TijdFout) {
+            EXPECT_NE(v.melding.find("time line"), std::string::npos) << v.melding;
+        }
     }
 }
