@@ -242,20 +242,21 @@ void TleesSRTs::maakMooi() {
 }
 
 // Splits cue i into parts of equal duration when its text is too long and breaks the lines of each
-// part; returns the number of cues it became. A text without a blank to cut at stays whole.
+// part; returns the number of cues it became. A text without a blank to cut at stays whole and unbroken.
 std::int32_t TleesSRTs::splitsCue(std::int32_t i) {
     auto [stem, s] = splitsStem(Cues[i].T);
     auto deel = [this](const QString& stuk, const QString& standaard) {
         const auto [eigen, rest] = splitsStem(stuk);
         return metStem(eigen.isEmpty() ? standaard : eigen, breekRegel(rest));
     };
-    if (s.size() <= grens(maxSTlengte)) {
-        Cues[i].T = deel(s, stem);
-        return 1;
-    }
     const std::int64_t n = std::int64_t(s.size() / grens(maxSTlengte)) + 1;
     const std::int64_t basis = Cues[i].st, eind = Cues[i].et;
     const std::int64_t d = tekst::roundToInt64((eind - basis) / static_cast<long double>(n));
+    // A cue too short to give every part a millisecond stays whole: its parts would have no length.
+    if (s.size() <= grens(maxSTlengte) || eind - basis < n) {
+        Cues[i].T = deel(s, stem);
+        return 1;
+    }
     const QString spreker = Cues[i].sp;
     QString voor = stem; // voice tag that opens the next part
     std::int32_t gemaakt = 0;

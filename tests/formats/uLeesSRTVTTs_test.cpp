@@ -369,13 +369,13 @@ const char* naamVan(Uitkomst u) {
     return "FAILED";
 }
 
-// Out of order: a cue that does not end after it starts, starts before the cue before it or ends no later
-// than it. Overlap repair cannot put such cues in sequence, and the validators report them.
+// The source breaks the validators' own timing rules: a cue that does not end after it starts, or one
+// that starts before the previous one ends. Overlap repair mends the usual overlaps, but not every tangle
+// (cues overlapping by more than a split part, or more than two at a time), nor cues out of order.
 bool ongeordend(const TleesSRTs& srts) {
     for (std::int32_t i = 0; i < srts.aantalCues; ++i) {
         const TCue& c = srts.Cues[i];
-        if (c.et <= c.st) return true;
-        if (i > 0 && (c.st < srts.Cues[i - 1].st || c.et <= srts.Cues[i - 1].et)) return true;
+        if (c.et <= c.st || (i > 0 && c.st < srts.Cues[i - 1].et)) return true;
     }
     return false;
 }
