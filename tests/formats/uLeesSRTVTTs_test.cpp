@@ -207,13 +207,25 @@ TEST(uLeesSRTVTTs, LongLinesBreakAtTheNearestBlank) {
     }
 }
 
-TEST(uLeesSRTVTTs, TextWithoutBlankIsLeftWhole) {
-    TleesSRTs srts = metCues({{1, 100, 2000, QString(200, u'x'), ""}});
-    srts.maakMooi();
-    ASSERT_EQ(srts.aantalCues, 1);
-    EXPECT_EQ(srts.Cues[0].T, QString(200, u'x'));
-    EXPECT_EQ(srts.Cues[0].st, 100);
-    EXPECT_EQ(srts.Cues[0].et, 2000);
+TEST(uLeesSRTVTTs, CuesThatCannotBeSplitStayWhole) {
+    struct Geval {
+        QString tekst;
+        std::int64_t et;
+        int breuken; // number of "|" after tidying
+    };
+    const Geval gevallen[] = {
+        {QString(200, u'x'), 2000, 0}, // no blank to cut at: unsplit and unbroken
+        {woorden(200), 2, 1},          // 2 ms cannot give three parts a millisecond each
+    };
+    for (const Geval& g : gevallen) {
+        TleesSRTs srts = metCues({{1, 0, g.et, g.tekst, ""}});
+        srts.maakMooi();
+        ASSERT_EQ(srts.aantalCues, 1);
+        EXPECT_EQ(QString(srts.Cues[0].T).replace(u'|', u' '), g.tekst);
+        EXPECT_EQ(srts.Cues[0].T.count(u'|'), g.breuken);
+        EXPECT_EQ(srts.Cues[0].st, 0);
+        EXPECT_EQ(srts.Cues[0].et, g.et);
+    }
 }
 
 TEST(uLeesSRTVTTs, LeadingVoiceTagOpensEveryPartAndIsNotCounted) {
