@@ -7,13 +7,6 @@ namespace {
 
 QString quoted(const QString& s) { return u'"' + s + u'"'; }
 
-// The name with its extension (from the last "." after the last "/") replaced by `ext`.
-QString changeExt(const QString& name, const QString& ext) {
-    const int slash = int(name.lastIndexOf(u'/'));
-    const int dot = int(name.lastIndexOf(u'.'));
-    return (dot > slash ? name.left(dot) : name) + ext;
-}
-
 } // namespace
 
 TCXMLfile::TCXMLfile() : toonMelding([](const QString& m) { qWarning().noquote() << m; }) {}
@@ -34,7 +27,7 @@ void TCXMLfile::maakCXMLfile(const QString& fn) {
     aantalSprekers = deSprekers.GetCount();
     aantalTurns = deDialoog.GetCount();
     turnNum = -1;
-    const QString audio = changeExt(cxmlFilenaam, QStringLiteral(".wav"));
+    const QString audio = tekst::changeFileExt(cxmlFilenaam, QStringLiteral(".wav"));
     const int slash = int(audio.lastIndexOf(u'/'));
     deAVfile.Set_Filename(audio.mid(slash + 1));
     deAVfile.Set_Uri(audio.left(slash + 1));

@@ -86,6 +86,11 @@ int compareText(const QString& a, const QString& b) {
 
 bool sameText(const QString& a, const QString& b) { return a.size() == b.size() && compareText(a, b) == 0; }
 
+bool sameText(std::string_view a, std::string_view b) {
+    auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
 bool endsWithText(const QString& s, const QString& suffix) {
     return s.size() >= suffix.size() && sameText(s.right(suffix.size()), suffix);
 }
@@ -195,6 +200,12 @@ QString joinLines(const QStringList& lines) {
         out += u'\n';
     }
     return out;
+}
+
+QString changeFileExt(const QString& name, const QString& ext) {
+    const qsizetype slash = name.lastIndexOf(u'/');
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return (dot > slash ? name.left(dot) : name) + ext;
 }
 
 QString decodeText(const QByteArray& bytes) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string_view>
 
 namespace tekst {
 
@@ -21,6 +22,7 @@ QString lower(const QString& s);
 QString upper(const QString& s);
 int compareText(const QString& a, const QString& b); // <0, 0, >0 ignoring ASCII case
 bool sameText(const QString& a, const QString& b);
+bool sameText(std::string_view a, std::string_view b); // UTF-8 bytes, the same ASCII-only folding
 bool endsWithText(const QString& s, const QString& suffix);
 int indexOfText(const QString& s, const QString& what, int from = 0); // -1 when absent
 
@@ -48,6 +50,10 @@ QStringList splitAtBlanks(const QString& s);
 QStringList splitLines(const QString& s);
 // Each line followed by a line feed.
 QString joinLines(const QStringList& lines);
+
+// The name with its extension (from the last "." after the last "/") replaced by `ext`, or with `ext`
+// appended when it has none.
+QString changeFileExt(const QString& name, const QString& ext);
 
 // Text of a file's bytes: a UTF-8, UTF-16 or UTF-32 byte-order mark decides, otherwise UTF-8.
 QString decodeText(const QByteArray& bytes);

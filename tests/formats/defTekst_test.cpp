@@ -24,6 +24,15 @@ TEST(defTekst, CaseFoldingIsAsciiOnly) {
     EXPECT_TRUE(endsWithText(QStringLiteral("x.WORD.srt"), QStringLiteral(".word.srt")));
     EXPECT_EQ(indexOfText(QStringLiteral("a Speaker b"), QStringLiteral("SPEAKER")), 2);
     EXPECT_EQ(indexOfText(QStringLiteral("ab"), QStringLiteral("abc")), -1);
+    EXPECT_TRUE(sameText(std::string_view("Segments[3].Words[0]"), std::string_view("segments[3].words[0]")));
+    EXPECT_FALSE(sameText(std::string_view("\xC3\x89"), std::string_view("\xC3\xA9"))); // not ASCII: kept
+    EXPECT_FALSE(sameText(std::string_view("ab"), std::string_view("abc")));
+}
+
+TEST(defTekst, ChangesTheExtensionAfterTheLastSlash) {
+    EXPECT_EQ(changeFileExt(QStringLiteral("/d/talk.json"), QStringLiteral(".xml")), QStringLiteral("/d/talk.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("my.talk.json"), QStringLiteral(".xml")), QStringLiteral("my.talk.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("/a.b/talk"), QStringLiteral(".xml")), QStringLiteral("/a.b/talk.xml"));
 }
 
 TEST(defTekst, RoundsHalfToEven) {

@@ -1,0 +1,97 @@
+#include "parseWhisperJSON2XML.h"
+
+#include "defWaves.h"
+
+#include <stdexcept>
+
+namespace {
+
+// A segment time as whole milliseconds, a fraction rounded half to even; an absent time is an error.
+std::int64_t segmentTijd(const QString& t, bool inSeconden) {
+    if (tekst::trim(t).isEmpty()) throw std::invalid_argument("A segment of the recognition has no start or end time");
+    return SecondsStrToMs(t, !inSeconden);
+}
+
+QString tijdTekst(std::int64_t ms, bool inSeconden) {
+    return inSeconden ? tekst::formatGeneral(static_cast<long double>(ms) / 1000, 15) : QString::number(ms);
+}
+
+// Cuts the segment's text at each blank and shares its time among the words by their length.
+void verdeelSegment(bool metSpreker, bool inSeconden) {
+    const IXMLWordsTypeList woorden = deBronSegment.Get_Words();
+    if (woorden.GetCount() > 0) return; // the JSON gave its words; laying them out again would double them
+    const IXMLDetekstType d = deBronSegment.Get_Detekst();
+    const QString t = tekst::trim(d.ownText());
+    if (t.isEmpty()) return; // no characters to share the time among
+    const std::int64_t st = segmentTijd(d.Get_Start(), inSeconden);
+    const std::int64_t et = segmentTijd(d.Get_End(), inSeconden);
+    const QString spreker = metSpreker ? d.Get_Speaker() : QString();
+    const int n = telSegmentWoorden(t);
+    const double perChar = double(et - st) / double(t.size() - (n - 1));
+    std::int64_t offset = 0;
+    qsizetype van = 0;
+    for (int k = 0; k < n; ++k) {
+        const qsizetype blank = k + 1 < n ? t.indexOf(u' ', van) : t.size();
+        deBronWoord = woorden.Add();
+        deBronWoord.setOwnText(t.mid(van, blank - van));
+        deBronWoord.Set_Speaker(spreker);
+        const std::int64_t duur = tekst::roundToInt64(static_cast<long double>(perChar) * (blank - van));
+        deBronWoord.Set_Start(tijdTekst(st + offset, inSeconden));
+        deBronWoord.Set_End(tijdTekst(st + offset + duur, inSeconden));
+        offset += duur;
+        van = blank + 1;
+    }
+}
+
+void verdeel(bool metSpreker, bool inSeconden) {
+    if (!bronSegmenten) return;
+    for (int s = 0; s < bronSegmenten.GetCount(); ++s) {
+        deBronSegment = bronSegmenten.Get_Segment(s);
+        verdeelSegment(metSpreker, inSeconden);
+    }
+}
+
+} // namespace
+
+std::int32_t telSegmentWoorden(const QString& tekst) { return std::int32_t(tekst.count(u' ')) + 1; }
+
+void verdeelWoorden(bool inSeconden) { verdeel(true, inSeconden); }
+
+void verdeelWoordenZonderSpreker() { verdeel(false, false); }
+
+std::int32_t maakTurnSegmenten(std::int32_t charLengte) {
+    const int n = bronSegmenten ? bronSegmenten.GetCount() : 0;
+    if (n == 0) return 0;
+    turnSegmenten = Newsegments();
+    deTurnSegment = turnSegmenten.Add();
+    turnEersteBron.assign(1, 0);
+    for (int s = 0; s < n; ++s) {
+        deBronSegment = bronSegmenten.Get_Segment(s);
+        voegSegmentToe();
+        if (deTurnSegment.Get_Detekst().ownText().size() >= charLengte && s + 1 < n) {
+            deTurnSegment = turnSegmenten.Add();
+            turnEersteBron.push_back(s + 1);
+        }
+    }
+    return n;
+}
+
+std::int32_t voegSegmentToe() {
+    const IXMLDetekstType bron = deBronSegment.Get_Detekst();
+    const IXMLDetekstType samen = deTurnSegment.Get_Detekst();
+    samen.setOwnText(tekst::trim(samen.ownText() + u' ' + bron.ownText()));
+    if (samen.Get_Start().isEmpty()) samen.Set_Start(bron.Get_Start());
+    samen.Set_End(bron.Get_End());
+    const IXMLWordsTypeList van = deBronSegment.Get_Words();
+    const IXMLWordsTypeList naar = deTurnSegment.Get_Words();
+    for (int k = 0; k < van.GetCount(); ++k) {
+        deBronWoord = van.Get_Item(k);
+        deTurnWoord = naar.Add();
+        deTurnWoord.Set_Start(deBronWoord.Get_Start());
+        deTurnWoord.Set_End(deBronWoord.Get_End());
+        deTurnWoord.Set_Score(deBronWoord.Get_Score());
+        deTurnWoord.setOwnText(deBronWoord.ownText());
+        deTurnWoord.Set_Speaker(deBronWoord.Get_Speaker());
+    }
+    return naar.GetCount();
+}
