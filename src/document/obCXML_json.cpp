@@ -25,16 +25,12 @@ std::int32_t kans(const QString& score) {
 
 void TCXMLfile::maakCXMLfileFromJSON(const QString& fnJSON) {
     Fout = false;
+    // The text stays whole: JSON has no line breaks inside its values, so its lines only cost time.
     tekst::TStringList regels;
-    regels.LoadFromFile(fnJSON);
-    QString t = regels.Text();
-    if (t.contains(QStringLiteral("\"Speaker 1\""))) {
-        hernoemSprekers(t);
-        regels.SetText(t);
-    }
-    maakJsonLezer(t);
-    t.clear();
-    const bool ok = leesWhisperJSON(regels.items());
+    regels.Add(tekst::decodeText(tekst::readFile(fnJSON)));
+    if (regels[0].contains(QStringLiteral("\"Speaker 1\""))) hernoemSprekers(regels[0]);
+    maakJsonLezer(regels[0]);
+    const bool ok = leesWhisperJSON(regels[0]);
     soortJSON = bronNaam;
     typeJSON = bronSoort;
     if (!ok || maakTurnSegmenten(charLengte) == 0) {
@@ -78,18 +74,17 @@ void TCXMLfile::vulTurnUitSegment(int i, bool zonderSprekers, bool inMs) {
         const std::int64_t startMs = SecondsStrToMs(deTurnWoord.Get_Start(), inMs);
         const std::int64_t endMs = SecondsStrToMs(deTurnWoord.Get_End(), inMs);
         const std::int32_t prob = kans(deTurnWoord.Get_Score());
-        for (const IXMLWordList& lijst : {herkenning.Get_Word(), transcriptie.Get_Word()}) {
-            eenWoord = lijst.Add();
-            eenWoord.Set_Nr(j + 1);
-            eenWoord.Set_StartMs(startMs);
-            eenWoord.Set_EndMs(endMs);
-            eenWoord.Set_Prob(prob);
-            eenWoord.Set_Prefix(QString());
-            eenWoord.Set_Postfix(QString());
-            eenWoord.Set_Non_verbal(QString());
-            eenWoord.Set_Speaker(spreker);
-            eenWoord.Set_Text(woord);
-        }
+        eenWoord = herkenning.Get_Word().Add();
+        eenWoord.Set_Nr(j + 1);
+        eenWoord.Set_StartMs(startMs);
+        eenWoord.Set_EndMs(endMs);
+        eenWoord.Set_Prob(prob);
+        eenWoord.Set_Prefix(QString());
+        eenWoord.Set_Postfix(QString());
+        eenWoord.Set_Non_verbal(QString());
+        eenWoord.Set_Speaker(spreker);
+        eenWoord.Set_Text(woord);
+        eenWoord = transcriptie.Get_Word().AddCopy(eenWoord); // the transcription starts as recognised
         if (!spreker.isEmpty() && spreker != laatsteSpreker) {
             laatsteSpreker = spreker;
             t += u'\n' + (u'[' + spreker + u']');

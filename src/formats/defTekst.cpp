@@ -113,7 +113,11 @@ QString formatGeneral(long double x, int digits) {
     if (std::isnan(x)) return QStringLiteral("NaN");
     if (std::isinf(x)) return x > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
+    // The same digits either way; the double conversion is many times faster where it holds the value.
+    const double d = static_cast<double>(x);
+    const auto res = static_cast<long double>(d) == x
+                         ? std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, digits)
+                         : std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
     QString out = QString::fromLatin1(buf, res.ptr - buf);
     if (out == QLatin1String("-0")) out = QStringLiteral("0");
     return out;

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 IXMLSegmentsType bronSegmenten;
 IXMLSegmentsType turnSegmenten;
@@ -17,7 +19,7 @@ std::unique_ptr<tekst::TStringList> sprekerLijst;
 std::int32_t aantalLijstSprekers = 0;
 QString bronNaam;
 std::int32_t bronSoort = 0;
-std::unique_ptr<nlohmann::ordered_json> jsonBoom;
+std::optional<QStringList> jsonBoom;
 std::unique_ptr<TJsonLezer> jsonLezer;
 
 namespace {
@@ -28,7 +30,9 @@ using Soort = TJsonLezer::Soort;
 // value begins; an object's end token carries the object's own path.
 class PadMaker {
 public:
-    explicit PadMaker(const std::function<void(const TJsonLezer::Token&)>& bijToken) : bijToken_(bijToken) {}
+    explicit PadMaker(const TJsonLezer::BijToken& bijToken) : bijToken_(bijToken) {}
+
+    std::string fout; // why the text is not JSON
 
     bool null() { return waarde(Soort::Null); }
     bool boolean(bool) { return waarde(Soort::Waarheid); }
@@ -49,7 +53,8 @@ public:
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        throw std::runtime_error(std::string("The JSON text cannot be read: ") + e.what());
+        fout = std::string("The JSON text cannot be read: ") + e.what();
+        return false;
     }
 
 private:
@@ -95,7 +100,7 @@ private:
         return true;
     }
 
-    const std::function<void(const TJsonLezer::Token&)>& bijToken_;
+    const TJsonLezer::BijToken& bijToken_;
     std::vector<Niveau> niveaus_;
     std::string pad_;
 };
@@ -254,7 +259,7 @@ template <typename Zet>
 bool neemVeld(const TJsonLezer::Token& t, const std::vector<std::string>& paden, const std::vector<Veld>& velden,
               const LeesWijze& w, Zet zet) {
     for (size_t k = 0; k < paden.size(); ++k) {
-        if (!tekst::sameText(std::string_view(t.pad), std::string_view(paden[k]))) continue;
+        if (!tekst::sameText(t.pad, std::string_view(paden[k]))) continue;
         if (past(velden[k], t)) zet(velden[k], veldWaarde(velden[k], t, w), w);
         return true;
     }
@@ -262,7 +267,7 @@ bool neemVeld(const TJsonLezer::Token& t, const std::vector<std::string>& paden,
 }
 
 void leesToken(const TJsonLezer::Token& t, Paden& p, const LeesWijze& w) {
-    auto op = [&t](const std::string& pad) { return tekst::sameText(std::string_view(t.pad), std::string_view(pad)); };
+    auto op = [&t](const std::string& pad) { return tekst::sameText(t.pad, std::string_view(pad)); };
     switch (t.soort) {
     case Soort::BeginObject:
         if (op(p.segment)) {
@@ -289,6 +294,16 @@ void leesToken(const TJsonLezer::Token& t, Paden& p, const LeesWijze& w) {
     }
 }
 
+// A token that some reader may take: an object boundary or a value under a top-level "segments" or
+// "lines" array. Every path a reader waits for begins so.
+bool kanGelezenWorden(const TJsonLezer::Token& t) {
+    if (t.soort == Soort::BeginObject || t.soort == Soort::EindObject || t.isGetal() || t.soort == Soort::Tekst) {
+        for (std::string_view lijst : {std::string_view("segments["), std::string_view("lines[")})
+            if (tekst::sameText(t.pad.substr(0, lijst.size()), lijst)) return true;
+    }
+    return false;
+}
+
 bool leesVolgens(const LeesWijze& w) {
     if (w.sprekerLijst) {
         if (!sprekerLijst) sprekerLijst = std::make_unique<tekst::TStringList>(true, tekst::TStringList::Dupes::Ignore);
@@ -313,11 +328,41 @@ QString TJsonLezer::Token::waardeTekst() const {
     return QString::fromUtf8(tekst.data(), qsizetype(tekst.size()));
 }
 
-void TJsonLezer::lees(const std::function<void(const Token&)>& bijToken) {
+bool TJsonLezer::verken(const BijToken& bijToken, const std::function<bool(const Token&)>& bewaar) {
+    nieuw_ = false;
+    bewaard_.clear();
+    padData_.clear();
+    tekstData_.clear();
+    const BijToken houd = [&](const Token& t) {
+        bijToken(t);
+        if (!bewaar(t)) return;
+        bewaard_.push_back({t.soort, std::uint32_t(padData_.size()), std::uint32_t(t.pad.size()),
+                            std::uint32_t(tekstData_.size()), std::uint32_t(t.tekst.size()), t.getal});
+        padData_ += t.pad;
+        tekstData_ += t.tekst;
+    };
+    PadMaker maker(houd);
+    verkend_ = nlohmann::json::sax_parse(bron_.constData(), bron_.constData() + bron_.size(), &maker);
+    bron_.clear();
+    if (!verkend_) bewaard_.clear();
+    return verkend_;
+}
+
+void TJsonLezer::lees(const BijToken& bijToken) {
+    nieuw_ = false;
+    if (verkend_) {
+        for (const Bewaard& b : std::exchange(bewaard_, {}))
+            bijToken({b.soort, std::string_view(padData_).substr(b.pad, b.padLengte), b.getal,
+                      std::string_view(tekstData_).substr(b.tekst, b.tekstLengte)});
+        padData_.clear();
+        tekstData_.clear();
+        return;
+    }
     const QByteArray bron = std::exchange(bron_, QByteArray());
     if (bron.isEmpty()) return;
     PadMaker maker(bijToken);
-    nlohmann::json::sax_parse(bron.constData(), bron.constData() + bron.size(), &maker);
+    if (!nlohmann::json::sax_parse(bron.constData(), bron.constData() + bron.size(), &maker))
+        throw std::runtime_error(maker.fout);
 }
 
 void maakJsonLezer(const QString& tekst) {
@@ -325,11 +370,20 @@ void maakJsonLezer(const QString& tekst) {
     jsonLezer = std::make_unique<TJsonLezer>(tekst.toUtf8());
 }
 
-bool leesWhisperJSON(const QStringList& regels) {
-    const QByteArray bytes = tekst::joinLines(regels).toUtf8();
+bool leesWhisperJSON(const QString& tekst) {
+    if (!jsonLezer || !jsonLezer->isNieuw()) maakJsonLezer(tekst);
+    // The detection's pass keeps every token a reader can use, so the text is lexed once.
+    QStringList namen;
+    std::unordered_set<std::string> gezien;
+    const auto naam = [&](const TJsonLezer::Token& t) {
+        if (t.soort != Soort::Naam) return;
+        std::string n(t.tekst);
+        if (gezien.find(n) != gezien.end()) return;
+        namen << QString::fromStdString(n);
+        gezien.insert(std::move(n));
+    };
     jsonBoom.reset();
-    auto boom = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-    if (!boom.is_discarded()) jsonBoom = std::make_unique<nlohmann::ordered_json>(std::move(boom));
+    if (jsonLezer->verken(naam, kanGelezenWorden)) jsonBoom = std::move(namen);
     bepaalBron();
     switch (bronSoort) {
     case 1: return leesWhisperX();
@@ -356,24 +410,8 @@ QString bepaalBron() {
 
 bool bevatSleutel(const QString& sleutel) { return jsonBoom && zoekSleutel(*jsonBoom, sleutel); }
 
-bool zoekSleutel(const nlohmann::ordered_json& waarde, const QString& sleutel) {
-    // A walk with its own stack: a deeply nested file cannot exhaust the call stack.
-    const std::string s = sleutel.toStdString();
-    bool gevonden = false;
-    std::vector<const nlohmann::ordered_json*> open{&waarde};
-    while (!open.empty()) {
-        const nlohmann::ordered_json& v = *open.back();
-        open.pop_back();
-        if (v.is_object()) {
-            for (const auto& [naam, kind] : v.items()) {
-                if (naam.find(s) != std::string::npos) gevonden = true;
-                open.push_back(&kind);
-            }
-        } else if (v.is_array()) {
-            for (const auto& kind : v) open.push_back(&kind);
-        }
-    }
-    return gevonden;
+bool zoekSleutel(const QStringList& namen, const QString& sleutel) {
+    return std::any_of(namen.begin(), namen.end(), [&](const QString& naam) { return naam.contains(sleutel); });
 }
 
 bool leesWhisperX() { return leesVolgens(whisperX); }

@@ -8,39 +8,55 @@
 #include "defTekst.h"
 #include "json2xml.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <QByteArray>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// TJsonLezer: streaming token reader over one JSON text. Every token comes with its kind, its value and
-// its path: property names joined by ".", array positions in brackets from 0 ("segments[3].words[2]").
+// TJsonLezer: token reader over one JSON text. Every token comes with its kind, its value and its path:
+// property names joined by ".", array positions in brackets from 0 ("segments[3].words[2].start").
+// A first pass may keep the tokens a later reading needs, so that a text is lexed only once.
 class TJsonLezer {
 public:
     enum class Soort { BeginObject, EindObject, BeginArray, EindArray, Naam, Geheel, Getal, Tekst, Waarheid, Null };
     struct Token {
         Soort soort;
-        const std::string& pad; // UTF-8
+        std::string_view pad;   // UTF-8
         long double getal = 0;  // the value of Geheel and Getal
         std::string_view tekst; // the value of Tekst and Naam, UTF-8
         bool isGetal() const { return soort == Soort::Geheel || soort == Soort::Getal; }
         // A number in the general format with at most 15 significant digits; a string as it is.
         QString waardeTekst() const;
     };
+    using BijToken = std::function<void(const Token&)>;
 
     explicit TJsonLezer(QByteArray utf8) : bron_(std::move(utf8)) {}
-    // Reports every token in order; throws std::runtime_error where the text stops being JSON.
-    // The text is consumed: a second call reports nothing.
-    void lees(const std::function<void(const Token&)>& bijToken);
+    // Reads the text, reporting every token, and keeps the tokens `bewaar` accepts for lees().
+    // False, and nothing kept, when the text is not JSON.
+    bool verken(const BijToken& bijToken, const std::function<bool(const Token&)>& bewaar);
+    // Reports the tokens: those kept by verken, else every token of the text, which may throw
+    // std::runtime_error where the text stops being JSON. Consumed: a second call reports nothing.
+    void lees(const BijToken& bijToken);
+    // Neither verken nor lees has run yet.
+    bool isNieuw() const { return nieuw_; }
 
 private:
+    struct Bewaard {
+        Soort soort;
+        std::uint32_t pad, padLengte, tekst, tekstLengte;
+        long double getal;
+    };
+
     QByteArray bron_;
+    bool nieuw_ = true;
+    bool verkend_ = false;
+    std::vector<Bewaard> bewaard_;
+    std::string padData_, tekstData_;
 };
 
 // --- Reader state: replaced by each import, kept until the program ends.
@@ -55,17 +71,21 @@ extern std::unique_ptr<tekst::TStringList> sprekerLijst; // designations of the 
 extern std::int32_t aantalLijstSprekers;
 extern QString bronNaam;       // recogniser found by the last detection
 extern std::int32_t bronSoort; // its kind: 1..6, -1 when unknown
-extern std::unique_ptr<nlohmann::ordered_json> jsonBoom; // parsed JSON of the last import, for detection
+// What the detection needs of the last JSON parsed: its pair names at any depth, each once, in the order
+// first met. None when the text was not valid JSON.
+extern std::optional<QStringList> jsonBoom;
 extern std::unique_ptr<TJsonLezer> jsonLezer;
 
 // --- parseWhisperJSON2XML.cpp: detection and readers
 void maakJsonLezer(const QString& tekst);
-// Parses the lines' text, detects the recogniser and runs its reader; false when none was recognised.
-bool leesWhisperJSON(const QStringList& regels);
+// Parses the JSON text, detects the recogniser and runs its reader; false when none was recognised.
+// The parse is jsonLezer's pass over the same text; a token reader that is missing or already used
+// is made anew from `tekst`.
+bool leesWhisperJSON(const QString& tekst);
 QString bepaalBron();
 bool bevatSleutel(const QString& sleutel);
-// True when a pair name anywhere under `waarde` contains `sleutel` (case-sensitive).
-bool zoekSleutel(const nlohmann::ordered_json& waarde, const QString& sleutel);
+// True when one of the pair names contains `sleutel` (case-sensitive).
+bool zoekSleutel(const QStringList& namen, const QString& sleutel);
 bool leesWhisperX();
 bool leesSURFWhisper();
 bool leesFasterWhisperXXL();

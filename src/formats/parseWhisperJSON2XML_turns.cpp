@@ -84,14 +84,10 @@ std::int32_t voegSegmentToe() {
     samen.Set_End(bron.Get_End());
     const IXMLWordsTypeList van = deBronSegment.Get_Words();
     const IXMLWordsTypeList naar = deTurnSegment.Get_Words();
+    // A copy holds the word's start, end, score, speaker and text (an attribute absent stays absent).
     for (int k = 0; k < van.GetCount(); ++k) {
         deBronWoord = van.Get_Item(k);
-        deTurnWoord = naar.Add();
-        deTurnWoord.Set_Start(deBronWoord.Get_Start());
-        deTurnWoord.Set_End(deBronWoord.Get_End());
-        deTurnWoord.Set_Score(deBronWoord.Get_Score());
-        deTurnWoord.setOwnText(deBronWoord.ownText());
-        deTurnWoord.Set_Speaker(deBronWoord.Get_Speaker());
+        deTurnWoord = naar.AddCopy(deBronWoord);
     }
     return naar.GetCount();
 }

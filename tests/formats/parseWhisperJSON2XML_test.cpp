@@ -16,7 +16,7 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 // Runs an import's first steps on a JSON text: the token reader, then detection and reading.
 bool lees(const char* json) {
     maakJsonLezer(q(json));
-    return leesWhisperJSON(tekst::splitLines(q(json)));
+    return leesWhisperJSON(q(json));
 }
 
 IXMLDetekstType segment(int i) { return bronSegmenten.Get_Segment(i).Get_Detekst(); }
@@ -111,6 +111,36 @@ TEST(parseWhisperJSON2XML, TokensCarryKindValueAndPath) {
 
     TJsonLezer kapot(QByteArray(R"({"segments":[{"start":)"));
     EXPECT_THROW(kapot.lees([](const TJsonLezer::Token&) {}), std::runtime_error);
+}
+
+TEST(parseWhisperJSON2XML, AFirstPassKeepsTheTokensAskedForAndOnlyThose) {
+    using S = TJsonLezer::Soort;
+    TJsonLezer lezer(QByteArray(R"({"a":[1,{"b":"x"}],"c":2.5})"));
+    int alle = 0;
+    ASSERT_TRUE(lezer.verken([&](const TJsonLezer::Token&) { ++alle; },
+                             [](const TJsonLezer::Token& t) { return t.isGetal() || t.soort == S::BeginObject; }));
+    EXPECT_EQ(alle, 12);
+    std::vector<std::pair<std::string, QString>> got;
+    lezer.lees([&](const TJsonLezer::Token& t) { got.emplace_back(t.pad, t.isGetal() ? t.waardeTekst() : QString()); });
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, QString>>{{"", {}}, {"a[0]", q("1")}, {"a[1]", {}}, {"c", q("2.5")}}));
+    got.clear();
+    lezer.lees([&](const TJsonLezer::Token& t) { got.emplace_back(t.pad, QString()); });
+    EXPECT_TRUE(got.empty());
+
+    TJsonLezer kapot(QByteArray(R"({"a":[1,)"));
+    EXPECT_FALSE(kapot.verken([](const TJsonLezer::Token&) {}, [](const TJsonLezer::Token&) { return true; }));
+    kapot.lees([&](const TJsonLezer::Token& t) { got.emplace_back(t.pad, QString()); });
+    EXPECT_TRUE(got.empty()); // nothing kept from a text that is not JSON
+}
+
+TEST(parseWhisperJSON2XML, ReadingWithoutAFreshTokenReaderUsesTheTextGiven) {
+    maakJsonLezer(q(R"({"seek": 0, "segments": [{"start": 1.0, "end": 2.0, "text": "a"}]})"));
+    ASSERT_TRUE(leesWhisperJSON(q(R"({"seek": 0, "segments": [{"start": 1.0, "end": 2.0, "text": "a"}]})")));
+    ASSERT_TRUE(leesWhisperJSON(q(R"({"seek": 0, "segments": [{}, {"start": 1.0, "end": 2.0, "text": "b"}]})")));
+    EXPECT_EQ(bronSegmenten.GetCount(), 2); // the used reader was not read again
+    jsonLezer.reset();
+    ASSERT_TRUE(leesWhisperJSON(q(R"({"seek": 0, "segments": [{"start": 1.0, "end": 2.0, "text": "c"}]})")));
+    EXPECT_EQ(segment(0).ownText(), q("c"));
 }
 
 TEST(parseWhisperJSON2XML, WhisperXReadsSegmentsAndWordsByPath) {
