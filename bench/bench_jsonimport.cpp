@@ -17,8 +17,9 @@ namespace {
 
 // A WhisperX JSON of `words` words: segments with their words, and the top-level word list.
 void writeWhisperX(const QString& path, int words) {
-    static const char* vocabulary[] = {"de", "het", "een", "gesprek", "vandaag", "morgen", "goed", "zeker",
-                                       "wij", "jullie", "misschien", "altijd", "nooit", "huis", "werk"};
+    static const char* vocabulary[] = {"de",        "het",    "een",   "gesprek", "vandaag",
+                                       "morgen",    "goed",   "zeker", "wij",     "jullie",
+                                       "misschien", "altijd", "nooit", "huis",    "werk"};
     std::string segments, wordSegments;
     char buf[256];
     double t = 0.031;
@@ -30,8 +31,8 @@ void writeWhisperX(const QString& path, int words) {
         for (int k = 0; k < n; ++k, ++w) {
             const char* word = vocabulary[(w * 7 + k) % 15];
             std::snprintf(buf, sizeof buf,
-                          R"({"word": "%s", "start": %.3f, "end": %.3f, "score": %.3f, "speaker": "%s"})", word, t,
-                          t + 0.3, 0.5 + (w % 50) / 100.0, speaker);
+                          R"({"word": "%s", "start": %.3f, "end": %.3f, "score": %.3f, "speaker": "%s"})",
+                          word, t, t + 0.3, 0.5 + (w % 50) / 100.0, speaker);
             list += (k ? ", " : "") + std::string(buf);
             wordSegments += (w ? ",\n    " : "") + std::string(buf);
             text += std::string(" ") + word;
@@ -41,8 +42,8 @@ void writeWhisperX(const QString& path, int words) {
         segments += (s ? ",\n    " : "") + std::string(buf) + text + R"(", "speaker": ")" + speaker +
                     R"(", "words": [)" + list + "]}";
     }
-    const std::string json = "{\n  \"segments\": [\n    " + segments + "\n  ],\n  \"word_segments\": [\n    " +
-                             wordSegments + "\n  ]\n}\n";
+    const std::string json = "{\n  \"segments\": [\n    " + segments +
+                             "\n  ],\n  \"word_segments\": [\n    " + wordSegments + "\n  ]\n}\n";
     tekst::writeFile(path, QByteArray::fromStdString(json));
 }
 
@@ -62,8 +63,8 @@ Times measure(const QString& dir, int words) {
         const QByteArray bytes = tekst::readFile(path);
         sink += nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size()).size();
     });
-    std::printf("(%d words, %lld bytes, %d turns, %s, import %.4f s, plain parse %.4f s, ratio %.2f)\n", words,
-                static_cast<long long>(tekst::readFile(path).size()), doc.aantalTurns,
+    std::printf("(%d words, %lld bytes, %d turns, %s, import %.4f s, plain parse %.4f s, ratio %.2f)\n",
+                words, static_cast<long long>(tekst::readFile(path).size()), doc.aantalTurns,
                 qPrintable(doc.soortJSON), t.import, t.parse, t.import / t.parse);
     return t;
 }

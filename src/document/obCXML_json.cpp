@@ -44,7 +44,8 @@ void TCXMLfile::maakCXMLfileFromJSON(const QString& fnJSON) {
     if (nSprekers == 0 && typeJSON == 4) nSprekers = aantalLijstSprekers;
     nieuw.maakSprekers(nSprekers);
     const bool inMs = tijdenInMs(typeJSON);
-    for (int i = 0; i < turnSegmenten.GetCount(); ++i) nieuw.vulTurnUitSegment(i, nSprekers == 0, inMs);
+    for (int i = 0; i < turnSegmenten.GetCount(); ++i)
+        nieuw.vulTurnUitSegment(i, nSprekers == 0, inMs);
     nieuw.schrijfCXMLfile(fnXML);
     neemDocumentOver(nieuw);
 }
@@ -57,7 +58,8 @@ void TCXMLfile::vulTurnUitSegment(int i, bool zonderSprekers, bool inMs) {
     if (zonderSprekers)
         deTurn.Set_SpeakerId(i % 2 == 0 ? QStringLiteral("A") : QStringLiteral("B"));
     else
-        deTurn.Set_SpeakerId(bronSegmenten.Get_Segment(turnEersteBron.at(size_t(i))).Get_Detekst().Get_Speaker());
+        deTurn.Set_SpeakerId(
+            bronSegmenten.Get_Segment(turnEersteBron.at(size_t(i))).Get_Detekst().Get_Speaker());
     const QString start = segment.Get_Start(), end = segment.Get_End();
     deTurn.Set_StartTime(alsInt32(SecondsStrToMs(start, inMs), start));
     deTurn.Set_EndTime(alsInt32(SecondsStrToMs(end, inMs), end));
@@ -91,7 +93,8 @@ void TCXMLfile::vulTurnUitSegment(int i, bool zonderSprekers, bool inMs) {
         }
         t += u' ' + woord;
     }
-    while (t.contains(QStringLiteral("  "))) t.replace(QStringLiteral("  "), QStringLiteral(" "));
+    while (t.contains(QStringLiteral("  ")))
+        t.replace(QStringLiteral("  "), QStringLiteral(" "));
     transcriptie.Set_Utterance(tekst::trim(t));
 }
 

@@ -88,7 +88,8 @@ bool sameText(const QString& a, const QString& b) { return a.size() == b.size() 
 
 bool sameText(std::string_view a, std::string_view b) {
     auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return fold(x) == fold(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 bool endsWithText(const QString& s, const QString& suffix) {
@@ -107,7 +108,13 @@ int indexOfText(const QString& s, const QString& what, int from) {
 
 long double roundHalfEven(long double x) { return std::nearbyintl(x); }
 
-std::int64_t roundToInt64(long double x) { return static_cast<std::int64_t>(std::nearbyintl(x)); }
+std::int64_t roundToInt64(long double x) {
+    const long double r = std::nearbyintl(x);
+    // Beyond the range (or NaN) the conversion would be undefined: refuse rather than invent a number.
+    if (!(r >= -0x1p63L && r < 0x1p63L))
+        throw std::out_of_range("The number " + formatGeneral(x).toStdString() + " is out of range");
+    return static_cast<std::int64_t>(r);
+}
 
 QString formatGeneral(long double x, int digits) {
     if (std::isnan(x)) return QStringLiteral("NaN");

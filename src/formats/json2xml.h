@@ -53,7 +53,8 @@ public:
 class IXMLSegmentsType : public XMLList<IXMLSegmentType> {
 public:
     IXMLSegmentsType() = default;
-    IXMLSegmentsType(std::shared_ptr<XMLDocState> doc, pugi::xml_node n) : XMLList(std::move(doc), n, "segment") {}
+    IXMLSegmentsType(std::shared_ptr<XMLDocState> doc, pugi::xml_node n)
+        : XMLList(std::move(doc), n, "segment") {}
     IXMLSegmentType Get_Segment(int index) const { return item(index); }
 };
 

@@ -131,27 +131,65 @@ struct LeesWijze {
 const Veld start{".start", Bron::Getal, Doel::Start}, end{".end", Bron::Getal, Doel::End};
 const Veld text{".text", Bron::Tekst, Doel::Text}, word{".word", Bron::Tekst, Doel::Text};
 const Veld speaker{".speaker", Bron::Tekst, Doel::Speaker};
+const Veld score{".score", Bron::Getal, Doel::Score}, probability{".probability", Bron::Getal, Doel::Score};
 const std::vector<Veld> regelVelden{{".text", Bron::Tekst, Doel::Text},
                                     {".startTime", Bron::Tijdtekst, Doel::Start},
                                     {".endTime", Bron::Tijdtekst, Doel::End},
                                     {".speakerDesignation", Bron::Tekst, Doel::Speaker}};
 
-const LeesWijze whisperX{"segments", {start, end, text, speaker},
-                         {start, end, {".score", Bron::Getal, Doel::Score}, word, speaker},
-                         true, 1, false, Layout::Geen, false};
-const LeesWijze surfWhisper{"segments", {start, end, text},
-                            {start, end, {".probability", Bron::Getal, Doel::Score}, word},
-                            true, 1, false, Layout::Geen, false};
-const LeesWijze whisper{"segments", {start, end, text}, {start, end, word}, true, 1, false, Layout::MetSpreker, false};
-const LeesWijze fasterWhisperXXL{"segments", {start, end, text, speaker}, {start, end, word, speaker},
-                                 false, 1000, true, Layout::ZonderSpreker, false};
-const LeesWijze macWhisper{"lines", regelVelden, {}, false, 1, false, Layout::MetSpreker, true};
-const LeesWijze lines{"lines", regelVelden, {}, false, 1, false, Layout::MetSpreker, false};
+const LeesWijze whisperX{.lijst = "segments",
+                         .segment = {start, end, text, speaker},
+                         .woord = {start, end, score, word, speaker},
+                         .inSeconden = true,
+                         .factor = 1,
+                         .xxlTekst = false,
+                         .layout = Layout::Geen,
+                         .sprekerLijst = false};
+const LeesWijze surfWhisper{.lijst = "segments",
+                            .segment = {start, end, text},
+                            .woord = {start, end, probability, word},
+                            .inSeconden = true,
+                            .factor = 1,
+                            .xxlTekst = false,
+                            .layout = Layout::Geen,
+                            .sprekerLijst = false};
+const LeesWijze whisper{.lijst = "segments",
+                        .segment = {start, end, text},
+                        .woord = {start, end, word},
+                        .inSeconden = true,
+                        .factor = 1,
+                        .xxlTekst = false,
+                        .layout = Layout::MetSpreker,
+                        .sprekerLijst = false};
+const LeesWijze fasterWhisperXXL{.lijst = "segments",
+                                 .segment = {start, end, text, speaker},
+                                 .woord = {start, end, word, speaker},
+                                 .inSeconden = false,
+                                 .factor = 1000,
+                                 .xxlTekst = true,
+                                 .layout = Layout::ZonderSpreker,
+                                 .sprekerLijst = false};
+const LeesWijze macWhisper{.lijst = "lines",
+                           .segment = regelVelden,
+                           .woord = {},
+                           .inSeconden = false,
+                           .factor = 1,
+                           .xxlTekst = false,
+                           .layout = Layout::MetSpreker,
+                           .sprekerLijst = true};
+const LeesWijze lines{.lijst = "lines",
+                      .segment = regelVelden,
+                      .woord = {},
+                      .inSeconden = false,
+                      .factor = 1,
+                      .xxlTekst = false,
+                      .layout = Layout::MetSpreker,
+                      .sprekerLijst = false};
 
 // The way of reading of each kind, by kind number; null for an unknown kind.
 const LeesWijze* wijzeVan(std::int32_t soort) {
-    static const LeesWijze* const perSoort[] = {&whisperX, &whisper, &surfWhisper, &macWhisper, &lines,
-                                                &fasterWhisperXXL};
+    static const LeesWijze* const perSoort[] = {&whisperX,   &whisper, &surfWhisper,
+                                                &macWhisper, &lines,   &fasterWhisperXXL};
     return soort >= 1 && soort <= 6 ? perSoort[soort - 1] : nullptr;
 }
 
@@ -172,7 +210,9 @@ QString xxlSegmentTekst(QString t) {
     return u' ' + tekst::trim(t);
 }
 
-QString xxlWoordTekst(const QString& t) { return t.contains(u'[') ? tekst::trim(t) : t; }
+QString xxlWoordTekst(const QString& t) {
+    return t.contains(u'[') ? tekst::trim(t) : t;
+}
 
 // The paths one reader waits for, rebuilt at object boundaries only.
 class Paden {
@@ -198,9 +238,11 @@ public:
     }
 
 private:
-    static void zetVelden(std::vector<std::string>& paden, const std::string& basis, const std::vector<Veld>& velden) {
+    static void zetVelden(std::vector<std::string>& paden, const std::string& basis,
+                          const std::vector<Veld>& velden) {
         paden.clear();
-        for (const Veld& v : velden) paden.push_back(basis + v.achtervoegsel);
+        for (const Veld& v : velden)
+            paden.push_back(basis + v.achtervoegsel);
     }
     void zetSegment() {
         segment = std::string(w_.lijst) + '[' + std::to_string(i_) + ']';
@@ -219,9 +261,12 @@ private:
 
 QString veldWaarde(const Veld& v, const TJsonLezer::Token& t, const LeesWijze& w) {
     switch (v.bron) {
-    case Bron::Getal: return tekst::formatGeneral(t.getal * w.factor, 15);
-    case Bron::Tijdtekst: return tijdNaarMs(t.waardeTekst());
-    case Bron::Tekst: break;
+    case Bron::Getal:
+        return tekst::formatGeneral(t.getal * w.factor, 15);
+    case Bron::Tijdtekst:
+        return tijdNaarMs(t.waardeTekst());
+    case Bron::Tekst:
+        break;
     }
     return t.waardeTekst();
 }
@@ -233,31 +278,48 @@ bool past(const Veld& v, const TJsonLezer::Token& t) {
 void zetSegmentVeld(const Veld& v, const QString& waarde, const LeesWijze& w) {
     const IXMLDetekstType d = deBronSegment.Get_Detekst();
     switch (v.doel) {
-    case Doel::Start: d.Set_Start(waarde); break;
-    case Doel::End: d.Set_End(waarde); break;
-    case Doel::Score: break; // segments have no score
+    case Doel::Start:
+        d.Set_Start(waarde);
+        break;
+    case Doel::End:
+        d.Set_End(waarde);
+        break;
+    case Doel::Score:
+        break; // segments have no score
     case Doel::Speaker:
         d.Set_Speaker(waarde);
         if (w.sprekerLijst) sprekerLijst->Add(waarde);
         break;
-    case Doel::Text: d.setOwnText(w.xxlTekst ? xxlSegmentTekst(waarde) : waarde); break;
+    case Doel::Text:
+        d.setOwnText(w.xxlTekst ? xxlSegmentTekst(waarde) : waarde);
+        break;
     }
 }
 
 void zetWoordVeld(const Veld& v, const QString& waarde, const LeesWijze& w) {
     switch (v.doel) {
-    case Doel::Start: deBronWoord.Set_Start(waarde); break;
-    case Doel::End: deBronWoord.Set_End(waarde); break;
-    case Doel::Score: deBronWoord.Set_Score(waarde); break;
-    case Doel::Speaker: deBronWoord.Set_Speaker(waarde); break;
-    case Doel::Text: deBronWoord.setOwnText(w.xxlTekst ? xxlWoordTekst(waarde) : waarde); break;
+    case Doel::Start:
+        deBronWoord.Set_Start(waarde);
+        break;
+    case Doel::End:
+        deBronWoord.Set_End(waarde);
+        break;
+    case Doel::Score:
+        deBronWoord.Set_Score(waarde);
+        break;
+    case Doel::Speaker:
+        deBronWoord.Set_Speaker(waarde);
+        break;
+    case Doel::Text:
+        deBronWoord.setOwnText(w.xxlTekst ? xxlWoordTekst(waarde) : waarde);
+        break;
     }
 }
 
 // Stores a value found at one of the field paths; false when the token is at none of them.
 template <typename Zet>
-bool neemVeld(const TJsonLezer::Token& t, const std::vector<std::string>& paden, const std::vector<Veld>& velden,
-              const LeesWijze& w, Zet zet) {
+bool neemVeld(const TJsonLezer::Token& t, const std::vector<std::string>& paden,
+              const std::vector<Veld>& velden, const LeesWijze& w, Zet zet) {
     for (size_t k = 0; k < paden.size(); ++k) {
         if (!tekst::sameText(t.pad, std::string_view(paden[k]))) continue;
         if (past(velden[k], t)) zet(velden[k], veldWaarde(velden[k], t, w), w);
@@ -290,14 +352,16 @@ void leesToken(const TJsonLezer::Token& t, Paden& p, const LeesWijze& w) {
         if (deBronSegment && neemVeld(t, p.segmentVelden, w.segment, w, zetSegmentVeld)) break;
         if (deBronWoord) neemVeld(t, p.woordVelden, w.woord, w, zetWoordVeld);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 // A token that some reader may take: an object boundary or a value under a top-level "segments" or
 // "lines" array. Every path a reader waits for begins so.
 bool kanGelezenWorden(const TJsonLezer::Token& t) {
-    if (t.soort == Soort::BeginObject || t.soort == Soort::EindObject || t.isGetal() || t.soort == Soort::Tekst) {
+    if (t.soort == Soort::BeginObject || t.soort == Soort::EindObject || t.isGetal() ||
+        t.soort == Soort::Tekst) {
         for (std::string_view lijst : {std::string_view("segments["), std::string_view("lines[")})
             if (tekst::sameText(t.pad.substr(0, lijst.size()), lijst)) return true;
     }
@@ -306,7 +370,8 @@ bool kanGelezenWorden(const TJsonLezer::Token& t) {
 
 bool leesVolgens(const LeesWijze& w) {
     if (w.sprekerLijst) {
-        if (!sprekerLijst) sprekerLijst = std::make_unique<tekst::TStringList>(true, tekst::TStringList::Dupes::Ignore);
+        if (!sprekerLijst)
+            sprekerLijst = std::make_unique<tekst::TStringList>(true, tekst::TStringList::Dupes::Ignore);
         sprekerLijst->Clear();
         aantalLijstSprekers = 0;
     }
@@ -365,13 +430,13 @@ void TJsonLezer::lees(const BijToken& bijToken) {
         throw std::runtime_error(maker.fout);
 }
 
-void maakJsonLezer(const QString& tekst) {
+void maakJsonLezer(const QString& json) {
     jsonLezer.reset();
-    jsonLezer = std::make_unique<TJsonLezer>(tekst.toUtf8());
+    jsonLezer = std::make_unique<TJsonLezer>(json.toUtf8());
 }
 
-bool leesWhisperJSON(const QString& tekst) {
-    if (!jsonLezer || !jsonLezer->isNieuw()) maakJsonLezer(tekst);
+bool leesWhisperJSON(const QString& json) {
+    if (!jsonLezer || !jsonLezer->isNieuw()) maakJsonLezer(json);
     // The detection's pass keeps every token a reader can use, so the text is lexed once.
     QStringList namen;
     std::unordered_set<std::string> gezien;
@@ -386,13 +451,20 @@ bool leesWhisperJSON(const QString& tekst) {
     if (jsonLezer->verken(naam, kanGelezenWorden)) jsonBoom = std::move(namen);
     bepaalBron();
     switch (bronSoort) {
-    case 1: return leesWhisperX();
-    case 2: return leesWhisper();
-    case 3: return leesSURFWhisper();
-    case 4: return leesMacWhisper();
-    case 5: return leesLines();
-    case 6: return leesFasterWhisperXXL();
-    default: return false;
+    case 1:
+        return leesWhisperX();
+    case 2:
+        return leesWhisper();
+    case 3:
+        return leesSURFWhisper();
+    case 4:
+        return leesMacWhisper();
+    case 5:
+        return leesLines();
+    case 6:
+        return leesFasterWhisperXXL();
+    default:
+        return false;
     }
 }
 
@@ -408,20 +480,37 @@ QString bepaalBron() {
     return bronNaam;
 }
 
-bool bevatSleutel(const QString& sleutel) { return jsonBoom && zoekSleutel(*jsonBoom, sleutel); }
-
-bool zoekSleutel(const QStringList& namen, const QString& sleutel) {
-    return std::any_of(namen.begin(), namen.end(), [&](const QString& naam) { return naam.contains(sleutel); });
+bool bevatSleutel(const QString& sleutel) {
+    return jsonBoom && zoekSleutel(*jsonBoom, sleutel);
 }
 
-bool leesWhisperX() { return leesVolgens(whisperX); }
-bool leesSURFWhisper() { return leesVolgens(surfWhisper); }
-bool leesFasterWhisperXXL() { return leesVolgens(fasterWhisperXXL); }
-bool leesWhisper() { return leesVolgens(whisper); }
-bool leesMacWhisper() { return leesVolgens(macWhisper); }
-bool leesLines() { return leesVolgens(lines); }
+bool zoekSleutel(const QStringList& namen, const QString& sleutel) {
+    return std::any_of(namen.begin(), namen.end(),
+                       [&](const QString& naam) { return naam.contains(sleutel); });
+}
 
-QString tijdNaarMs(const QString& tijd) { return QString::number(ParseSRTTimeMs(tijd)); }
+bool leesWhisperX() {
+    return leesVolgens(whisperX);
+}
+bool leesSURFWhisper() {
+    return leesVolgens(surfWhisper);
+}
+bool leesFasterWhisperXXL() {
+    return leesVolgens(fasterWhisperXXL);
+}
+bool leesWhisper() {
+    return leesVolgens(whisper);
+}
+bool leesMacWhisper() {
+    return leesVolgens(macWhisper);
+}
+bool leesLines() {
+    return leesVolgens(lines);
+}
+
+QString tijdNaarMs(const QString& tijd) {
+    return QString::number(ParseSRTTimeMs(tijd));
+}
 
 bool tijdenInMs(std::int32_t soort) {
     const LeesWijze* w = wijzeVan(soort);

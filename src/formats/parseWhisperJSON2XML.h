@@ -23,7 +23,18 @@
 // A first pass may keep the tokens a later reading needs, so that a text is lexed only once.
 class TJsonLezer {
 public:
-    enum class Soort { BeginObject, EindObject, BeginArray, EindArray, Naam, Geheel, Getal, Tekst, Waarheid, Null };
+    enum class Soort {
+        BeginObject,
+        EindObject,
+        BeginArray,
+        EindArray,
+        Naam,
+        Geheel,
+        Getal,
+        Tekst,
+        Waarheid,
+        Null
+    };
     struct Token {
         Soort soort;
         std::string_view pad;   // UTF-8
@@ -77,11 +88,11 @@ extern std::optional<QStringList> jsonBoom;
 extern std::unique_ptr<TJsonLezer> jsonLezer;
 
 // --- parseWhisperJSON2XML.cpp: detection and readers
-void maakJsonLezer(const QString& tekst);
+void maakJsonLezer(const QString& json);
 // Parses the JSON text, detects the recogniser and runs its reader; false when none was recognised.
 // The parse is jsonLezer's pass over the same text; a token reader that is missing or already used
-// is made anew from `tekst`.
-bool leesWhisperJSON(const QString& tekst);
+// is made anew from `json`.
+bool leesWhisperJSON(const QString& json);
 QString bepaalBron();
 bool bevatSleutel(const QString& sleutel);
 // True when one of the pair names contains `sleutel` (case-sensitive).
@@ -98,7 +109,7 @@ QString tijdNaarMs(const QString& tijd);
 bool tijdenInMs(std::int32_t soort);
 
 // --- parseWhisperJSON2XML_turns.cpp: word layout and merging
-std::int32_t telSegmentWoorden(const QString& tekst);
+std::int32_t telSegmentWoorden(const QString& zin); // blanks + 1
 // Gives words to each segment that has text but no words yet, sharing its time by characters.
 // `inSeconden`: the segment times count seconds; the words' times are then written in seconds too.
 void verdeelWoorden(bool inSeconden = false);

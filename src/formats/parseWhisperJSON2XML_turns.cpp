@@ -6,10 +6,17 @@
 
 namespace {
 
-// A segment time as whole milliseconds, a fraction rounded half to even; an absent time is an error.
+constexpr std::int64_t maxTijd = 1'000'000'000'000'000; // ms, some 31,000 years
+
+// A segment time as whole milliseconds, a fraction rounded half to even; an absent time is an error,
+// and so is one beyond any recording, whose arithmetic could overflow.
 std::int64_t segmentTijd(const QString& t, bool inSeconden) {
-    if (tekst::trim(t).isEmpty()) throw std::invalid_argument("A segment of the recognition has no start or end time");
-    return SecondsStrToMs(t, !inSeconden);
+    if (tekst::trim(t).isEmpty())
+        throw std::invalid_argument("A segment of the recognition has no start or end time");
+    const std::int64_t ms = SecondsStrToMs(t, !inSeconden);
+    if (ms > maxTijd || ms < -maxTijd)
+        throw std::out_of_range("The segment time " + t.toStdString() + " is out of range");
+    return ms;
 }
 
 QString tijdTekst(std::int64_t ms, bool inSeconden) {
@@ -53,11 +60,17 @@ void verdeel(bool metSpreker, bool inSeconden) {
 
 } // namespace
 
-std::int32_t telSegmentWoorden(const QString& tekst) { return std::int32_t(tekst.count(u' ')) + 1; }
+std::int32_t telSegmentWoorden(const QString& zin) {
+    return std::int32_t(zin.count(u' ')) + 1;
+}
 
-void verdeelWoorden(bool inSeconden) { verdeel(true, inSeconden); }
+void verdeelWoorden(bool inSeconden) {
+    verdeel(true, inSeconden);
+}
 
-void verdeelWoordenZonderSpreker() { verdeel(false, false); }
+void verdeelWoordenZonderSpreker() {
+    verdeel(false, false);
+}
 
 std::int32_t maakTurnSegmenten(std::int32_t charLengte) {
     const int n = bronSegmenten ? bronSegmenten.GetCount() : 0;

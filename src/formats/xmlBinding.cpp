@@ -22,7 +22,8 @@ public:
         if (n < qsizetype(sizeof kort_)) {
             const QChar* p = s.constData();
             qsizetype i = 0;
-            for (; i < n && p[i].unicode() >= 32 && p[i].unicode() < 127; ++i) kort_[i] = char(p[i].unicode());
+            for (; i < n && p[i].unicode() >= 32 && p[i].unicode() < 127; ++i)
+                kort_[i] = char(p[i].unicode());
             if (i == n) {
                 kort_[n] = '\0';
                 tekst_ = kort_;
@@ -177,7 +178,9 @@ void saveXMLDocument(const XMLDocState& state, const QString& path, bool indent)
     tekst::writeFile(path, xmlBytes(state, indent));
 }
 
-QString XMLNode::attributeText(const char* name) const { return QString::fromUtf8(attributeOf(node_, name).value()); }
+QString XMLNode::attributeText(const char* name) const {
+    return QString::fromUtf8(attributeOf(node_, name).value());
+}
 
 void XMLNode::setAttributeText(const char* name, const QString& value) const {
     attributeOf(node_, name).set_value(Utf8(value).c_str());

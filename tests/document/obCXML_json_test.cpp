@@ -14,11 +14,15 @@
 #include <cmath>
 #include <ostream>
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // "text start-end prob speaker" of every recognition word of a turn.
 QStringList woorden(const IXMLTurn& turn) {
@@ -76,16 +80,18 @@ TEST_F(TCXMLfileJSONTest, WhisperXBecomesOneTurnWithSpeakerLines) {
     // The recogniser's texts joined by a blank, their own leading blanks kept inside.
     EXPECT_EQ(turn(0).Get_Recognition().Get_Utterance(), q("Good morning.  Hello. Yes  1984"));
     EXPECT_EQ(transcriptie(0), q("[SPEAKER_00] Good morning.\n[SPEAKER_01] Hello.\n[SPEAKER_00] Yes 1984"));
-    EXPECT_EQ(woorden(turn(0)), (QStringList{q("Good 31-500 88 SPEAKER_00"), q("morning. 600-2500 12 SPEAKER_00"),
-                                             q("Hello. 3000-3500 90 SPEAKER_01"), q("Yes 3750-4250 50 SPEAKER_00"),
-                                             q("1984 0-0 0 ")}));
+    EXPECT_EQ(woorden(turn(0)),
+              (QStringList{q("Good 31-500 88 SPEAKER_00"), q("morning. 600-2500 12 SPEAKER_00"),
+                           q("Hello. 3000-3500 90 SPEAKER_01"), q("Yes 3750-4250 50 SPEAKER_00"),
+                           q("1984 0-0 0 ")}));
     EXPECT_EQ(turn(0).Get_Transcription().Get_Word().GetCount(), 5);
 
     // The saved file holds the words with their attributes in the order they were set.
     const QByteArray xml = tekst::readFile(c.cxmlFilenaam);
-    EXPECT_TRUE(xml.contains("<recognition id=\"0001\"><utterance>Good morning.  Hello. Yes  1984</utterance>"
-                             "<word nr=\"1\" startMs=\"31\" endMs=\"500\" prob=\"88\" prefix=\"\" postfix=\"\" "
-                             "non-verbal=\"\" speaker=\"SPEAKER_00\"><text>Good</text></word>"));
+    EXPECT_TRUE(
+        xml.contains("<recognition id=\"0001\"><utterance>Good morning.  Hello. Yes  1984</utterance>"
+                     "<word nr=\"1\" startMs=\"31\" endMs=\"500\" prob=\"88\" prefix=\"\" postfix=\"\" "
+                     "non-verbal=\"\" speaker=\"SPEAKER_00\"><text>Good</text></word>"));
     EXPECT_TRUE(xml.contains("<audioFile filename=\"whisperx.wav\""));
     TCXMLfile terug;
     ASSERT_TRUE(terug.leesCXMLfile(c.cxmlFilenaam));
@@ -114,8 +120,9 @@ TEST_F(TCXMLfileJSONTest, FasterWhisperXXLCountsMillisecondsRoundedHalfToEven) {
     EXPECT_EQ(turn(0).Get_SpeakerId(), q("SPEAKER_00"));
     EXPECT_EQ(turn(0).Get_StartTime(), 30); // 30.5
     EXPECT_EQ(turn(0).Get_EndTime(), 3000);
-    EXPECT_EQ(woorden(turn(0)), (QStringList{q("[SPEAKER_00]: 30-32 0 "), q(" Hi 32-900 0 "), q(" there 900-1500 0 "),
-                                             q("Good 2000-2571 0 "), q("day 2571-3000 0 ")}));
+    EXPECT_EQ(woorden(turn(0)),
+              (QStringList{q("[SPEAKER_00]: 30-32 0 "), q(" Hi 32-900 0 "), q(" there 900-1500 0 "),
+                           q("Good 2000-2571 0 "), q("day 2571-3000 0 ")}));
     EXPECT_EQ(turn(0).Get_Recognition().Get_Utterance(), q("[SPEAKER_00] Hi there  Good day"));
     EXPECT_EQ(transcriptie(0), q("[SPEAKER_00]: Hi there Good day"));
 }
@@ -129,9 +136,9 @@ TEST_F(TCXMLfileJSONTest, MacWhisperUsesItsDesignations) {
     EXPECT_EQ(turn(0).Get_SpeakerId(), q("Anna"));
     EXPECT_EQ(turn(0).Get_StartTime(), 1500);
     EXPECT_EQ(turn(0).Get_EndTime(), 4005);
-    EXPECT_EQ(woorden(turn(0)), (QStringList{q("aa 1500-2167 0 Anna"), q("b 2167-2500 0 Anna"),
-                                             q("Yes 3000-4000 0 anna"), q("a 4000-4002 0 Bob"),
-                                             q("b 4002-4004 0 Bob")}));
+    EXPECT_EQ(woorden(turn(0)),
+              (QStringList{q("aa 1500-2167 0 Anna"), q("b 2167-2500 0 Anna"), q("Yes 3000-4000 0 anna"),
+                           q("a 4000-4002 0 Bob"), q("b 4002-4004 0 Bob")}));
     EXPECT_EQ(transcriptie(0), q("[Anna] aa b\n[anna] Yes\n[Bob] a b"));
 
     // A file of another kind after it gets "A" and "B", whatever the MacWhisper file held.
@@ -141,7 +148,8 @@ TEST_F(TCXMLfileJSONTest, MacWhisperUsesItsDesignations) {
 }
 
 TEST_F(TCXMLfileJSONTest, NumberedSpeakersAreRenamedInMemoryOnly) {
-    const QByteArray voor = tekst::readFile(QStringLiteral(VELMORA_TEST_DIR "/document/json/macwhisper_numbered.json"));
+    const QByteArray voor =
+        tekst::readFile(QStringLiteral(VELMORA_TEST_DIR "/document/json/macwhisper_numbered.json"));
     importeer("macwhisper_numbered.json");
     ASSERT_FALSE(c.Fout);
     EXPECT_EQ(c.deSprekers.GetCount(), 2);
@@ -197,8 +205,9 @@ TEST_F(TCXMLfileJSONTest, FailuresLeaveTheOpenDocumentAndWriteNothing) {
     importeer("surfwhisper.json");
     const IXMLConversation open = c.deConversatie;
     const QString naam = c.cxmlFilenaam;
-    const std::tuple<const char*, const char*, int> cases[] = {
-        {"unknown.json", "Unknown", -1}, {"invalid.json", "Unknown", -1}, {"whisperx_empty.json", "WhisperX", 1}};
+    const std::tuple<const char*, const char*, int> cases[] = {{"unknown.json", "Unknown", -1},
+                                                               {"invalid.json", "Unknown", -1},
+                                                               {"whisperx_empty.json", "WhisperX", 1}};
     for (const auto& [fixture, soort, type] : cases) {
         importeer(fixture);
         EXPECT_TRUE(c.Fout) << fixture;
@@ -210,10 +219,12 @@ TEST_F(TCXMLfileJSONTest, FailuresLeaveTheOpenDocumentAndWriteNothing) {
     }
 
     // Conversion errors, before and after the new document is begun, reach the caller.
-    const QString geenTijd = schrijf("notime.json", R"({"lines": [{"startTime": 1.5, "endTime": "00:00:02,000",
+    const QString geenTijd =
+        schrijf("notime.json", R"({"lines": [{"startTime": 1.5, "endTime": "00:00:02,000",
                                                         "text": "x"}]})");
     EXPECT_THROW(c.maakCXMLfileFromJSON(geenTijd), std::invalid_argument);
-    const QString teLaat = schrijf("late.json", R"({"word_segments": [], "segments": [{"start": 3000000, "text": "x"}]})");
+    const QString teLaat =
+        schrijf("late.json", R"({"word_segments": [], "segments": [{"start": 3000000, "text": "x"}]})");
     EXPECT_THROW(c.maakCXMLfileFromJSON(teLaat), std::out_of_range);
     EXPECT_FALSE(QFile::exists(dir.filePath(q("late.xml"))));
     EXPECT_TRUE(c.deConversatie == open);
@@ -230,7 +241,8 @@ namespace {
 const nlohmann::json* lijstIn(const nlohmann::json& boom, const char* naam) {
     if (!boom.is_object()) return nullptr;
     for (auto it = boom.begin(); it != boom.end(); ++it)
-        if (tekst::sameText(std::string_view(it.key()), std::string_view(naam)) && it->is_array()) return &*it;
+        if (tekst::sameText(std::string_view(it.key()), std::string_view(naam)) && it->is_array())
+            return &*it;
     return nullptr;
 }
 
@@ -253,7 +265,8 @@ Verwacht verwachteWoorden(const nlohmann::json& segmenten, int soort) {
                 if (!x.is_object()) continue;
                 ++gegeven;
                 v.teksten << q(x.value("word", "").c_str());
-                v.starts.push_back(x.contains("start") && x["start"].is_number() ? x["start"].get<double>() : NAN);
+                v.starts.push_back(x.contains("start") && x["start"].is_number() ? x["start"].get<double>()
+                                                                                 : NAN);
             }
         const QString t = tekst::trim(q(s.value("text", "").c_str()));
         if (gegeven == 0 && legtUit && !t.isEmpty())
@@ -303,7 +316,8 @@ void controleer(const QString& pad, const QString& werkMap) {
     ASSERT_EQ(teksten.size(), v.teksten.size());
     for (qsizetype k = 0; k < teksten.size(); ++k) {
         EXPECT_EQ(teksten[k], tekst::trim(v.teksten[k])) << "word " << k;
-        if (!std::isnan(v.starts[k])) EXPECT_NEAR(double(starts[size_t(k)]), v.starts[k] * 1000, 1.0) << "word " << k;
+        if (!std::isnan(v.starts[k]))
+            EXPECT_NEAR(double(starts[size_t(k)]), v.starts[k] * 1000, 1.0) << "word " << k;
     }
     const nlohmann::json& eerste = segmenten->front();
     if (eerste.is_object() && eerste.contains("start") && eerste["start"].is_number())

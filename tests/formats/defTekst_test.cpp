@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 
 using namespace tekst;
 
@@ -30,7 +31,8 @@ TEST(defTekst, CaseFoldingIsAsciiOnly) {
 }
 
 TEST(defTekst, ChangesTheExtensionAfterTheLastSlash) {
-    EXPECT_EQ(changeFileExt(QStringLiteral("/d/talk.json"), QStringLiteral(".xml")), QStringLiteral("/d/talk.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("/d/talk.json"), QStringLiteral(".xml")),
+              QStringLiteral("/d/talk.xml"));
     EXPECT_EQ(changeFileExt(QStringLiteral("my.talk.json"), QStringLiteral(".xml")), QStringLiteral("my.talk.xml"));
     EXPECT_EQ(changeFileExt(QStringLiteral("/a.b/talk"), QStringLiteral(".xml")), QStringLiteral("/a.b/talk.xml"));
 }
@@ -39,6 +41,10 @@ TEST(defTekst, RoundsHalfToEven) {
     const std::pair<long double, std::int64_t> cases[] = {
         {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-2.5L, -2}, {62.5L, 62}, {12.5L, 12}, {37.5L, 38}, {2.5000001L, 3}};
     for (auto [x, want] : cases) EXPECT_EQ(roundToInt64(x), want) << double(x);
+    EXPECT_EQ(roundToInt64(-0x1p63L), INT64_MIN);
+    EXPECT_THROW(roundToInt64(0x1p63L), std::out_of_range);
+    EXPECT_THROW(roundToInt64(1e300L), std::out_of_range);
+    EXPECT_THROW(roundToInt64(std::numeric_limits<long double>::quiet_NaN()), std::out_of_range);
 }
 
 TEST(defTekst, GeneralFormatIgnoresLocale) {

@@ -7,11 +7,15 @@
 #include <ostream>
 #include <tuple>
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // Runs an import's first steps on a JSON text: the token reader, then detection and reading.
 bool lees(const char* json) {
@@ -19,9 +23,15 @@ bool lees(const char* json) {
     return leesWhisperJSON(q(json));
 }
 
-IXMLDetekstType segment(int i) { return bronSegmenten.Get_Segment(i).Get_Detekst(); }
-IXMLWordsType woord(int i, int j) { return bronSegmenten.Get_Segment(i).Get_Words().Get_Item(j); }
-int woordenIn(int i) { return bronSegmenten.Get_Segment(i).Get_Words().GetCount(); }
+IXMLDetekstType segment(int i) {
+    return bronSegmenten.Get_Segment(i).Get_Detekst();
+}
+IXMLWordsType woord(int i, int j) {
+    return bronSegmenten.Get_Segment(i).Get_Words().Get_Item(j);
+}
+int woordenIn(int i) {
+    return bronSegmenten.Get_Segment(i).Get_Words().GetCount();
+}
 
 // "text start-end" of every word of a segment, for compact comparison.
 QStringList woorden(const IXMLSegmentType& s) {
@@ -53,8 +63,8 @@ TEST(parseWhisperJSON2XML, DetectionTestsTheKeysInOrderAsSubstringsOfPairNames) 
         {R"({"a":{"seek":0,"avg_logprob":-1},"trace_id":"x"})", "SURF Whisper", 3},
         {R"({"segments":[{"seek":0,"avg_logprob":-1}]})", "Faster-Whisper-XXL", 6},
         {R"({"segments":[{"seek":0}]})", "Whisper", 2},
-        {R"({"x":[[{"timelines":1}]]})", "MacWhisper", 4}, // a name holding "lines", at any depth
-        {R"({"Lines":[]})", "Unknown", -1},                // case-sensitive
+        {R"({"x":[[{"timelines":1}]]})", "MacWhisper", 4},      // a name holding "lines", at any depth
+        {R"({"Lines":[]})", "Unknown", -1},                     // case-sensitive
         {R"({"x":"seek","y":["avg_logprob"]})", "Unknown", -1}, // values do not count
         {R"([1, 2])", "Unknown", -1},
         {R"({"segments": [)", "Unknown", -1}, // not JSON: no tree
@@ -69,7 +79,8 @@ TEST(parseWhisperJSON2XML, DetectionTestsTheKeysInOrderAsSubstringsOfPairNames) 
 }
 
 TEST(parseWhisperJSON2XML, TokensCarryKindValueAndPath) {
-    TJsonLezer lezer(QByteArray(R"({"segments":[{"start":0,"end":1.50,"words":[{"w":"x"},{}]}],"n":[true,[null]]})"));
+    TJsonLezer lezer(
+        QByteArray(R"({"segments":[{"start":0,"end":1.50,"words":[{"w":"x"},{}]}],"n":[true,[null]]})"));
     using S = TJsonLezer::Soort;
     std::vector<std::tuple<S, std::string, QString>> got;
     lezer.lees([&](const TJsonLezer::Token& t) {
@@ -117,18 +128,23 @@ TEST(parseWhisperJSON2XML, AFirstPassKeepsTheTokensAskedForAndOnlyThose) {
     using S = TJsonLezer::Soort;
     TJsonLezer lezer(QByteArray(R"({"a":[1,{"b":"x"}],"c":2.5})"));
     int alle = 0;
-    ASSERT_TRUE(lezer.verken([&](const TJsonLezer::Token&) { ++alle; },
-                             [](const TJsonLezer::Token& t) { return t.isGetal() || t.soort == S::BeginObject; }));
+    ASSERT_TRUE(
+        lezer.verken([&](const TJsonLezer::Token&) { ++alle; },
+                     [](const TJsonLezer::Token& t) { return t.isGetal() || t.soort == S::BeginObject; }));
     EXPECT_EQ(alle, 12);
     std::vector<std::pair<std::string, QString>> got;
-    lezer.lees([&](const TJsonLezer::Token& t) { got.emplace_back(t.pad, t.isGetal() ? t.waardeTekst() : QString()); });
-    EXPECT_EQ(got, (std::vector<std::pair<std::string, QString>>{{"", {}}, {"a[0]", q("1")}, {"a[1]", {}}, {"c", q("2.5")}}));
+    lezer.lees([&](const TJsonLezer::Token& t) {
+        got.emplace_back(t.pad, t.isGetal() ? t.waardeTekst() : QString());
+    });
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, QString>>{
+                       {"", {}}, {"a[0]", q("1")}, {"a[1]", {}}, {"c", q("2.5")}}));
     got.clear();
     lezer.lees([&](const TJsonLezer::Token& t) { got.emplace_back(t.pad, QString()); });
     EXPECT_TRUE(got.empty());
 
     TJsonLezer kapot(QByteArray(R"({"a":[1,)"));
-    EXPECT_FALSE(kapot.verken([](const TJsonLezer::Token&) {}, [](const TJsonLezer::Token&) { return true; }));
+    EXPECT_FALSE(
+        kapot.verken([](const TJsonLezer::Token&) {}, [](const TJsonLezer::Token&) { return true; }));
     kapot.lees([&](const TJsonLezer::Token& t) { got.emplace_back(t.pad, QString()); });
     EXPECT_TRUE(got.empty()); // nothing kept from a text that is not JSON
 }
@@ -136,7 +152,8 @@ TEST(parseWhisperJSON2XML, AFirstPassKeepsTheTokensAskedForAndOnlyThose) {
 TEST(parseWhisperJSON2XML, ReadingWithoutAFreshTokenReaderUsesTheTextGiven) {
     maakJsonLezer(q(R"({"seek": 0, "segments": [{"start": 1.0, "end": 2.0, "text": "a"}]})"));
     ASSERT_TRUE(leesWhisperJSON(q(R"({"seek": 0, "segments": [{"start": 1.0, "end": 2.0, "text": "a"}]})")));
-    ASSERT_TRUE(leesWhisperJSON(q(R"({"seek": 0, "segments": [{}, {"start": 1.0, "end": 2.0, "text": "b"}]})")));
+    ASSERT_TRUE(
+        leesWhisperJSON(q(R"({"seek": 0, "segments": [{}, {"start": 1.0, "end": 2.0, "text": "b"}]})")));
     EXPECT_EQ(bronSegmenten.GetCount(), 2); // the used reader was not read again
     jsonLezer.reset();
     ASSERT_TRUE(leesWhisperJSON(q(R"({"seek": 0, "segments": [{"start": 1.0, "end": 2.0, "text": "c"}]})")));
@@ -179,7 +196,8 @@ TEST(parseWhisperJSON2XML, SegmentsBelowTheTopLevelAreNotRead) {
 
 TEST(parseWhisperJSON2XML, FasterWhisperXXLStoresMillisecondsAndItsTextRules) {
     ASSERT_TRUE(lees(R"({"segments": [
-        {"seek": 0, "avg_logprob": -1, "start": 2.64, "end": 3, "text": " [SPEAKER_00]: Hi", "speaker": "SPEAKER_00",
+        {"seek": 0, "avg_logprob": -1, "start": 2.64, "end": 3, "text": " [SPEAKER_00]: Hi",
+         "speaker": "SPEAKER_00",
          "words": [{"start": 0.0305, "end": 2.64, "word": " [SPEAKER_00]: "}, {"start": 2.64, "end": 3, "word": " Hi"}]},
         {"start": 0.0305, "end": 1.0305, "text": "  a b  "},
         {"start": 4, "end": 5, "text": "   "}
@@ -192,7 +210,8 @@ TEST(parseWhisperJSON2XML, FasterWhisperXXLStoresMillisecondsAndItsTextRules) {
     EXPECT_EQ(segment(1).ownText(), q(" a b"));
     EXPECT_EQ(segment(1).Get_Start(), q("30.5"));
     // Words from the JSON are kept as they are and not laid out a second time.
-    EXPECT_EQ(woorden(bronSegmenten.Get_Segment(0)), (QStringList{q("[SPEAKER_00]: 30.5-2640"), q(" Hi 2640-3000")}));
+    EXPECT_EQ(woorden(bronSegmenten.Get_Segment(0)),
+              (QStringList{q("[SPEAKER_00]: 30.5-2640"), q(" Hi 2640-3000")}));
     // The layout rounds 30.5 half to even and gives its words no speaker.
     EXPECT_EQ(woorden(bronSegmenten.Get_Segment(1)), (QStringList{q("a 30-530"), q("b 530-1030")}));
     EXPECT_EQ(woord(1, 0).Get_Speaker(), QString());
@@ -202,14 +221,16 @@ TEST(parseWhisperJSON2XML, FasterWhisperXXLStoresMillisecondsAndItsTextRules) {
 TEST(parseWhisperJSON2XML, PlainWhisperLaysOutInSecondsAndSurfTakesProbability) {
     ASSERT_TRUE(lees(R"({"segments": [
         {"seek": 0, "start": 1.0, "end": 2, "text": " aa b"},
-        {"seek": 0, "start": 2.0, "end": 2.5, "text": " Hello", "words": [{"word": " Hello", "start": 2.0, "end": 2.5}]}
+        {"seek": 0, "start": 2.0, "end": 2.5, "text": " Hello",
+         "words": [{"word": " Hello", "start": 2.0, "end": 2.5}]}
     ]})"));
     EXPECT_EQ(bronSoort, 2);
     EXPECT_EQ(woorden(bronSegmenten.Get_Segment(0)), (QStringList{q("aa 1-1.667"), q("b 1.667-2")}));
     EXPECT_EQ(woorden(bronSegmenten.Get_Segment(1)), (QStringList{q(" Hello 2-2.5")}));
 
     ASSERT_TRUE(lees(R"({"trace_id": "t", "segments": [{"start": 0.5, "end": 1, "text": " Dag",
-        "speaker": "S", "words": [{"word": " Dag", "start": 0.5, "end": 1, "probability": 0.125, "score": 1.0}]}]})"));
+        "speaker": "S",
+        "words": [{"word": " Dag", "start": 0.5, "end": 1, "probability": 0.125, "score": 1.0}]}]})"));
     EXPECT_EQ(bronSoort, 3);
     EXPECT_EQ(woord(0, 0).Get_Score(), q("0.125"));
     EXPECT_EQ(segment(0).Get_Speaker(), QString()); // this kind reads no speakers
@@ -265,6 +286,11 @@ TEST(parseWhisperJSON2XML, LayoutSharesTheTimeByCharacters) {
     bronSegmenten = Newsegments();
     bronSegment(QString(), q("10"), q("a b"));
     EXPECT_THROW(verdeelWoordenZonderSpreker(), std::invalid_argument);
+    for (const char* ver : {"1e16", "1e300"}) {
+        bronSegmenten = Newsegments();
+        bronSegment(q("-5"), q(ver), q("a b"));
+        EXPECT_THROW(verdeelWoorden(), std::out_of_range) << ver;
+    }
 }
 
 TEST(parseWhisperJSON2XML, MergingClosesATurnOnceItReachesTheLength) {

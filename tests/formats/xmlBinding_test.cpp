@@ -83,7 +83,8 @@ TEST(xmlBinding, ListIndexFollowsInsertDeleteAndChildCreation) {
 }
 
 TEST(xmlBinding, AddCopyAppendsAnIndexedCopyFromAnyDocument) {
-    auto d = parseXMLDocument(QByteArray("<r><item name=\"a\"><note>n</note></item><other/></r>"), QStringLiteral("t"));
+    auto d = parseXMLDocument(QByteArray("<r><item name=\"a\"><note>n</note></item><other/></r>"),
+                              QStringLiteral("t"));
     auto e = parseXMLDocument(QByteArray("<r/>"), QStringLiteral("u"));
     Items r = rootOf(d), s = rootOf(e);
     const Item copy = s.AddCopy(r.at(0));
