@@ -10,8 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,13 +58,19 @@ Times measure(const QString& dir, int words) {
     writeWhisperX(path, words);
     TCXMLfile doc;
     doc.maakCXMLfileFromJSON(path); // warm-up
-    Times t{};
-    t.import = bench::medianSeconds(5, [&] { doc.maakCXMLfileFromJSON(path); });
+    // Import and plain parse take turns, so a change in the machine's load strikes both alike.
+    std::vector<double> imports, parses;
     std::size_t sink = 0;
-    t.parse = bench::medianSeconds(5, [&] {
-        const QByteArray bytes = tekst::readFile(path);
-        sink += nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size()).size();
-    });
+    for (int run = 0; run < 7; ++run) {
+        imports.push_back(bench::medianSeconds(1, [&] { doc.maakCXMLfileFromJSON(path); }));
+        parses.push_back(bench::medianSeconds(1, [&] {
+            const QByteArray bytes = tekst::readFile(path);
+            sink += nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size()).size();
+        }));
+    }
+    std::sort(imports.begin(), imports.end());
+    std::sort(parses.begin(), parses.end());
+    const Times t{imports[imports.size() / 2], parses[parses.size() / 2]};
     std::printf("(%d words, %lld bytes, %d turns, %s, import %.4f s, plain parse %.4f s, ratio %.2f)\n",
                 words, static_cast<long long>(tekst::readFile(path).size()), doc.aantalTurns,
                 qPrintable(doc.soortJSON), t.import, t.parse, t.import / t.parse);

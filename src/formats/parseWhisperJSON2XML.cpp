@@ -118,14 +118,14 @@ struct Veld {
 };
 
 struct LeesWijze {
-    const char* lijst; // "segments" or "lines"
-    std::vector<Veld> segment;
-    std::vector<Veld> woord; // empty: no words are read
-    bool inSeconden;         // the document stores seconds, else milliseconds
-    long double factor;      // 1000 where the JSON counts seconds and the kind stores milliseconds
-    bool xxlTekst;           // the Faster-Whisper-XXL rules for texts
-    Layout layout;
-    bool sprekerLijst; // keeps the speaker designations (MacWhisper)
+    const char* lijst = "segments"; // or "lines"
+    std::vector<Veld> segment{};
+    std::vector<Veld> woord{}; // empty: no words are read
+    bool inSeconden = true;    // the document stores seconds, else milliseconds
+    long double factor = 1;    // 1000 where the JSON counts seconds and the kind stores milliseconds
+    bool xxlTekst = false;     // the Faster-Whisper-XXL rules for texts
+    Layout layout = Layout::Geen;
+    bool sprekerLijst = false; // keeps the speaker designations (MacWhisper)
 };
 
 const Veld start{".start", Bron::Getal, Doel::Start}, end{".end", Bron::Getal, Doel::End};
@@ -137,54 +137,23 @@ const std::vector<Veld> regelVelden{{".text", Bron::Tekst, Doel::Text},
                                     {".endTime", Bron::Tijdtekst, Doel::End},
                                     {".speakerDesignation", Bron::Tekst, Doel::Speaker}};
 
-const LeesWijze whisperX{.lijst = "segments",
-                         .segment = {start, end, text, speaker},
-                         .woord = {start, end, score, word, speaker},
-                         .inSeconden = true,
-                         .factor = 1,
-                         .xxlTekst = false,
-                         .layout = Layout::Geen,
-                         .sprekerLijst = false};
-const LeesWijze surfWhisper{.lijst = "segments",
-                            .segment = {start, end, text},
-                            .woord = {start, end, probability, word},
-                            .inSeconden = true,
-                            .factor = 1,
-                            .xxlTekst = false,
-                            .layout = Layout::Geen,
-                            .sprekerLijst = false};
-const LeesWijze whisper{.lijst = "segments",
-                        .segment = {start, end, text},
-                        .woord = {start, end, word},
-                        .inSeconden = true,
-                        .factor = 1,
-                        .xxlTekst = false,
-                        .layout = Layout::MetSpreker,
-                        .sprekerLijst = false};
-const LeesWijze fasterWhisperXXL{.lijst = "segments",
-                                 .segment = {start, end, text, speaker},
+const LeesWijze whisperX{.segment = {start, end, text, speaker}, .woord = {start, end, score, word, speaker}};
+const LeesWijze surfWhisper{.segment = {start, end, text}, .woord = {start, end, probability, word}};
+const LeesWijze whisper{
+    .segment = {start, end, text}, .woord = {start, end, word}, .layout = Layout::MetSpreker};
+const LeesWijze fasterWhisperXXL{.segment = {start, end, text, speaker},
                                  .woord = {start, end, word, speaker},
                                  .inSeconden = false,
                                  .factor = 1000,
                                  .xxlTekst = true,
-                                 .layout = Layout::ZonderSpreker,
-                                 .sprekerLijst = false};
+                                 .layout = Layout::ZonderSpreker};
 const LeesWijze macWhisper{.lijst = "lines",
                            .segment = regelVelden,
-                           .woord = {},
                            .inSeconden = false,
-                           .factor = 1,
-                           .xxlTekst = false,
                            .layout = Layout::MetSpreker,
                            .sprekerLijst = true};
-const LeesWijze lines{.lijst = "lines",
-                      .segment = regelVelden,
-                      .woord = {},
-                      .inSeconden = false,
-                      .factor = 1,
-                      .xxlTekst = false,
-                      .layout = Layout::MetSpreker,
-                      .sprekerLijst = false};
+const LeesWijze lines{
+    .lijst = "lines", .segment = regelVelden, .inSeconden = false, .layout = Layout::MetSpreker};
 
 // The way of reading of each kind, by kind number; null for an unknown kind.
 const LeesWijze* wijzeVan(std::int32_t soort) {
