@@ -38,7 +38,7 @@ void TCXMLfile::maakCXMLfileFromJSON(const QString& fnJSON) {
         return;
     }
     const QString fnXML = tekst::changeFileExt(fnJSON, QStringLiteral(".xml"));
-    TCXMLfile nieuw;
+    TCXMLfile nieuw; // built apart: until it is saved, a failure leaves the open document as it was
     nieuw.maakCXMLfile(fnXML);
     std::int32_t nSprekers = telJSONSprekers(regels);
     if (nSprekers == 0 && typeJSON == 4) nSprekers = aantalLijstSprekers;
