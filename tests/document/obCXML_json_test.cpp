@@ -316,12 +316,14 @@ void controleer(const QString& pad, const QString& werkMap) {
     ASSERT_EQ(teksten.size(), v.teksten.size());
     for (qsizetype k = 0; k < teksten.size(); ++k) {
         EXPECT_EQ(teksten[k], tekst::trim(v.teksten[k])) << "word " << k;
-        if (!std::isnan(v.starts[k]))
+        if (!std::isnan(v.starts[k])) {
             EXPECT_NEAR(double(starts[size_t(k)]), v.starts[k] * 1000, 1.0) << "word " << k;
+        }
     }
     const nlohmann::json& eerste = segmenten->front();
-    if (eerste.is_object() && eerste.contains("start") && eerste["start"].is_number())
+    if (eerste.is_object() && eerste.contains("start") && eerste["start"].is_number()) {
         EXPECT_NEAR(c.deDialoog.Get_Turn(0).Get_StartTime(), eerste["start"].get<double>() * 1000, 1.0);
+    }
     TCXMLfile terug;
     ASSERT_TRUE(terug.leesCXMLfile(xml));
     EXPECT_EQ(terug.aantalTurns, c.aantalTurns);
