@@ -64,6 +64,16 @@ public:
     bool maakTurn(); // false when no document is open
 
     // --- obCXML_json.cpp: import of a recogniser's JSON
+    // Builds a document from the JSON and saves it beside it as ".xml". Fout tells whether the file was
+    // not recognised or held no segments; soortJSON and typeJSON name the recogniser. The new document
+    // is built apart and replaces the open one only once it is saved, so a failure leaves that open.
+    void maakCXMLfileFromJSON(const QString& fnJSON);
+
+private: // obCXML_json.cpp
+    void vulTurnUitSegment(int i, bool zonderSprekers, bool inMs);
+    void neemDocumentOver(const TCXMLfile& bron);
+
+public:
 
     // --- obCXML_srt.cpp: import of SRT and CTM files
     // A new document, one turn per cue or cues joined up to charLengte (verruim, word files), saved

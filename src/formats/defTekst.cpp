@@ -86,6 +86,12 @@ int compareText(const QString& a, const QString& b) {
 
 bool sameText(const QString& a, const QString& b) { return a.size() == b.size() && compareText(a, b) == 0; }
 
+bool sameText(std::string_view a, std::string_view b) {
+    auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return fold(x) == fold(y); });
+}
+
 bool endsWithText(const QString& s, const QString& suffix) {
     return s.size() >= suffix.size() && sameText(s.right(suffix.size()), suffix);
 }
@@ -102,13 +108,23 @@ int indexOfText(const QString& s, const QString& what, int from) {
 
 long double roundHalfEven(long double x) { return std::nearbyintl(x); }
 
-std::int64_t roundToInt64(long double x) { return static_cast<std::int64_t>(std::nearbyintl(x)); }
+std::int64_t roundToInt64(long double x) {
+    const long double r = std::nearbyintl(x);
+    // Beyond the range (or NaN) the conversion would be undefined: refuse rather than invent a number.
+    if (!(r >= -0x1p63L && r < 0x1p63L))
+        throw std::out_of_range("The number " + formatGeneral(x).toStdString() + " is out of range");
+    return static_cast<std::int64_t>(r);
+}
 
 QString formatGeneral(long double x, int digits) {
     if (std::isnan(x)) return QStringLiteral("NaN");
     if (std::isinf(x)) return x > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
+    // The same digits either way; the double conversion is many times faster where it holds the value.
+    const double d = static_cast<double>(x);
+    const auto res = static_cast<long double>(d) == x
+                         ? std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, digits)
+                         : std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
     QString out = QString::fromLatin1(buf, res.ptr - buf);
     if (out == QLatin1String("-0")) out = QStringLiteral("0");
     return out;
@@ -197,6 +213,12 @@ QString joinLines(const QStringList& lines) {
     return out;
 }
 
+QString changeFileExt(const QString& name, const QString& ext) {
+    const qsizetype slash = name.lastIndexOf(u'/');
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return (dot > slash ? name.left(dot) : name) + ext;
+}
+
 QString decodeText(const QByteArray& bytes) {
     auto bomIs = [&](std::initializer_list<unsigned char> bom) {
         if (bytes.size() < qsizetype(bom.size())) return false;
@@ -227,12 +249,6 @@ QByteArray readFile(const QString& path) {
 }
 
 QStringList readLines(const QString& path) { return splitLines(decodeText(readFile(path))); }
-
-QString changeFileExt(const QString& name, const QString& ext) {
-    const qsizetype slash = name.lastIndexOf(u'/');
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return (dot > slash ? name.left(dot) : name) + ext;
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);

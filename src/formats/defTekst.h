@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string_view>
 
 namespace tekst {
 
@@ -21,12 +22,13 @@ QString lower(const QString& s);
 QString upper(const QString& s);
 int compareText(const QString& a, const QString& b); // <0, 0, >0 ignoring ASCII case
 bool sameText(const QString& a, const QString& b);
+bool sameText(std::string_view a, std::string_view b); // UTF-8 bytes, the same ASCII-only folding
 bool endsWithText(const QString& s, const QString& suffix);
 int indexOfText(const QString& s, const QString& what, int from = 0); // -1 when absent
 
 // Round to nearest, halves to the even neighbour.
 long double roundHalfEven(long double x);
-std::int64_t roundToInt64(long double x);
+std::int64_t roundToInt64(long double x); // throws std::out_of_range beyond 64 bits or for NaN
 
 // General format, at most `digits` significant digits, "." as separator, no trailing zeros;
 // "NaN", "INF" and "-INF" for the special values.
@@ -49,13 +51,14 @@ QStringList splitLines(const QString& s);
 // Each line followed by a line feed.
 QString joinLines(const QStringList& lines);
 
+// The name with its extension (from the last "." after the last "/") replaced by `ext`, or with `ext`
+// appended when it has none.
+QString changeFileExt(const QString& name, const QString& ext);
+
 // Text of a file's bytes: a UTF-8, UTF-16 or UTF-32 byte-order mark decides, otherwise UTF-8.
 QString decodeText(const QByteArray& bytes);
 QByteArray readFile(const QString& path);        // throws std::runtime_error when unreadable
 QStringList readLines(const QString& path);      // decodeText + splitLines
-// The name with its extension (from the last "." after the last "/") replaced by `ext`; a name
-// without one gets `ext` appended.
-QString changeFileExt(const QString& name, const QString& ext);
 // Writes through a temporary file renamed over the target, so a failure never leaves half a file.
 void writeFile(const QString& path, const QByteArray& bytes); // throws std::runtime_error
 void writeLines(const QString& path, const QStringList& lines);  // BOM EF BB BF, LF after every line

@@ -13,7 +13,35 @@ constexpr unsigned parseOptions =
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
 
-std::string utf8(const QString& s) { return xmlSafe(s).toStdString(); }
+// The UTF-8 text pugixml stores, without characters XML cannot hold. Short plain ASCII texts (numbers,
+// ids, most words) are copied into the object itself: imports set hundreds of thousands of them.
+class Utf8 {
+public:
+    explicit Utf8(const QString& s) {
+        const qsizetype n = s.size();
+        if (n < qsizetype(sizeof kort_)) {
+            const QChar* p = s.constData();
+            qsizetype i = 0;
+            for (; i < n && p[i].unicode() >= 32 && p[i].unicode() < 127; ++i)
+                kort_[i] = char(p[i].unicode());
+            if (i == n) {
+                kort_[n] = '\0';
+                tekst_ = kort_;
+                return;
+            }
+        }
+        lang_ = xmlSafe(s).toStdString();
+        tekst_ = lang_.c_str();
+    }
+    Utf8(const Utf8&) = delete;
+    Utf8& operator=(const Utf8&) = delete;
+    const char* c_str() const { return tekst_; }
+
+private:
+    char kort_[64];
+    std::string lang_;
+    const char* tekst_;
+};
 
 bool plainAsciiEdge(unsigned char c) { return c > 32 && c < 128; }
 
@@ -49,6 +77,12 @@ struct ByteWriter : pugi::xml_writer {
     QByteArray bytes;
     void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
 };
+
+// The attribute of that name, appended after the others when absent.
+pugi::xml_attribute attributeOf(pugi::xml_node node, const char* name) {
+    pugi::xml_attribute a = node.attribute(name);
+    return a ? a : node.append_attribute(name);
+}
 
 bool isTextNode(pugi::xml_node n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
 
@@ -145,15 +179,11 @@ void saveXMLDocument(const XMLDocState& state, const QString& path, bool indent)
 }
 
 QString XMLNode::attributeText(const char* name) const {
-    pugi::xml_attribute a = node_.attribute(name);
-    if (!a) a = node_.append_attribute(name);
-    return QString::fromUtf8(a.value());
+    return QString::fromUtf8(attributeOf(node_, name).value());
 }
 
 void XMLNode::setAttributeText(const char* name, const QString& value) const {
-    pugi::xml_attribute a = node_.attribute(name);
-    if (!a) a = node_.append_attribute(name);
-    a.set_value(utf8(value).c_str());
+    attributeOf(node_, name).set_value(Utf8(value).c_str());
 }
 
 std::int32_t XMLNode::getInteger(const char* name) const {
@@ -170,7 +200,7 @@ std::int32_t XMLNode::getIntegerOrZero(const char* name) const {
     }
 }
 
-void XMLNode::setInteger(const char* name, std::int32_t v) const { setAttributeText(name, QString::number(v)); }
+void XMLNode::setInteger(const char* name, std::int32_t v) const { attributeOf(node_, name).set_value(v); }
 
 std::int64_t XMLNode::getInt64(const char* name) const {
     const QString t = attributeText(name);
@@ -178,7 +208,9 @@ std::int64_t XMLNode::getInt64(const char* name) const {
     return tekst::toInt64(t);
 }
 
-void XMLNode::setInt64(const char* name, std::int64_t v) const { setAttributeText(name, QString::number(v)); }
+void XMLNode::setInt64(const char* name, std::int64_t v) const {
+    attributeOf(node_, name).set_value(static_cast<long long>(v));
+}
 
 float XMLNode::singleFromText(const QString& text) {
     const QString t = tekst::trim(text);
@@ -217,7 +249,7 @@ void XMLNode::setOwnText(const QString& value) const {
         return;
     }
     if (!t) t = node_.append_child(pugi::node_pcdata);
-    t.set_value(utf8(value).c_str());
+    t.set_value(Utf8(value).c_str());
 }
 
 int XMLNodeCollection::GetCount() const { return int(doc_->items(node_, itemTag_).size()); }
@@ -234,6 +266,15 @@ XMLNode XMLNodeCollection::Get_Node(int index) const { return XMLNode(doc_, item
 pugi::xml_node XMLNodeCollection::addItem() const {
     auto& v = doc_->items(node_, itemTag_);
     pugi::xml_node c = node_.append_child(itemTag_);
+    v.push_back(c);
+    return c;
+}
+
+pugi::xml_node XMLNodeCollection::addCopy(pugi::xml_node original) const {
+    if (std::strcmp(original.name(), itemTag_) != 0)
+        fail(std::string("Element \"") + original.name() + "\" is not a \"" + itemTag_ + "\" item");
+    auto& v = doc_->items(node_, itemTag_);
+    pugi::xml_node c = node_.append_copy(original);
     v.push_back(c);
     return c;
 }

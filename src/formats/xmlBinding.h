@@ -118,6 +118,7 @@ public:
 protected:
     pugi::xml_node itemAt(int index) const;
     pugi::xml_node addItem() const;
+    pugi::xml_node addCopy(pugi::xml_node original) const; // an item-tagged element, of any document
     pugi::xml_node insertItem(int index) const; // -1 or the count append
 
     const char* itemTag_ = "";
@@ -127,6 +128,8 @@ template <typename Item> class XMLList : public XMLNodeCollection {
 public:
     using XMLNodeCollection::XMLNodeCollection;
     Item Add() const { return Item(doc_, addItem()); }
+    // Appends a copy of an item (attributes and children), from this document or another one.
+    Item AddCopy(const Item& original) const { return Item(doc_, addCopy(original.node())); }
     Item Insert(int index) const { return Item(doc_, insertItem(index)); }
 
 protected:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 
 using namespace tekst;
 
@@ -24,12 +25,27 @@ TEST(defTekst, CaseFoldingIsAsciiOnly) {
     EXPECT_TRUE(endsWithText(QStringLiteral("x.WORD.srt"), QStringLiteral(".word.srt")));
     EXPECT_EQ(indexOfText(QStringLiteral("a Speaker b"), QStringLiteral("SPEAKER")), 2);
     EXPECT_EQ(indexOfText(QStringLiteral("ab"), QStringLiteral("abc")), -1);
+    EXPECT_TRUE(sameText(std::string_view("Segments[3].Words[0]"), std::string_view("segments[3].words[0]")));
+    EXPECT_FALSE(sameText(std::string_view("\xC3\x89"), std::string_view("\xC3\xA9"))); // not ASCII: kept
+    EXPECT_FALSE(sameText(std::string_view("ab"), std::string_view("abc")));
+}
+
+TEST(defTekst, ChangesTheExtensionAfterTheLastSlash) {
+    EXPECT_EQ(changeFileExt(QStringLiteral("/d/talk.json"), QStringLiteral(".xml")),
+              QStringLiteral("/d/talk.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("my.talk.json"), QStringLiteral(".xml")), QStringLiteral("my.talk.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("/a.b/talk"), QStringLiteral(".xml")), QStringLiteral("/a.b/talk.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("t.json.srt"), QStringLiteral(".xml")), QStringLiteral("t.json.xml"));
 }
 
 TEST(defTekst, RoundsHalfToEven) {
     const std::pair<long double, std::int64_t> cases[] = {
         {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-2.5L, -2}, {62.5L, 62}, {12.5L, 12}, {37.5L, 38}, {2.5000001L, 3}};
     for (auto [x, want] : cases) EXPECT_EQ(roundToInt64(x), want) << double(x);
+    EXPECT_EQ(roundToInt64(-0x1p63L), INT64_MIN);
+    EXPECT_THROW(roundToInt64(0x1p63L), std::out_of_range);
+    EXPECT_THROW(roundToInt64(1e300L), std::out_of_range);
+    EXPECT_THROW(roundToInt64(std::numeric_limits<long double>::quiet_NaN()), std::out_of_range);
 }
 
 TEST(defTekst, GeneralFormatIgnoresLocale) {
@@ -94,12 +110,6 @@ TEST(defTekst, LineFilesRoundTripWithMark) {
     EXPECT_EQ(readLines(path), (QStringList{QStringLiteral("one"), QStringLiteral("tw\u00F6"), QString()}));
     EXPECT_THROW(readLines(dir.filePath(QStringLiteral("missing.txt"))), std::runtime_error);
     EXPECT_THROW(writeLines(dir.filePath(QStringLiteral("no/such/dir/x.txt")), {}), std::runtime_error);
-}
-
-TEST(defTekst, ChangeFileExtLooksOnlyAtTheLastName) {
-    EXPECT_EQ(changeFileExt(QStringLiteral("/a/talk.srt"), QStringLiteral(".xml")), QStringLiteral("/a/talk.xml"));
-    EXPECT_EQ(changeFileExt(QStringLiteral("/a.b/talk"), QStringLiteral(".xml")), QStringLiteral("/a.b/talk.xml"));
-    EXPECT_EQ(changeFileExt(QStringLiteral("t.json.srt"), QStringLiteral(".xml")), QStringLiteral("t.json.xml"));
 }
 
 TEST(defTekst, SortedListIgnoresDuplicatesAndAsciiCase) {

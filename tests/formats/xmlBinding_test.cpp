@@ -82,6 +82,21 @@ TEST(xmlBinding, ListIndexFollowsInsertDeleteAndChildCreation) {
     EXPECT_EQ(r.GetCount(), 1);
 }
 
+TEST(xmlBinding, AddCopyAppendsAnIndexedCopyFromAnyDocument) {
+    auto d = parseXMLDocument(QByteArray("<r><item name=\"a\"><note>n</note></item><other/></r>"),
+                              QStringLiteral("t"));
+    auto e = parseXMLDocument(QByteArray("<r/>"), QStringLiteral("u"));
+    Items r = rootOf(d), s = rootOf(e);
+    const Item copy = s.AddCopy(r.at(0));
+    r.at(0).setName(QStringLiteral("changed")); // the copy stands on its own
+    EXPECT_EQ(s.GetCount(), 1);
+    EXPECT_TRUE(s.at(0) == copy);
+    EXPECT_EQ(body(e), "<?xml version=\"1.0\"?><r><item name=\"a\"><note>n</note></item></r>");
+    r.AddCopy(copy);
+    EXPECT_EQ(r.at(1).name(), QStringLiteral("a"));
+    EXPECT_THROW(r.AddCopy(Item(d, d->doc.document_element().child("other"))), std::runtime_error);
+}
+
 TEST(xmlBinding, HandlesShareTheDocumentAndOutliveRemoval) {
     Item kept;
     {
