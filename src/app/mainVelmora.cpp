@@ -348,7 +348,8 @@ void TformVelmora::zetBediening() {
     for (QAction* a : {miImportSRT, miImportJSON, miResult, miExportAll, miExportSRT, miExportText,
                        miExportWord, miMakeTurnPerSpeaker, miGlueSameSpeakers, miDeleteEmptyTurns})
         a->setVisible(toontje);
-    miRestructure->setMenu(toontje ? mnRestructure : nullptr);
+    QMenu* restructure = toontje ? mnRestructure : nullptr;
+    if (miRestructure->menu<QMenu*>() != restructure) miRestructure->setMenu(restructure); // repaints the bar
     for (QWidget* tab : {tiSchuiven, tiNewSRT, tiWord, tiTextfile, tiExpert})
         zetTabZichtbaar(tcData, tab, toontje);
     meHerkenning->setVisible(toontje);
