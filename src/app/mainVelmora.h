@@ -99,9 +99,9 @@ public:
     bool isModified = false;       // typed in the transcription since the last save
     std::int64_t shiftTijd = 4000; // skip distance in ms (sbShiftTijd)
 
-    std::unique_ptr<TCXMLfile> deCXMLfile; // the one document object; created at start, freed on exit
+    std::unique_ptr<TCXMLfile> deCXMLfile;  // the one document object; created at start, freed on exit
     std::unique_ptr<TNeedlemanWunsch> deNW; // the token aligner of the alignment run; likewise
-    IXMLWord nwWoord;                      // transcription word being written by the alignment run
+    IXMLWord nwWoord;                       // transcription word being written by the alignment run
     tekst::TStringList nwTokens, nwTokenSprekers;
     bool audioGeladen = false;
     bool videoGeladen = false;
@@ -266,8 +266,8 @@ public:
     void stopAfspelen();
     // turnNum brought into range and deTurn set on that turn; false when no document with turns is shown.
     bool haalHuidigeTurn();
-    int telTurns() const; // turns of the shown document, 0 when none is shown
-    void zetVideoBereik(std::int64_t duur);   // tbVideo's range for a medium of that length (100 ns)
+    int telTurns() const;                    // turns of the shown document, 0 when none is shown
+    void zetVideoBereik(std::int64_t duur);  // tbVideo's range for a medium of that length (100 ns)
     void zetVideoBalk(std::int64_t positie); // tbVideo at a player position; 0 when out of its range
 
     // --- mainVelmora_store.cpp: storing a turn's edits

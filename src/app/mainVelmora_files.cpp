@@ -174,8 +174,9 @@ void TformVelmora::openAVbestand(bool video) {
     laSoundfile->setText(fnAV);
     zetBreedte(paLeft, video ? 660 : 480);
     zetBreedte(tcSupport, video ? 650 : 475);
-    laAVfile->setText((video ? QStringLiteral("Loaded Video file : ") : QStringLiteral("Loaded Audio file : ")) +
-                      naamVan(fnAV));
+    laAVfile->setText(
+        (video ? QStringLiteral("Loaded Video file : ") : QStringLiteral("Loaded Audio file : ")) +
+        naamVan(fnAV));
     zetTabZichtbaar(tcSupport, tiVideo, true);
     tcData->setCurrentWidget(tiSoundData);
 }
@@ -205,7 +206,8 @@ void TformVelmora::laadMedium(const QString& fn, bool video) {
             videoHoogte = int(grootte.height());
             const std::int64_t duur = deMediaPlayer->duration();
             meSoundFile->appendPlainText(QStringLiteral("Name video: ") + naamVan(fn));
-            meSoundFile->appendPlainText(QStringLiteral("Size video: %1*%2px").arg(videoBreedte).arg(videoHoogte));
+            meSoundFile->appendPlainText(
+                QStringLiteral("Size video: %1*%2px").arg(videoBreedte).arg(videoHoogte));
             meSoundFile->appendPlainText(QStringLiteral("Duration video: %1ms").arg(duur / 10000));
             zetVideoBereik(duur);
             zetBreedte(paRight, std::min(videoBreedte + 10, videoPaneelMaximum));
@@ -216,14 +218,15 @@ void TformVelmora::laadMedium(const QString& fn, bool video) {
             zetTabZichtbaar(tcSupport, tiVideo, false);
         }
         tcSupport->setCurrentWidget(tiVideo);
-        laAVfile->setText((video ? QStringLiteral("Video-file loaded: ") : QStringLiteral("Audio-file loaded: ")) +
-                          fn);
+        laAVfile->setText(
+            (video ? QStringLiteral("Video-file loaded: ") : QStringLiteral("Audio-file loaded: ")) + fn);
     } catch (const std::exception&) {
         // Playback stays off when the player holds no medium after the failure.
         if (deMediaPlayer->state() == MediaPlayer::State::Unavailable) audioGeladen = videoGeladen = false;
         zetBediening();
-        throw std::runtime_error(video ? "Error: Problems with Video file reading. The same file was already open."
-                                       : "Error: Problems with Audio file reading. The same file was already open.");
+        throw std::runtime_error(
+            video ? "Error: Problems with Video file reading. The same file was already open."
+                  : "Error: Problems with Audio file reading. The same file was already open.");
     }
 }
 
@@ -252,8 +255,9 @@ void TformVelmora::laadAVuitCXML() {
             audioGeladen = true;
             tcSupport->setCurrentWidget(tiCTM);
         }
-        laAVfile->setText((geladen ? QStringLiteral("Loaded AV-file: ") : QStringLiteral("Already loaded AV-file: ")) +
-                          naamVan(av));
+        laAVfile->setText(
+            (geladen ? QStringLiteral("Loaded AV-file: ") : QStringLiteral("Already loaded AV-file: ")) +
+            naamVan(av));
         if (!geladen && deMediaPlayer->state() == MediaPlayer::State::Unavailable) {
             audioGeladen = videoGeladen = false; // a failure is no medium: nothing to play
             laAVfile->setText(QStringLiteral("Could not load AV-file: ") + naamVan(av));

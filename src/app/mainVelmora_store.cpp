@@ -167,7 +167,8 @@ void TformVelmora::vulLegeTranscriptie() {
     if (nT == 0) {
         kopieerHerkenning(nR);
         nT = nR;
-        meComments->appendPlainText(QString::number(nR) + QStringLiteral(" Recognitions copied into Translations"));
+        meComments->appendPlainText(QString::number(nR) +
+                                    QStringLiteral(" Recognitions copied into Translations"));
     }
     sgNeedleman->clearContents(); // no row keeps a value of the turn shown before
     sgNeedleman->setRowCount(std::max(nR, nT));
@@ -198,7 +199,8 @@ void TformVelmora::kopieerHerkenning(std::int32_t n) {
     for (int i = 0; i < n; ++i) {
         const IXMLWord bron = herkenning.Get_Item(i);
         deCXMLfile->eenWoord = transcriptie.Add();
-        for (const char* naam : {"nr", "startMs", "endMs", "prob", "prefix", "postfix", "non-verbal", "speaker"})
+        for (const char* naam :
+             {"nr", "startMs", "endMs", "prob", "prefix", "postfix", "non-verbal", "speaker"})
             deCXMLfile->eenWoord.setAttributeText(naam, bron.attributeText(naam));
         deCXMLfile->eenWoord.Set_Text(bron.Get_Text());
     }

@@ -65,7 +65,8 @@ void verschuif(TformVelmora& f, std::int32_t d) {
     }
     if (!f.rbLeft->isChecked()) {
         turn.Set_EndTime(turn.Get_EndTime() + d);
-        if (doc.turnNum + 1 < f.telTurns()) doc.deDialoog.Get_Turn(doc.turnNum + 1).Set_StartTime(turn.Get_EndTime());
+        if (doc.turnNum + 1 < f.telTurns())
+            doc.deDialoog.Get_Turn(doc.turnNum + 1).Set_StartTime(turn.Get_EndTime());
     }
     f.laStarttijd->setText(FormatSRTTime(turn.Get_StartTime()));
     f.laEndtijd->setText(FormatSRTTime(turn.Get_EndTime()));

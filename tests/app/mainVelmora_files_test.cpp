@@ -93,8 +93,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sprekers");
         QTest::addColumn<QStringList>("comments");
         QTest::newRow("both boxes unchecked") << false << false << QStringList();
-        QTest::newRow("repair speakers") << false << true
-                                         << QStringList{QStringLiteral("Speakers set for all individual words")};
+        QTest::newRow("repair speakers")
+            << false << true << QStringList{QStringLiteral("Speakers set for all individual words")};
         QTest::newRow("align") << true << false << QStringList{QStringLiteral("Kost: ")};
     }
     void savingStoresTidiesAndWrites() {
@@ -177,18 +177,25 @@ private Q_SLOTS:
     }
 
     void replacingAnExistingDocumentAsks_data() {
+        QTest::addColumn<QString>("opdracht");
         QTest::addColumn<bool>("ja");
-        QTest::newRow("No cancels the import") << false;
-        QTest::newRow("Yes replaces it") << true;
+        for (const char* opdracht : {"miImportSRT", "miImportJSON"}) {
+            QTest::addRow("%s, No cancels the import", opdracht) << QString::fromLatin1(opdracht) << false;
+            QTest::addRow("%s, Yes replaces it", opdracht) << QString::fromLatin1(opdracht) << true;
+        }
     }
     void replacingAnExistingDocumentAsks() {
+        QFETCH(QString, opdracht);
         QFETCH(bool, ja);
         const QByteArray oud = tekst::readFile(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)));
+        schrijf("talk.srt", srtTwee);
+        QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("talk.json"));
         Editor e;
         e.dialogs->yesNoAnswers << ja;
-        e.dialogs->openAnswers << schrijf("talk.srt", srtTwee);
-        e->miImportSRT->trigger();
-        QCOMPARE(e.dialogs->questions, QStringList{QStringLiteral("The file ") + pad("talk.xml") + replaceQuestion});
+        e.dialogs->openAnswers << pad(opdracht == u"miImportSRT" ? "talk.srt" : "talk.json");
+        e->findChild<QAction*>(opdracht)->trigger();
+        QCOMPARE(e.dialogs->questions,
+                 QStringList{QStringLiteral("The file ") + pad("talk.xml") + replaceQuestion});
         QCOMPARE(tekst::readFile(pad("talk.xml")) == oud, !ja);
         QCOMPARE(e->cxmlGeladen, ja);
         QCOMPARE(e->tcData->currentWidget(), e->tiMemo);
@@ -211,13 +218,14 @@ private Q_SLOTS:
         QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("next.json"));
         schrijf("next.srt", srtTwee);
         schrijfGesprek(pad("other.xml"), eenvoudigeTurns(1));
-        e.dialogs->openAnswers << (opdracht == u"miOpenXML" ? pad("other.xml")
+        e.dialogs->openAnswers << (opdracht == u"miOpenXML"     ? pad("other.xml")
                                    : opdracht == u"miImportSRT" ? pad("next.srt")
                                                                 : pad("next.json"));
         e.dialogs->yesNoAnswers << ja;
         e->findChild<QAction*>(opdracht)->trigger();
         QCOMPARE(e.dialogs->questions, QStringList{wijzigingVraag});
-        QCOMPARE(utteranceInFile(pad("talk.xml"), 0), ja ? QStringLiteral("typed") : QStringLiteral("turn 1"));
+        QCOMPARE(utteranceInFile(pad("talk.xml"), 0),
+                 ja ? QStringLiteral("typed") : QStringLiteral("turn 1"));
         QVERIFY(e->fnXML != pad("talk.xml"));
         QVERIFY(!e->isModified);
         QVERIFY(e.dialogs->messages.isEmpty());
@@ -236,9 +244,11 @@ private Q_SLOTS:
         QCOMPARE(e->fnJSON, pad("talk.json"));
         QCOMPARE(e->fnXML, pad("talk.xml"));
         QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: 3"));
-        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("[SPEAKER_00] Good morning to all of you."));
+        QCOMPARE(e->meTranscriptie->toPlainText(),
+                 QStringLiteral("[SPEAKER_00] Good morning to all of you."));
         e->btNext->click();
-        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("[SPEAKER_01] Thank you very much indeed."));
+        QCOMPARE(e->meTranscriptie->toPlainText(),
+                 QStringLiteral("[SPEAKER_01] Thank you very much indeed."));
         e->meTranscriptie->setPlainText(QStringLiteral("[SPEAKER_01] Thank you so much indeed."));
         e->btNext->click();
         e->miSaveXML->trigger();
@@ -251,9 +261,11 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             ids << turn(again, i).Get_Id();
         QCOMPARE(ids, (QStringList{"1", "2", "3"}));
-        QVERIFY(turn(again, 1).Get_Transcription().Get_Utterance().contains(QStringLiteral("so much indeed.")));
+        QVERIFY(
+            turn(again, 1).Get_Transcription().Get_Utterance().contains(QStringLiteral("so much indeed.")));
         again->btNext->click();
-        QCOMPARE(again->meTranscriptie->toPlainText(), QStringLiteral("[SPEAKER_01] Thank you so much indeed."));
+        QCOMPARE(again->meTranscriptie->toPlainText(),
+                 QStringLiteral("[SPEAKER_01] Thank you so much indeed."));
     }
 
     // A JSON file of no known recogniser: the outcome line, the message, and the open document stays.
@@ -294,10 +306,11 @@ private Q_SLOTS:
         QCOMPARE(e->audioGeladen, audio);
         QCOMPARE(e->laAVfile->text(), label + (audio || video ? fn : QString()));
         if (audio)
-            QCOMPARE(e->meSoundFile->toPlainText(), QStringLiteral("The following audio file will be used: ") + fn);
-        if (video)
             QCOMPARE(e->meSoundFile->toPlainText(),
-                     QStringLiteral("Name video: ") + naam + "\nSize video: 1920*1080px\nDuration video: 95500ms");
+                     QStringLiteral("The following audio file will be used: ") + fn);
+        if (video)
+            QCOMPARE(e->meSoundFile->toPlainText(), QStringLiteral("Name video: ") + naam +
+                                                        "\nSize video: 1920*1080px\nDuration video: 95500ms");
     }
 
     void mediumNamedByTheDocument_data() {
@@ -306,14 +319,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("video");
         QTest::addColumn<bool>("audio");
-        QTest::newRow("the mp4 beside the wav wins") << QStringList{"talk.wav", "talk.mp4"} << false
-                                                     << "Loaded AV-file: talk.mp4" << true << true;
+        QTest::newRow("the mp4 beside the wav wins")
+            << QStringList{"talk.wav", "talk.mp4"} << false << "Loaded AV-file: talk.mp4" << true << true;
         QTest::newRow("the wav") << QStringList{"talk.wav"} << false << "Loaded AV-file: talk.wav" << false
                                  << true;
-        QTest::newRow("missing") << QStringList() << false << "NOT found AV-file: %1/talk.wav" << false << false;
-        QTest::newRow("empty entry") << QStringList{"talk.wav"} << true << "NOT found AV-file: " << false << false;
-        QTest::newRow("broken medium") << QStringList{"broken"} << false << "Could not load AV-file: talk.wav"
-                                       << false << false;
+        QTest::newRow("missing") << QStringList() << false << "NOT found AV-file: %1/talk.wav" << false
+                                 << false;
+        QTest::newRow("empty entry") << QStringList{"talk.wav"} << true << "NOT found AV-file: " << false
+                                     << false;
+        QTest::newRow("broken medium")
+            << QStringList{"broken"} << false << "Could not load AV-file: talk.wav" << false << false;
     }
     void mediumNamedByTheDocument() {
         QFETCH(QStringList, bestanden);
@@ -335,7 +350,9 @@ private Q_SLOTS:
             const bool kapot = naam == u"broken";
             const QString fn = home->filePath(kapot ? QStringLiteral("talk.wav") : naam);
             tekst::writeFile(fn, QByteArray());
-            if (!kapot) e.player->media.insert(fn, {5000 * perMs, naam.endsWith(u"mp4") ? QSizeF(640, 360) : QSizeF()});
+            if (!kapot)
+                e.player->media.insert(fn,
+                                       {5000 * perMs, naam.endsWith(u"mp4") ? QSizeF(640, 360) : QSizeF()});
         }
         e.open(xml);
         QCOMPARE(e->laAVfile->text(), label.replace(QStringLiteral("%1"), home->path()));
@@ -389,7 +406,8 @@ private Q_SLOTS:
         e.dialogs->openAnswers << schrijf("broken.wav", "no sound") << schrijf("notes.txt", "text");
         e->miOpenAudiofile->trigger();
         QCOMPARE(e.dialogs->messages,
-                 QStringList{QStringLiteral("Error: Problems with Audio file reading. The same file was already open.")});
+                 QStringList{QStringLiteral(
+                     "Error: Problems with Audio file reading. The same file was already open.")});
         QVERIFY(!e->audioGeladen && !e->paAudio->isEnabled());
         e->miOpenVideofile->trigger();
         QCOMPARE(e.dialogs->fileDialogs.constLast().filterIndex, 4);

@@ -66,38 +66,46 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("sprekers");
         QTest::addColumn<QList<qint64>>("starts");
         QTest::newRow("marker, then two words over two")
-            << "[SP_1 - Anna] hello world" << "" << 2 << "[SP_1 - Anna] hello world"
-            << QStringList{"hello", "world"} << QStringList{"SP_1 - Anna", ""} << QList<qint64>{0, 100};
-        QTest::newRow("marker at the end") << "hello [SP_2]" << "" << 1 << "hello\n[SP_2]"
-                                           << QStringList{"hello", ""} << QStringList{"", "SP_2"}
-                                           << QList<qint64>{0, 0};
-        QTest::newRow("empty memo, empty recognition") << "" << "" << 0 << "" << QStringList{""}
-                                                       << QStringList{""} << QList<qint64>{0};
-        QTest::newRow("three words over five") << "a b c" << "" << 5 << "a b c" << QStringList{"a", "b", "c"}
+            << "[SP_1 - Anna] hello world"
+            << "" << 2 << "[SP_1 - Anna] hello world" << QStringList{"hello", "world"}
+            << QStringList{"SP_1 - Anna", ""} << QList<qint64>{0, 100};
+        QTest::newRow("marker at the end") << "hello [SP_2]"
+                                           << "" << 1 << "hello\n[SP_2]" << QStringList{"hello", ""}
+                                           << QStringList{"", "SP_2"} << QList<qint64>{0, 0};
+        QTest::newRow("empty memo, empty recognition")
+            << ""
+            << "" << 0 << "" << QStringList{""} << QStringList{""} << QList<qint64>{0};
+        QTest::newRow("three words over five") << "a b c"
+                                               << "" << 5 << "a b c" << QStringList{"a", "b", "c"}
                                                << QStringList{"", "", ""} << QList<qint64>{0, 100, 200};
         QTest::newRow("marker typed on one line")
-            << "hello [SP_1] world" << "" << 2 << "hello\n[SP_1] world" << QStringList{"hello", "world"}
-            << QStringList{"", "SP_1"} << QList<qint64>{0, 100};
+            << "hello [SP_1] world"
+            << "" << 2 << "hello\n[SP_1] world" << QStringList{"hello", "world"} << QStringList{"", "SP_1"}
+            << QList<qint64>{0, 100};
         QTest::newRow("empty memo takes the recognition")
-            << " \n " << "good  day" << 0 << "good day" << QStringList{"good", "day"} << QStringList{"", ""}
+            << " \n "
+            << "good  day" << 0 << "good day" << QStringList{"good", "day"} << QStringList{"", ""}
             << QList<qint64>{0, 0};
-        QTest::newRow("marker glued to a word") << "there[SP_2] Hi" << "" << 2 << "there[SP_2] Hi"
-                                                << QStringList{"there", "Hi"} << QStringList{"", "SP_2"}
-                                                << QList<qint64>{0, 100};
-        QTest::newRow("marker glued on both sides") << "a[X]b" << "" << 2 << "a[X]b" << QStringList{"a", "b"}
-                                                    << QStringList{"", "X"} << QList<qint64>{0, 100};
-        QTest::newRow("bracket that does not close")
-            << "a [b c" << "" << 3 << "a\n[b c" << QStringList{"a", "[b", "c"} << QStringList{"", "", ""}
-            << QList<qint64>{0, 100, 200};
+        QTest::newRow("marker glued to a word") << "there[SP_2] Hi"
+                                                << "" << 2 << "there[SP_2] Hi" << QStringList{"there", "Hi"}
+                                                << QStringList{"", "SP_2"} << QList<qint64>{0, 100};
+        QTest::newRow("marker glued on both sides")
+            << "a[X]b"
+            << "" << 2 << "a[X]b" << QStringList{"a", "b"} << QStringList{"", "X"} << QList<qint64>{0, 100};
+        QTest::newRow("bracket that does not close") << "a [b c"
+                                                     << "" << 3 << "a\n[b c" << QStringList{"a", "[b", "c"}
+                                                     << QStringList{"", "", ""} << QList<qint64>{0, 100, 200};
         QTest::newRow("closing bracket before the opening one")
-            << "x] [y] z" << "" << 2 << "x]\n[y] z" << QStringList{"x]", "z"} << QStringList{"", "y"}
+            << "x] [y] z"
+            << "" << 2 << "x]\n[y] z" << QStringList{"x]", "z"} << QStringList{"", "y"}
             << QList<qint64>{0, 100};
         QTest::newRow("two markers in a row: the later counts")
-            << "[A] [B] x" << "" << 1 << "[A]\n[B] x" << QStringList{"x"} << QStringList{"B"}
-            << QList<qint64>{0};
-        QTest::newRow("line breaks and tabs") << "  one\ttwo\n\nthree  " << "" << 3 << "one two three"
-                                              << QStringList{"one", "two", "three"} << QStringList{"", "", ""}
-                                              << QList<qint64>{0, 100, 200};
+            << "[A] [B] x"
+            << "" << 1 << "[A]\n[B] x" << QStringList{"x"} << QStringList{"B"} << QList<qint64>{0};
+        QTest::newRow("line breaks and tabs")
+            << "  one\ttwo\n\nthree  "
+            << "" << 3 << "one two three" << QStringList{"one", "two", "three"} << QStringList{"", "", ""}
+            << QList<qint64>{0, 100, 200};
     }
     void storingRebuildsTheWords() {
         QFETCH(QString, memo);
@@ -121,7 +129,7 @@ private Q_SLOTS:
             QCOMPARE(w.Get_Text(), woorden[i]);
             QCOMPARE(w.Get_Speaker(), sprekers[i]);
             QCOMPARE(w.Get_StartMs(), starts[i]);
-            QCOMPARE(cel(e->sgNeedleman, i, 2), woorden[i]); // under "Transcriptie"
+            QCOMPARE(cel(e->sgNeedleman, i, 2), woorden[i]);  // under "Transcriptie"
             QCOMPARE(cel(e->sgNeedleman, i, 6), sprekers[i]); // under "Speaker"
         }
         QCOMPARE(e->sgNeedleman->rowCount(), woorden.size());
@@ -208,16 +216,19 @@ private Q_SLOTS:
         const IXMLWordList transcriptie = transcriptieWoorden(e, 0);
         QCOMPARE(transcriptie.GetCount(), 12);
         for (int i = 0; i < 12; ++i)
-            for (const char* naam : {"nr", "startMs", "endMs", "prob", "prefix", "postfix", "non-verbal", "speaker"})
-                QCOMPARE(transcriptie.Get_Item(i).attributeText(naam), herkenning.Get_Item(i).attributeText(naam));
+            for (const char* naam :
+                 {"nr", "startMs", "endMs", "prob", "prefix", "postfix", "non-verbal", "speaker"})
+                QCOMPARE(transcriptie.Get_Item(i).attributeText(naam),
+                         herkenning.Get_Item(i).attributeText(naam));
         QCOMPARE(transcriptie.Get_Item(11).Get_Text(), QStringLiteral("w11"));
-        QVERIFY(e->meComments->toPlainText().contains(QStringLiteral("12 Recognitions copied into Translations")));
+        QVERIFY(e->meComments->toPlainText().contains(
+            QStringLiteral("12 Recognitions copied into Translations")));
         QCOMPARE(e->sgNeedleman->rowCount(), 12);
         QCOMPARE(cel(e->sgNeedleman, 3, 0), QStringLiteral("4"));
-        QCOMPARE(cel(e->sgNeedleman, 3, 1), QStringLiteral("w3"));  // Herkenning
-        QCOMPARE(cel(e->sgNeedleman, 3, 2), QStringLiteral("w3"));  // Transcriptie
-        QCOMPARE(cel(e->sgNeedleman, 3, 4), QStringLiteral("900"));  // Start
-        QCOMPARE(cel(e->sgNeedleman, 3, 5), QStringLiteral("1150")); // End
+        QCOMPARE(cel(e->sgNeedleman, 3, 1), QStringLiteral("w3"));         // Herkenning
+        QCOMPARE(cel(e->sgNeedleman, 3, 2), QStringLiteral("w3"));         // Transcriptie
+        QCOMPARE(cel(e->sgNeedleman, 3, 4), QStringLiteral("900"));        // Start
+        QCOMPARE(cel(e->sgNeedleman, 3, 5), QStringLiteral("1150"));       // End
         QCOMPARE(cel(e->sgNeedleman, 0, 6), QStringLiteral("SPEAKER_00")); // the speaker where it changes
         QCOMPARE(cel(e->sgNeedleman, 3, 6), QString());
         QCOMPARE(cel(e->sgNeedleman, 6, 6), QStringLiteral("SPEAKER_01"));

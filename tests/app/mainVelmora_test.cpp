@@ -290,10 +290,12 @@ private Q_SLOTS:
         const QStringList saveQuestion{QStringLiteral(
             "The content of this transcription has been changed. Do you want to save this file?")};
         QTest::newRow("no typing") << false << true << false << false << false << QStringList() << false;
-        QTest::newRow("typing, automatic saving") << true << true << true << false << false << QStringList()
-                                                  << true;
-        QTest::newRow("typing, answered No") << true << true << false << false << false << saveQuestion << false;
-        QTest::newRow("typing, answered Yes") << true << true << false << false << true << saveQuestion << true;
+        QTest::newRow("typing, automatic saving")
+            << true << true << true << false << false << QStringList() << true;
+        QTest::newRow("typing, answered No")
+            << true << true << false << false << false << saveQuestion << false;
+        QTest::newRow("typing, answered Yes")
+            << true << true << false << false << true << saveQuestion << true;
         QTest::newRow("closed by the window manager")
             << true << true << false << true << false << saveQuestion << false;
         QTest::newRow("typing without a document")
@@ -326,9 +328,9 @@ private Q_SLOTS:
         QVERIFY(!e->isVisible());
         QVERIFY(!e->deCXMLfile);
         QVERIFY(!e->deNW);
-        QCOMPARE(e->laXMLfile->text(), saved ? QStringLiteral("XML-file saved: talk.xml")
-                                             : document ? QStringLiteral("Read XML-file: talk.xml")
-                                                        : QString());
+        QCOMPARE(e->laXMLfile->text(), saved      ? QStringLiteral("XML-file saved: talk.xml")
+                                       : document ? QStringLiteral("Read XML-file: talk.xml")
+                                                  : QString());
         QCOMPARE(tekst::readFile(xml) != original, saved);
     }
 

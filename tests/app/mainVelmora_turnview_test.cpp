@@ -61,14 +61,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("eind");
         QTest::addColumn<int>("interval");
         QTest::addColumn<QString>("logregel");
-        QTest::newRow("own end") << false << 0 << "00:00:12,345" << "00:00:15,000" << 2655
-                                 << "Turn: 0\tPlay audio from 123450000\tduring 26550000\tdeTimer.Interval 2655\t"
-                                    "Origineel";
+        QTest::newRow("own end")
+            << false << 0 << "00:00:12,345"
+            << "00:00:15,000" << 2655
+            << "Turn: 0\tPlay audio from 123450000\tduring 26550000\tdeTimer.Interval 2655\t"
+               "Origineel";
         QTest::newRow("glued to the next turn")
-            << true << 0 << "00:00:12,345" << "00:00:15,400" << 3055
+            << true << 0 << "00:00:12,345"
+            << "00:00:15,400" << 3055
             << "Turn: 0\tPlay audio from 123450000\tduring 26550000\tdeTimer.Interval 3055\tAan elkaar";
         QTest::newRow("the last turn ends at its own end")
-            << true << 1 << "00:00:15,400" << "00:00:20,000" << 4600
+            << true << 1 << "00:00:15,400"
+            << "00:00:20,000" << 4600
             << "Turn: 1\tPlay audio from 154000000\tduring 46000000\tdeTimer.Interval 4600\tOrigineel";
     }
     void showingATurnPlaysIt() {
@@ -110,7 +114,8 @@ private Q_SLOTS:
 
     void withoutAMediumNothingPlays() {
         Editor e;
-        e.open(schrijfGesprek(home->filePath(QStringLiteral("talk.xml")), {{1000, 2000, "heard", "[A] typed"}}));
+        e.open(
+            schrijfGesprek(home->filePath(QStringLiteral("talk.xml")), {{1000, 2000, "heard", "[A] typed"}}));
         QCOMPARE(e->laAVfile->text(), QStringLiteral("NOT found AV-file: ") + home->filePath("talk.wav"));
         QCOMPARE(e->meHerkenning->toPlainText(), QStringLiteral("heard"));
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("[A] typed"));
@@ -275,7 +280,8 @@ private Q_SLOTS:
         QCOMPARE(e->laEndtijd->text(), FormatSRTTime(tijden[2 * index + 1]));
         QVERIFY(e->isModified);
         QVERIFY(e.player->calls.isEmpty());
-        QCOMPARE(turn(e, index).Get_Transcription().Get_Utterance(), QStringLiteral("turn %1").arg(index + 1));
+        QCOMPARE(turn(e, index).Get_Transcription().Get_Utterance(),
+                 QStringLiteral("turn %1").arg(index + 1));
     }
 
     // Plain letters type text and mark the document modified; the commands act with Ctrl.
@@ -356,7 +362,8 @@ private Q_SLOTS:
         e->terugTijd = 0;
         e.open(schrijfGesprek(home->filePath(QStringLiteral("talk.xml")),
                               {{0, 600, "a", "a"}, {600, 3000, "b", "b"}}));
-        if (!e->audioGeladen) QSKIP(qPrintable(QStringLiteral("no playback backend: ") + e->laAVfile->text()));
+        if (!e->audioGeladen)
+            QSKIP(qPrintable(QStringLiteral("no playback backend: ") + e->laAVfile->text()));
         QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
         QCOMPARE(e->deTimer->interval(), 600);
         QTRY_VERIFY_WITH_TIMEOUT(!e->deTimer->isActive(), 5000);
