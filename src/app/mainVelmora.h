@@ -238,9 +238,9 @@ public:
     // Before an import writes `fnNieuw`: an existing file is replaced only on the user's Yes; then
     // unsaved typing is dealt with. False when the user keeps the file.
     bool magImporteren(const QString& fnNieuw);
-    void importeer(const std::function<void()>& import);
-    void openAVbestand(bool video);
-    void laadMedium(const QString& fn, bool video);
+    void importeer(const std::function<void()>& import); // a failed import leaves the open document shown
+    void openAVbestand(bool video);                      // the open-audio and open-video commands
+    void laadMedium(const QString& fn, bool video);      // the protected block of laadAVbestand
 
     // --- mainVelmora_turnview.cpp: turn view, navigation and playback
     void btPlayStopClick();
