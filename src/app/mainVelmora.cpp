@@ -3,6 +3,7 @@
 #include "mainVelmora.h"
 
 #include "defVelmoraSetting.h"
+#include "steunASRcorrectie.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -28,11 +29,6 @@
 
 #include <clocale>
 
-namespace {
-
-const QString saveQuestion =
-    QStringLiteral("The content of this transcription has been changed. Do you want to save this file?");
-
 // Only real changes reach the tab bar, which otherwise moves the current tab off a disabled one.
 void zetTabAan(QTabWidget* tabs, QWidget* page, bool enabled) {
     const int i = tabs->indexOf(page);
@@ -43,8 +39,6 @@ void zetTabZichtbaar(QTabWidget* tabs, QWidget* page, bool visible) {
     const int i = tabs->indexOf(page);
     if (tabs->isTabVisible(i) != visible) tabs->setTabVisible(i, visible);
 }
-
-} // namespace
 
 void zetStyleLookup(QAbstractButton* button, const QString& name) {
     static const QHash<QString, QStyle::StandardPixmap> icons{
@@ -203,6 +197,7 @@ void TformVelmora::FormCreate() {
     std::setlocale(LC_NUMERIC, "C");
     deCXMLfile = std::make_unique<TCXMLfile>();
     deCXMLfile->toonMelding = [this](const QString& tekst) { dialogs_->showMessage(tekst); };
+    deNW = std::make_unique<TNeedlemanWunsch>();
     zetBeginwaarden();
     doeVerruim = true;
     cbVerruim->setChecked(true);
@@ -249,6 +244,7 @@ void TformVelmora::zetBeginwaarden() {
     shiftTijd = 4000;
     zetTabZichtbaar(tcSupport, tiVideo, true);
     toonExpertMode();
+    maakSteunLijst();
     tcData->setCurrentWidget(tiMemo);
     woordNiveau = false;
     laMoeilijk->clear();
@@ -342,15 +338,18 @@ void TformVelmora::zetBediening() {
     const bool document = cxmlGeladen;
     for (QWidget* tab : {tiMemo, tiSoundData, tiSprekers, tiExpert, tiSchuiven})
         zetTabAan(tcData, tab, document);
-    paTurns->setEnabled(document);
+    // The turn bar and playback need a turn: a document without turns leaves them off.
+    const bool turns = telTurns() > 0;
+    paTurns->setEnabled(turns);
     for (QAction* a : {miSave, miRestructure, miNeedleman})
         a->setEnabled(document);
-    paAudio->setEnabled(audioGeladen || videoGeladen);
+    paAudio->setEnabled((audioGeladen || videoGeladen) && turns);
 
     for (QAction* a : {miImportSRT, miImportJSON, miResult, miExportAll, miExportSRT, miExportText,
                        miExportWord, miMakeTurnPerSpeaker, miGlueSameSpeakers, miDeleteEmptyTurns})
         a->setVisible(toontje);
-    miRestructure->setMenu(toontje ? mnRestructure : nullptr);
+    QMenu* restructure = toontje ? mnRestructure : nullptr;
+    if (miRestructure->menu<QMenu*>() != restructure) miRestructure->setMenu(restructure); // repaints the bar
     for (QWidget* tab : {tiSchuiven, tiNewSRT, tiWord, tiTextfile, tiExpert})
         zetTabZichtbaar(tcData, tab, toontje);
     meHerkenning->setVisible(toontje);
@@ -414,12 +413,13 @@ void TformVelmora::zetMemoLettergrootte() {
 bool TformVelmora::afsluiten() {
     if (isModified && cxmlGeladen) {
         try {
-            if (cbAutoSave->isChecked() || dialogs_->askYesNo(saveQuestion)) miSaveXMLClick();
+            if (cbAutoSave->isChecked() || dialogs_->askYesNo(wijzigingVraag)) miSaveXMLClick();
         } catch (const std::exception& e) {
             dialogs_->showMessage(QString::fromUtf8(e.what()));
             return false;
         }
     }
+    deNW.reset();
     deCXMLfile.reset();
     afgesloten = true;
     return true;

@@ -8,11 +8,13 @@
 #include "dialogService.h"
 #include "mediaPlayer.h"
 #include "obCXML.h"
+#include "obNeedlemanWunsch.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -46,6 +48,14 @@ inline const QStringList videoExtensies{".mpv", ".mp4", ".m4p", ".m4v",  ".mpg",
 // name is kept in the button's "styleLookup" property, and known names show a standard media icon.
 void zetStyleLookup(QAbstractButton* button, const QString& name);
 QString styleLookup(const QAbstractButton* button);
+
+// Tab states that touch the tab bar only on a real change (it otherwise moves the current tab).
+void zetTabAan(QTabWidget* tabs, QWidget* page, bool enabled);
+void zetTabZichtbaar(QTabWidget* tabs, QWidget* page, bool visible);
+
+// The question before unsaved typing is saved or dropped (exit, open, import).
+inline const QString wijzigingVraag =
+    QStringLiteral("The content of this transcription has been changed. Do you want to save this file?");
 
 // The footer panels' own widths in the layout, and the least stored width that is taken as a width.
 inline constexpr std::array<int, 3> footerLayoutBreedtes{500, 521, 450};
@@ -89,8 +99,9 @@ public:
     bool isModified = false;       // typed in the transcription since the last save
     std::int64_t shiftTijd = 4000; // skip distance in ms (sbShiftTijd)
 
-    std::unique_ptr<TCXMLfile> deCXMLfile; // the one document object; created at start, freed on exit
-    IXMLWord nwWoord;                      // transcription word being written by the alignment run
+    std::unique_ptr<TCXMLfile> deCXMLfile;  // the one document object; created at start, freed on exit
+    std::unique_ptr<TNeedlemanWunsch> deNW; // the token aligner of the alignment run; likewise
+    IXMLWord nwWoord;                       // transcription word being written by the alignment run
     tekst::TStringList nwTokens, nwTokenSprekers;
     bool audioGeladen = false;
     bool videoGeladen = false;
@@ -216,6 +227,20 @@ public:
     void miSaveAsClick();
     void miOpenAudiofileClick();
     void miOpenVideofileClick();
+    // Reads `fn` into the document object and shows its first turn; fnXML becomes `fn` once it is read,
+    // so a file that cannot be read leaves the open document and its name as they were.
+    void toonCXMLfile(const QString& fn);
+    // Loads a medium by its extension; a failure ends the calling command with the message of its kind.
+    void laadAVbestand(const QString& fn);
+    void laadAVuitCXML(); // the medium the document names (its ".mp4" sibling first)
+    // Unsaved typing is saved or dropped, as the user answers, before another document replaces it.
+    void bewaarVoorVervangen();
+    // Before an import writes `fnNieuw`: an existing file is replaced only on the user's Yes; then
+    // unsaved typing is dealt with. False when the user keeps the file.
+    bool magImporteren(const QString& fnNieuw);
+    void importeer(const std::function<void()>& import); // a failed import leaves the open document shown
+    void openAVbestand(bool video);                      // the open-audio and open-video commands
+    void laadMedium(const QString& fn, bool video);      // the protected block of laadAVbestand
 
     // --- mainVelmora_turnview.cpp: turn view, navigation and playback
     void btPlayStopClick();
@@ -234,9 +259,26 @@ public:
     void btShiftRightClick();
     // A key pressed in the transcription memo; setting `key` to 0 swallows it.
     void meTranscriptieKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    // Line breaks and tabs to blanks, runs of blanks to one, trimmed.
+    static QString maakTekstSchoon(const QString& s);
+    void toonTurn(); // shows turn turnNum and, with a medium, plays it from its start
+    void speelTurn();
+    void stopAfspelen();
+    // turnNum brought into range and deTurn set on that turn; false when no document with turns is shown.
+    bool haalHuidigeTurn();
+    int telTurns() const;                    // turns of the shown document, 0 when none is shown
+    void zetVideoBereik(std::int64_t duur);  // tbVideo's range for a medium of that length (100 ns)
+    void zetVideoBalk(std::int64_t positie); // tbVideo at a player position; 0 when out of its range
 
     // --- mainVelmora_store.cpp: storing a turn's edits
     void miCorrectTransClick();
+    void bewaarTurn(); // the memo into turn turnNum's transcription, then its words rebuilt
+    void woordenUitTekst();
+    static std::int32_t telWoorden(const QString& s); // words outside speaker markers; 1 for ""
+    void vulLegeTranscriptie();
+    void kopieerHerkenning(std::int32_t n);
+    // The nearest blank around the 1-based position `pos` of `s`, searching both ways at once.
+    static std::int32_t zoekWoordgrens(std::int32_t pos, const QString& s);
 
     // --- mainVelmora_speakers.cpp: speaker grid and dialog
     void sgSprekersCellClick(int column, int row);
@@ -246,6 +288,8 @@ public:
     void btSaveAllSpeakersClick();
     void btSpkDefaultClick();
     void tiSprekersClick();
+    void vulSprekersGrid();
+    void vulSprekersLijst();
 
     // --- mainVelmora_editing.cpp: editing and restructuring commands
     void miMaakZinClick();
@@ -272,6 +316,8 @@ public:
 
     // --- mainVelmora_labels.cpp: speaker labels, tags and menus
     void miZoekVervangSprekerClick();
+    void maakSprekersMenus();
+    void zetSprekerPerWoord();
 
 protected:
     void showEvent(QShowEvent* event) override;

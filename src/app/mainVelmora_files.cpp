@@ -1,23 +1,289 @@
 // File commands and media loading: open, import, save, audio and video files.
 #include "mainVelmora.h"
 
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// The widest the video may make the right panel: beside the support panel the window then still fits
+// a 1366-pixel screen.
+constexpr int videoPaneelMaximum = 560;
+
+QString naamVan(const QString& fn) {
+    return QFileInfo(fn).fileName();
+}
+
+QString mapVan(const QString& fn) {
+    return fn.left(fn.lastIndexOf(u'/') + 1);
+}
+
+// The extension with its dot, from the last "." of the file name; empty without one.
+QString extensieVan(const QString& fn) {
+    const QString naam = naamVan(fn);
+    const qsizetype punt = naam.lastIndexOf(u'.');
+    return punt < 0 ? QString() : naam.mid(punt);
+}
+
+bool bevat(const QStringList& extensies, const QString& ext) {
+    return std::any_of(extensies.begin(), extensies.end(),
+                       [&ext](const QString& e) { return tekst::sameText(e, ext); });
+}
+
+} // namespace
+
 void TformVelmora::miOpenXMLClick() {
+    const auto naarMemo = qScopeGuard([this] { tcData->setCurrentWidget(tiMemo); });
+    OpenDialoog.filterIndex = 2;
+    if (!dialogs_->openFile(OpenDialoog)) return;
+    const QString fn = OpenDialoog.fileName;
+    bewaarVoorVervangen();
+    OpenDialoog.initialDir = mapVan(fn);
+    toonCXMLfile(fn);
+    laXMLfile->setText(QStringLiteral("Read XML-file: ") + naamVan(fn));
+    cbExpertmode->setChecked(false);
 }
 
 void TformVelmora::miImportSRTClick() {
+    const auto naarMemo = qScopeGuard([this] { tcData->setCurrentWidget(tiMemo); });
+    OpenDialoog.filterIndex = 5;
+    if (!dialogs_->openFile(OpenDialoog)) return;
+    const QString fn = OpenDialoog.fileName;
+    if (!magImporteren(TCXMLfile::srtXMLNaam(fn))) return;
+    fnSRT = fn;
+    deCXMLfile->charLengte = aantalChars;
+    deCXMLfile->verruim = cbVerruim->isChecked();
+    bool gevonden = false;
+    importeer([&] { gevonden = deCXMLfile->maakCXMLfileFromSRT(fnSRT); });
+    if (!gevonden) {
+        dialogs_->showMessage(QStringLiteral("No subtitles were found in this SRT-file: ") + naamVan(fnSRT));
+        return;
+    }
+    toonCXMLfile(deCXMLfile->cxmlFilenaam);
+    laXMLfile->setText(QStringLiteral("Imported: ") + naamVan(fnSRT));
+    cbExpertmode->setChecked(false);
 }
 
 void TformVelmora::miImportJSONClick() {
+    const auto naarMemo = qScopeGuard([this] { tcData->setCurrentWidget(tiMemo); });
+    OpenDialoog.filterIndex = 6;
+    if (!dialogs_->openFile(OpenDialoog)) return;
+    const QString fn = OpenDialoog.fileName;
+    if (!magImporteren(tekst::changeFileExt(fn, QStringLiteral(".xml")))) return;
+    fnJSON = fn;
+    deCXMLfile->charLengte = aantalChars;
+    deCXMLfile->verruim = cbVerruim->isChecked();
+    importeer([&] { deCXMLfile->maakCXMLfileFromJSON(fnJSON); });
+    laSenR->setText(QStringLiteral("Imported from a ") + deCXMLfile->soortJSON + QStringLiteral(" (") +
+                    QString::number(deCXMLfile->typeJSON) + QStringLiteral(") recognition."));
+    if (deCXMLfile->Fout) {
+        dialogs_->showMessage(QStringLiteral("The dedicating item was NOT found in this JSON-file"));
+        return;
+    }
+    toonCXMLfile(deCXMLfile->cxmlFilenaam);
+    laXMLfile->setText(QStringLiteral("Imported: ") + naamVan(fnJSON) + QStringLiteral(" (Type: ") +
+                       deCXMLfile->soortJSON + u')');
+    cbExpertmode->setChecked(false);
+}
+
+void TformVelmora::bewaarVoorVervangen() {
+    if (isModified && cxmlGeladen && dialogs_->askYesNo(wijzigingVraag)) miSaveXMLClick();
+}
+
+bool TformVelmora::magImporteren(const QString& fnNieuw) {
+    if (QFileInfo::exists(fnNieuw) &&
+        !dialogs_->askYesNo(QStringLiteral("The file ") + fnNieuw +
+                            QStringLiteral(" already exists. Do you want to replace it?")))
+        return false;
+    bewaarVoorVervangen();
+    return true;
+}
+
+// An import that fails after it replaced the document object's document (its file could not be
+// written) shows the open document again from its file: the window never saves one document under
+// another's name.
+void TformVelmora::importeer(const std::function<void()>& import) {
+    const IXMLConversation open = deCXMLfile->deConversatie;
+    try {
+        import();
+    } catch (const std::exception&) {
+        if (cxmlGeladen && !(deCXMLfile->deConversatie == open)) toonCXMLfile(fnXML);
+        throw;
+    }
 }
 
 void TformVelmora::miSaveXMLClick() {
+    if (!cxmlGeladen) return;
+    bewaarTurn();
+    deCXMLfile->mooiTurns();
+    if (cbNeedleman->isChecked()) {
+        deCXMLfile->doeNeedleman_Wunsch();
+        for (const QString& regel : deCXMLfile->mededeling)
+            meComments->appendPlainText(regel);
+    }
+    if (cbRepairSpeakers->isChecked()) {
+        zetSprekerPerWoord();
+        meComments->appendPlainText(QStringLiteral("Speakers set for all individual words"));
+    }
+    if (!deCXMLfile->schrijfCXMLfile(fnXML)) throw std::runtime_error("No filename!");
+    isModified = false;
+    laXMLfile->setText(QStringLiteral("XML-file saved: ") + naamVan(fnXML));
 }
 
 void TformVelmora::miSaveAsClick() {
+    if (!cxmlGeladen) return;
+    SaveDialoog.fileName = naamVan(fnXML);
+    SaveDialoog.initialDir = mapVan(fnXML);
+    SaveDialoog.filterIndex = 1;
+    if (!dialogs_->saveFile(SaveDialoog)) return;
+    fnXML = SaveDialoog.fileName;
+    miSaveXMLClick();
 }
 
 void TformVelmora::miOpenAudiofileClick() {
+    openAVbestand(false);
 }
 
 void TformVelmora::miOpenVideofileClick() {
+    openAVbestand(true);
+}
+
+// The menu item only sets the dialog's filter and the panel widths; the extension decides the medium.
+// Without a document the medium is loaded without being recorded anywhere.
+void TformVelmora::openAVbestand(bool video) {
+    OpenDialoog.fileName = fnXML.isEmpty() ? QString() : tekst::changeFileExt(fnXML, QStringLiteral("."));
+    OpenDialoog.filterIndex = video ? 4 : 3;
+    if (!dialogs_->openFile(OpenDialoog)) return;
+    fnAV = OpenDialoog.fileName;
+    if (cxmlGeladen) {
+        const IXMLAudioFile bestand = deCXMLfile->deConversatie.Get_AudioFile();
+        bestand.Set_Uri(mapVan(fnAV));
+        bestand.Set_Filename(naamVan(fnAV));
+        isModified = true;
+    }
+    laadAVbestand(fnAV);
+    if (!audioGeladen && !videoGeladen) return; // not a medium: its label says so
+    paAudio->setVisible(true);
+    laSoundfile->setText(fnAV);
+    zetBreedte(paLeft, video ? 660 : 480);
+    zetBreedte(tcSupport, video ? 650 : 475);
+    laAVfile->setText(
+        (video ? QStringLiteral("Loaded Video file : ") : QStringLiteral("Loaded Audio file : ")) +
+        naamVan(fnAV));
+    zetTabZichtbaar(tcSupport, tiVideo, true);
+    tcData->setCurrentWidget(tiSoundData);
+}
+
+void TformVelmora::laadAVbestand(const QString& fn) {
+    const QString ext = extensieVan(fn);
+    if (bevat(videoExtensies, ext)) {
+        laadMedium(fn, true);
+    } else if (bevat(audioExtensies, ext)) {
+        laadMedium(fn, false);
+    } else {
+        audioGeladen = videoGeladen = false;
+        laAVfile->setText(QStringLiteral("No video- or audio-file loaded."));
+    }
+    zetBediening();
+}
+
+void TformVelmora::laadMedium(const QString& fn, bool video) {
+    videoGeladen = video;
+    audioGeladen = !video;
+    try {
+        if (video) deMediaPlayer->clear();
+        deMediaPlayer->setFileName(fn);
+        if (video) {
+            const QSizeF grootte = deMediaPlayer->videoSize();
+            videoBreedte = int(grootte.width());
+            videoHoogte = int(grootte.height());
+            const std::int64_t duur = deMediaPlayer->duration();
+            meSoundFile->appendPlainText(QStringLiteral("Name video: ") + naamVan(fn));
+            meSoundFile->appendPlainText(
+                QStringLiteral("Size video: %1*%2px").arg(videoBreedte).arg(videoHoogte));
+            meSoundFile->appendPlainText(QStringLiteral("Duration video: %1ms").arg(duur / 10000));
+            zetVideoBereik(duur);
+            zetBreedte(paRight, std::min(videoBreedte + 10, videoPaneelMaximum));
+            if (paLeft->width() > 600) zetBreedte(paLeft, 600);
+            zetTabZichtbaar(tcSupport, tiVideo, true);
+        } else {
+            meSoundFile->appendPlainText(QStringLiteral("The following audio file will be used: ") + fn);
+            zetTabZichtbaar(tcSupport, tiVideo, false);
+        }
+        tcSupport->setCurrentWidget(tiVideo);
+        laAVfile->setText(
+            (video ? QStringLiteral("Video-file loaded: ") : QStringLiteral("Audio-file loaded: ")) + fn);
+    } catch (const std::exception&) {
+        // Playback stays off when the player holds no medium after the failure.
+        if (deMediaPlayer->state() == MediaPlayer::State::Unavailable) audioGeladen = videoGeladen = false;
+        zetBediening();
+        throw std::runtime_error(
+            video ? "Error: Problems with Video file reading. The same file was already open."
+                  : "Error: Problems with Audio file reading. The same file was already open.");
+    }
+}
+
+void TformVelmora::laadAVuitCXML() {
+    const IXMLAudioFile bestand = deCXMLfile->deConversatie.Get_AudioFile();
+    QString av = bestand.Get_Uri() + bestand.Get_Filename();
+    const QString mp4 = av.left(std::max<qsizetype>(av.size() - 3, 0)) + QStringLiteral("mp4");
+    if (!av.isEmpty() && QFileInfo(mp4).isFile()) av = mp4;
+    audioGeladen = videoGeladen = false;
+    if (!QFileInfo(av).isFile()) {
+        laAVfile->setText(QStringLiteral("NOT found AV-file: ") + av);
+    } else {
+        fnAV = av;
+        bool geladen = true;
+        try {
+            laSoundfile->setText(fnAV);
+            laadAVbestand(fnAV);
+        } catch (const std::exception&) {
+            geladen = false;
+        }
+        const QString ext = extensieVan(av);
+        if (bevat(videoExtensies, ext)) {
+            audioGeladen = videoGeladen = true;
+            tcSupport->setCurrentWidget(tiVideo);
+        } else if (bevat(audioExtensies, ext)) {
+            audioGeladen = true;
+            tcSupport->setCurrentWidget(tiCTM);
+        }
+        laAVfile->setText(
+            (geladen ? QStringLiteral("Loaded AV-file: ") : QStringLiteral("Already loaded AV-file: ")) +
+            naamVan(av));
+        if (!geladen && deMediaPlayer->state() == MediaPlayer::State::Unavailable) {
+            audioGeladen = videoGeladen = false; // a failure is no medium: nothing to play
+            laAVfile->setText(QStringLiteral("Could not load AV-file: ") + naamVan(av));
+        }
+    }
+    paAudio->setVisible(audioGeladen || videoGeladen);
+    zetBediening();
+}
+
+void TformVelmora::toonCXMLfile(const QString& fn) {
+    if (!deCXMLfile->leesCXMLfile(fn)) {
+        if (fn.isEmpty()) return; // the document object has said "No filename!"
+        throw std::runtime_error("The file \"" + fn.toStdString() + "\" does not exist");
+    }
+    meComments->clear();
+    fnXML = fn;
+    namenAangepast = false;
+    isModified = false; // what was typed before has been saved or dropped by the user's answer
+    cxmlGeladen = true;
+    zetBediening();
+    fnAV.clear();
+    if (autoLoadAV) laadAVuitCXML();
+    vulSprekersGrid();
+    vulSprekersLijst();
+    maakSprekersMenus();
+    deCXMLfile->turnNum = 0;
+    toonTurn();
+    laNofT->setText(QStringLiteral("Number of turns is: ") + QString::number(deCXMLfile->aantalTurns));
 }

@@ -3,3 +3,9 @@
 
 void TformVelmora::miZoekVervangSprekerClick() {
 }
+
+void TformVelmora::maakSprekersMenus() {
+}
+
+void TformVelmora::zetSprekerPerWoord() {
+}

@@ -109,6 +109,13 @@ QFont lettertype(const QString& family, int pixels) {
     return f;
 }
 
+// Labels that change with every turn keep one size, wide enough for `langste`: a label whose size may
+// change relays out the whole window, which would repaint it at each step through the turns.
+void vasteMaat(QLabel* l, const QString& langste) {
+    const QFontMetrics fm(l->font());
+    l->setFixedSize(fm.horizontalAdvance(langste) + 8, fm.height() + 4);
+}
+
 // A logo of the header: the standard media icon of the style.
 QLabel* logo(QStyle* style) {
     auto* l = new QLabel;
@@ -386,6 +393,7 @@ QWidget* TformVelmora::maakTurnPaneel() {
     laTurnNum->setFont(lettertype(font().family(), 16));
     laTurnNum->setAlignment(Qt::AlignCenter);
     laTurnNum->setCursor(Qt::PointingHandCursor);
+    vasteMaat(laTurnNum, QStringLiteral("00000"));
     btNext = toolKnop("btNext", QStringLiteral(">"));
     btNext10 = toolKnop("btNext10", QStringLiteral(">>"));
     btNext10->setToolTip(QStringLiteral("plus 10"));
@@ -397,8 +405,10 @@ QWidget* TformVelmora::maakTurnPaneel() {
 QWidget* TformVelmora::maakAudioPaneel() {
     laStarttijd = label("laStarttijd", QStringLiteral("00:00:00,000"));
     laEndtijd = label("laEndtijd", QStringLiteral("00:00:00,000"));
-    for (QLabel* l : {laStarttijd, laEndtijd})
+    for (QLabel* l : {laStarttijd, laEndtijd}) {
         l->setFont(lettertype(font().family(), 16));
+        vasteMaat(l, l->text());
+    }
     btFB = toolKnop("btFB");
     btReplay = toolKnop("btReplay");
     btReplay->setToolTip(QStringLiteral("Replay this turn"));

@@ -21,3 +21,9 @@ void TformVelmora::btSpkDefaultClick() {
 
 void TformVelmora::tiSprekersClick() {
 }
+
+void TformVelmora::vulSprekersGrid() {
+}
+
+void TformVelmora::vulSprekersLijst() {
+}

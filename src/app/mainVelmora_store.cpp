@@ -1,5 +1,221 @@
-// Storing a turn's edits: the transcription text and its word list kept in step.
+// Storing a turn's edits: the transcription text and its word list kept in step, the word grid of the
+// Recognition tab, and the word-boundary search of the sentence command.
 #include "mainVelmora.h"
 
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// The columns of the word grid sgNeedleman, each value under its header.
+enum Kolom { kNr = 0, kHerkenning = 1, kTranscriptie = 2, kStart = 4, kEnd = 5, kSpreker = 6 };
+
+void zetCel(QTableWidget* grid, int rij, int kolom, const QString& tekst) {
+    if (QTableWidgetItem* cel = grid->item(rij, kolom))
+        cel->setText(tekst);
+    else
+        grid->setItem(rij, kolom, new QTableWidgetItem(tekst));
+}
+
+struct Woord {
+    QString tekst;
+    QString spreker; // label of the speaker marker right before the word, or empty
+};
+
+// The first blank, the first "[" and the first "]" after that "[" (-1 when absent). A "[" that no "]"
+// follows opens no marker: it is part of its word.
+struct Posities {
+    qsizetype blank, open, sluit;
+};
+
+Posities zoekPosities(const QString& t) {
+    const qsizetype open = t.indexOf(u'[');
+    const qsizetype sluit = open < 0 ? -1 : t.indexOf(u']', open);
+    return {t.indexOf(u' '), sluit < 0 ? -1 : open, sluit};
+}
+
+// The words of a cleaned transcription text. A marker glued to a word ("there[SP_2]") ends that word;
+// of two markers in a row the later one counts; markers at the very end make no word, except that
+// a single one after the last word gives an empty word carrying its label. Every step consumes text,
+// so the loop always ends.
+QList<Woord> woordenVan(QString t) {
+    QList<Woord> woorden;
+    QString spreker;
+    for (;;) {
+        Posities p = zoekPosities(t);
+        if (p.open == 0) {
+            spreker = t.mid(1, p.sluit - 1);
+            t = tekst::trim(t.mid(p.sluit + 1));
+            p = zoekPosities(t);
+        }
+        if (p.open < 0 || (p.blank >= 0 && p.blank < p.open)) {
+            const bool laatste = p.blank < 0;
+            woorden.append({tekst::trim(laatste ? t : t.left(p.blank)), spreker});
+            spreker.clear();
+            if (laatste) break;
+            t = tekst::trim(t.mid(p.blank + 1));
+        } else if (p.open > 0) {
+            woorden.append({tekst::trim(t.left(p.open)), spreker});
+            spreker.clear();
+            t = t.mid(p.open);
+        } else {
+            const QString rest = tekst::trim(t.mid(p.sluit + 1));
+            if (p.blank < 0 && rest.isEmpty()) break;
+            spreker = tekst::trim(t.mid(1, p.sluit - 1));
+            t = rest;
+        }
+    }
+    return woorden;
+}
+
+// A number attribute that cannot be read as one becomes 0; the word keeps the others.
+template <typename Lees> void herstelGetal(const IXMLWord& woord, const char* naam, Lees lees) {
+    try {
+        lees(woord.attributeText(naam));
+    } catch (const std::invalid_argument&) {
+        woord.setAttributeText(naam, QStringLiteral("0"));
+    }
+}
+
+} // namespace
+
 void TformVelmora::miCorrectTransClick() {
+    if (!haalHuidigeTurn()) return;
+    bewaarTurn(); // showing the turn again would otherwise drop what was typed
+    isModified = true;
+    toonTurn();
+}
+
+void TformVelmora::bewaarTurn() {
+    if (!haalHuidigeTurn()) return; // nothing is shown, so there is nothing to store
+    QString t = maakTekstSchoon(tekst::trim(meTranscriptie->toPlainText()));
+    t.replace(QLatin1String(" ["), QLatin1String("\n["));
+    deCXMLfile->deTurn.Get_Transcription().Set_Utterance(tekst::trim(t));
+    woordenUitTekst();
+}
+
+// Word timings stay with the position in the list: an edited word keeps the times of its element.
+void TformVelmora::woordenUitTekst() {
+    if (!haalHuidigeTurn()) return;
+    const IXMLTurn turn = deCXMLfile->deTurn;
+    const IXMLTranscription transcriptie = turn.Get_Transcription();
+    QString t = maakTekstSchoon(transcriptie.Get_Utterance());
+    if (t.isEmpty()) {
+        t = maakTekstSchoon(turn.Get_Recognition().Get_Utterance());
+        transcriptie.Set_Utterance(t);
+    }
+    const int n = telWoorden(t);
+    const IXMLWordList woorden = transcriptie.Get_Word();
+    while (woorden.GetCount() < n)
+        woorden.Add();
+    while (woorden.GetCount() > n)
+        woorden.Delete(woorden.GetCount() - 1);
+    sgNeedleman->setRowCount(n);
+
+    const QList<Woord> tokens = woordenVan(t);
+    for (int i = 0; i < tokens.size(); ++i) {
+        const Woord& w = tokens[i];
+        IXMLWord& woord = deCXMLfile->eenWoord;
+        if (i >= sgNeedleman->rowCount()) sgNeedleman->setRowCount(i + 1);
+        woord = i < n ? woorden.Get_Item(i) : woorden.Add();
+        woord.Set_Nr(i);
+        if (i < n) {
+            herstelGetal(woord, "startMs", tekst::toInt64);
+            herstelGetal(woord, "endMs", tekst::toInt64);
+            herstelGetal(woord, "prob", tekst::toInt32);
+            for (const char* naam : {"prefix", "postfix"}) // present in every rebuilt word
+                woord.setAttributeText(naam, woord.attributeText(naam));
+        } else {
+            woord.Set_StartMs(0);
+            woord.Set_EndMs(0);
+            woord.Set_Prob(0);
+            woord.Set_Prefix(QString());
+            woord.Set_Postfix(QString());
+            woord.Set_Non_verbal(QString());
+            for (int kolom : {kHerkenning, kStart, kEnd})
+                zetCel(sgNeedleman, i, kolom, QString());
+        }
+        woord.Set_Text(w.tekst);
+        woord.Set_Speaker(w.spreker);
+        zetCel(sgNeedleman, i, kTranscriptie, w.tekst);
+        zetCel(sgNeedleman, i, kSpreker, w.spreker);
+    }
+}
+
+std::int32_t TformVelmora::telWoorden(const QString& s) {
+    QString t = s;
+    for (;;) {
+        const qsizetype open = t.indexOf(u'[');
+        const qsizetype sluit = open < 0 ? -1 : t.indexOf(u']', open);
+        if (sluit < 0) break;
+        t = tekst::trim(t.left(open)) + u' ' + tekst::trim(t.mid(sluit + 1));
+    }
+    while (t.contains(QLatin1String("  ")))
+        t.replace(QLatin1String("  "), QLatin1String(" "));
+    return 1 + std::int32_t(tekst::trim(t).count(u' '));
+}
+
+void TformVelmora::vulLegeTranscriptie() {
+    if (!haalHuidigeTurn()) return;
+    const IXMLWordList herkenning = deCXMLfile->deTurn.Get_Recognition().Get_Word();
+    const IXMLWordList transcriptie = deCXMLfile->deTurn.Get_Transcription().Get_Word();
+    const int nR = herkenning.GetCount();
+    int nT = transcriptie.GetCount();
+    if (nT == 0) {
+        kopieerHerkenning(nR);
+        nT = nR;
+        meComments->appendPlainText(QString::number(nR) +
+                                    QStringLiteral(" Recognitions copied into Translations"));
+    }
+    sgNeedleman->clearContents(); // no row keeps a value of the turn shown before
+    sgNeedleman->setRowCount(std::max(nR, nT));
+    for (int i = 0; i < nR; ++i) {
+        const IXMLWord w = herkenning.Get_Item(i);
+        zetCel(sgNeedleman, i, kNr, QString::number(i + 1));
+        zetCel(sgNeedleman, i, kHerkenning, w.Get_Text());
+        zetCel(sgNeedleman, i, kStart, w.attributeText("startMs"));
+        zetCel(sgNeedleman, i, kEnd, w.attributeText("endMs"));
+    }
+    QString laatste; // the speaker column shows a speaker only where it changes
+    for (int j = 0; j < nT; ++j) {
+        const IXMLWord w = transcriptie.Get_Item(j);
+        zetCel(sgNeedleman, j, kNr, QString::number(j + 1));
+        zetCel(sgNeedleman, j, kTranscriptie, w.Get_Text());
+        if (w.Get_Speaker() != laatste) {
+            laatste = w.Get_Speaker();
+            zetCel(sgNeedleman, j, kSpreker, laatste);
+        }
+    }
+}
+
+void TformVelmora::kopieerHerkenning(std::int32_t n) {
+    if (!haalHuidigeTurn()) return;
+    const IXMLWordList herkenning = deCXMLfile->deTurn.Get_Recognition().Get_Word();
+    const IXMLWordList transcriptie = deCXMLfile->deTurn.Get_Transcription().Get_Word();
+    n = std::min(n, std::int32_t(herkenning.GetCount()));
+    for (int i = 0; i < n; ++i) {
+        const IXMLWord bron = herkenning.Get_Item(i);
+        deCXMLfile->eenWoord = transcriptie.Add();
+        for (const char* naam :
+             {"nr", "startMs", "endMs", "prob", "prefix", "postfix", "non-verbal", "speaker"})
+            deCXMLfile->eenWoord.setAttributeText(naam, bron.attributeText(naam));
+        deCXMLfile->eenWoord.Set_Text(bron.Get_Text());
+    }
+}
+
+// A blank on the left at the same distance as one on the right wins; without any blank the search
+// ends at the start of the text.
+std::int32_t TformVelmora::zoekWoordgrens(std::int32_t pos, const QString& s) {
+    auto teken = [&s](std::int32_t p) { return p >= 1 && p <= s.size() ? s[p - 1] : QChar(u'x'); };
+    std::int32_t k = 0;
+    QChar links = teken(pos), rechts = links;
+    while (links != u' ' && rechts != u' ' && pos - k > 1) {
+        ++k;
+        links = teken(pos - k);
+        rechts = teken(pos + k);
+    }
+    return links != u' ' && rechts == u' ' ? pos + k : pos - k;
 }

@@ -80,6 +80,8 @@ public:
     // beside the SRT file as ".xml". False, with Fout set and the open document kept, when the file holds
     // no cue. A cue time that cannot be read throws std::invalid_argument before anything changes.
     bool maakCXMLfileFromSRT(const QString& fnSRT);
+    // The document an SRT import writes: beside it as ".xml"; "talk.word.srt" gives "talk.xml".
+    static QString srtXMLNaam(const QString& fnSRT);
     // A new document from a CTM word list, saved beside it as ".xml"; lines of fewer than six fields are
     // skipped. A number field that cannot be read throws std::invalid_argument.
     void maakCXMLfileFromCTM(const QString& fnCTM);

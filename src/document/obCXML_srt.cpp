@@ -127,13 +127,18 @@ void sluitCTMTurn(const IXMLTurn& turn, const QString& zin) {
 
 } // namespace
 
+QString TCXMLfile::srtXMLNaam(const QString& fnSRT) {
+    const bool woordModus = tekst::endsWithText(fnSRT, QStringLiteral(".word.srt"));
+    return tekst::changeFileExt(woordModus ? fnSRT.chopped(9) + QStringLiteral(".srt") : fnSRT,
+                                QStringLiteral(".xml"));
+}
+
 bool TCXMLfile::maakCXMLfileFromSRT(const QString& fnSRT) {
     Fout = false;
     tekst::TStringList regels;
     regels.LoadFromFile(fnSRT);
     const bool woordModus = tekst::endsWithText(fnSRT, QStringLiteral(".word.srt"));
-    const QString naam = tekst::changeFileExt(woordModus ? fnSRT.chopped(9) + QStringLiteral(".srt") : fnSRT,
-                                              QStringLiteral(".xml"));
+    const QString naam = srtXMLNaam(fnSRT);
     const std::int32_t n = telSRTSprekers(regels);
     const std::vector<SRTTurn> turns = SRTLezer(regels.items(), woordModus, verruim, charLengte).leesTurns();
     // Without a cue there is nothing to import; writing an empty document would overwrite one beside it.

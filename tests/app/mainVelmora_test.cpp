@@ -2,8 +2,7 @@
 
 #include "defTekst.h"
 #include "defVelmoraSetting.h"
-#include "fakeMediaPlayer.h"
-#include "scriptedDialogs.h"
+#include "editorTestSupport.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,15 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-// One start of the editor with scripted dialogs, a fake player and HOME in a temporary folder.
-struct Editor {
-    ScriptedDialogs* dialogs = new ScriptedDialogs;
-    FakeMediaPlayer* player = new FakeMediaPlayer;
-    std::unique_ptr<TformVelmora> form{
-        new TformVelmora(std::unique_ptr<DialogService>(dialogs), std::unique_ptr<MediaPlayer>(player))};
-    TformVelmora* operator->() const { return form.get(); }
-};
 
 QString settingsPath(const QTemporaryDir& home) {
     return home.path() + QStringLiteral("/Velmora/velmorasetting.xml");
@@ -205,14 +195,23 @@ private Q_SLOTS:
     }
 
     // The state rules: a shown document and a loaded medium enable what they need.
+    // The state rules: a shown document and a loaded medium enable what they need; the turn bar and
+    // playback need a turn besides.
     void documentAndMediumEnableTheirControls() {
         Editor e;
+        e->deCXMLfile->maakCXMLfile(home->filePath(QStringLiteral("talk.xml")));
         e->cxmlGeladen = true;
+        e->audioGeladen = true;
         e->zetBediening();
         for (QWidget* t : {e->tiMemo, e->tiSoundData, e->tiSprekers, e->tiExpert, e->tiSchuiven})
             QVERIFY2(tabEnabled(e->tcData, t), qPrintable(t->objectName()));
         for (QAction* a : {e->miSave, e->miRestructure, e->miNeedleman})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        QVERIFY(!e->paTurns->isEnabled());
+        QVERIFY(!e->paAudio->isEnabled());
+        e->deCXMLfile->maakTurn();
+        e->audioGeladen = false;
+        e->zetBediening();
         QVERIFY(e->paTurns->isEnabled());
         QVERIFY(!e->paAudio->isEnabled());
         e->audioGeladen = true;
@@ -285,32 +284,39 @@ private Q_SLOTS:
         QTest::addColumn<bool>("document");
         QTest::addColumn<bool>("autosave");
         QTest::addColumn<bool>("byWindowManager");
+        QTest::addColumn<bool>("answer");
         QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<bool>("saved");
         const QStringList saveQuestion{QStringLiteral(
             "The content of this transcription has been changed. Do you want to save this file?")};
-        QTest::newRow("no typing") << false << true << false << false << QStringList();
-        QTest::newRow("typing, automatic saving") << true << true << true << false << QStringList();
-        QTest::newRow("typing, answered No") << true << true << false << false << saveQuestion;
-        QTest::newRow("closed by the window manager") << true << true << false << true << saveQuestion;
-        QTest::newRow("typing without a document") << true << false << false << false << QStringList();
+        QTest::newRow("no typing") << false << true << false << false << false << QStringList() << false;
+        QTest::newRow("typing, automatic saving")
+            << true << true << true << false << false << QStringList() << true;
+        QTest::newRow("typing, answered No")
+            << true << true << false << false << false << saveQuestion << false;
+        QTest::newRow("typing, answered Yes")
+            << true << true << false << false << true << saveQuestion << true;
+        QTest::newRow("closed by the window manager")
+            << true << true << false << true << false << saveQuestion << false;
+        QTest::newRow("typing without a document")
+            << true << false << false << false << false << QStringList() << false;
     }
     void exitCommand() {
         QFETCH(bool, typed);
         QFETCH(bool, document);
         QFETCH(bool, autosave);
         QFETCH(bool, byWindowManager);
+        QFETCH(bool, answer);
         QFETCH(QStringList, questions);
+        QFETCH(bool, saved);
         const QString xml = home->filePath(QStringLiteral("talk.xml"));
-        tekst::writeFile(xml, "<?xml version=\"1.0\"?><conversation><dialogue/></conversation>");
+        const QByteArray original = "<?xml version=\"1.0\"?><conversation><dialogue/></conversation>";
+        tekst::writeFile(xml, original);
         Editor e;
-        e.dialogs->yesNoAnswers << false;
+        e.dialogs->yesNoAnswers << answer;
         e->show();
         QVERIFY(QTest::qWaitForWindowExposed(e.form.get()));
-        if (document) {
-            QVERIFY(e->deCXMLfile->leesCXMLfile(xml));
-            e->fnXML = xml;
-            e->cxmlGeladen = true;
-        }
+        if (document) e.open(xml);
         e->isModified = typed;
         e->cbAutoSave->setChecked(autosave);
         if (byWindowManager)
@@ -321,9 +327,11 @@ private Q_SLOTS:
         QVERIFY(e.dialogs->messages.isEmpty());
         QVERIFY(!e->isVisible());
         QVERIFY(!e->deCXMLfile);
-        QVERIFY(!e->laXMLfile->text().contains(QStringLiteral("saved")));
-        QCOMPARE(tekst::readFile(xml),
-                 QByteArray("<?xml version=\"1.0\"?><conversation><dialogue/></conversation>"));
+        QVERIFY(!e->deNW);
+        QCOMPARE(e->laXMLfile->text(), saved      ? QStringLiteral("XML-file saved: talk.xml")
+                                       : document ? QStringLiteral("Read XML-file: talk.xml")
+                                                  : QString());
+        QCOMPARE(tekst::readFile(xml) != original, saved);
     }
 
     void unreadableSettingsFileFallsBackToDefaults_data() {

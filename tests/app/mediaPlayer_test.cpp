@@ -1,33 +1,13 @@
 #include "mediaPlayer.h"
 
+#include "editorTestSupport.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <QtEndian>
 #include <QtTest>
 
 #include <stdexcept>
-
-namespace {
-
-// One second of silence: 8 kHz, 16-bit mono PCM.
-void writeWav(const QString& path) {
-    const quint32 samples = 8000, dataBytes = samples * 2;
-    QByteArray b("RIFF");
-    auto u32 = [&b](quint32 v) { b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4); };
-    auto u16 = [&b](quint16 v) { b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2); };
-    u32(36 + dataBytes);
-    b.append("WAVEfmt ");
-    u32(16), u16(1), u16(1), u32(8000), u32(16000), u16(2), u16(16);
-    b.append("data");
-    u32(dataBytes);
-    b.append(QByteArray(int(dataBytes), '\0'));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(b);
-}
-
-} // namespace
 
 class mediaPlayerTest : public QObject {
     Q_OBJECT
@@ -36,7 +16,7 @@ private Q_SLOTS:
     void audioFileOpensPlaysAndStops() {
         QTemporaryDir dir;
         const QString wav = dir.filePath(QStringLiteral("silence.wav"));
-        writeWav(wav);
+        QVERIFY(schrijfStilleWav(wav, 1000));
         QtMediaPlayer player;
         std::unique_ptr<QWidget> display(player.display());
         QCOMPARE(player.state(), MediaPlayer::State::Unavailable);

@@ -1,0 +1,59 @@
+#include "editorTestSupport.h"
+
+#include "defTekst.h"
+#include "obCXML.h"
+
+#include <QtEndian>
+
+Editor::Editor(bool echteSpeler)
+    : dialogs(new ScriptedDialogs), player(echteSpeler ? nullptr : new FakeMediaPlayer),
+      form(new TformVelmora(std::unique_ptr<DialogService>(dialogs), std::unique_ptr<MediaPlayer>(player))) {
+}
+
+void Editor::open(const QString& xml) const {
+    dialogs->openAnswers << xml;
+    form->miOpenXML->trigger();
+}
+
+QString schrijfGesprek(const QString& path, const QList<TurnTekst>& turns) {
+    TCXMLfile doc;
+    doc.maakCXMLfile(path);
+    for (int i = 0; i < turns.size(); ++i) {
+        doc.maakTurn();
+        doc.deTurn.Set_SpeakerId(i % 2 ? QStringLiteral("B") : QStringLiteral("A"));
+        doc.deTurn.Set_StartTime(turns[i].start);
+        doc.deTurn.Set_EndTime(turns[i].end);
+        doc.deTurn.Get_Recognition().Set_Utterance(turns[i].herkenning);
+        doc.deTurn.Get_Transcription().Set_Utterance(turns[i].transcriptie);
+    }
+    doc.schrijfCXMLfile(path);
+    return path;
+}
+
+QList<TurnTekst> eenvoudigeTurns(int n) {
+    QList<TurnTekst> turns;
+    for (int i = 0; i < n; ++i) {
+        const QString t = QStringLiteral("turn %1").arg(i + 1);
+        turns.append({i * 1000, (i + 1) * 1000, t, t});
+    }
+    return turns;
+}
+
+bool schrijfStilleWav(const QString& path, int ms) {
+    const quint32 dataBytes = quint32(ms) * 16;
+    QByteArray b("RIFF");
+    auto u32 = [&b](quint32 v) { b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4); };
+    auto u16 = [&b](quint16 v) { b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2); };
+    u32(36 + dataBytes);
+    b.append("WAVEfmt ");
+    u32(16), u16(1), u16(1), u32(8000), u32(16000), u16(2), u16(16);
+    b.append("data");
+    u32(dataBytes);
+    b.append(QByteArray(qsizetype(dataBytes), '\0'));
+    try {
+        tekst::writeFile(path, b);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

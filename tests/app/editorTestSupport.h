@@ -1,0 +1,37 @@
+// editorTestSupport: what the window tests share: Editor, one start of the main window with scripted
+// dialogs and (unless the test wants the real one) the fake player; writers of small conversation
+// documents and of a silent WAV file. The tests point HOME at a temporary folder before starting one.
+#pragma once
+
+#include "fakeMediaPlayer.h"
+#include "mainVelmora.h"
+#include "scriptedDialogs.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+struct Editor {
+    explicit Editor(bool echteSpeler = false);
+    ScriptedDialogs* dialogs;
+    FakeMediaPlayer* player; // null with the real player
+    std::unique_ptr<TformVelmora> form;
+    TformVelmora* operator->() const { return form.get(); }
+    // Opens a document through "Open XML", as a user would.
+    void open(const QString& xml) const;
+};
+
+struct TurnTekst {
+    std::int32_t start, end;
+    QString herkenning;
+    QString transcriptie;
+};
+
+// Writes a conversation document of these turns (speakers "A" and "B" alternately); its audio entry
+// names the ".wav" of the same name beside it. Returns `path`.
+QString schrijfGesprek(const QString& path, const QList<TurnTekst>& turns);
+// `n` turns of one second each, "turn 1", "turn 2", ... as recognition and transcription.
+QList<TurnTekst> eenvoudigeTurns(int n);
+// Silent 8 kHz 16-bit mono PCM of `ms` milliseconds; false when it cannot be written.
+bool schrijfStilleWav(const QString& path, int ms);

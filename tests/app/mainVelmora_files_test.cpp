@@ -1,0 +1,438 @@
+#include "mainVelmora.h"
+
+#include "defTekst.h"
+#include "editorTestSupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+constexpr std::int64_t perMs = 10000;
+
+const QString replaceQuestion = QStringLiteral(" already exists. Do you want to replace it?");
+
+IXMLTurn turn(const Editor& e, int i) {
+    return e->deCXMLfile->deDialoog.Get_Turn(i);
+}
+
+QString utteranceInFile(const QString& xml, int i) {
+    return Loadconversation(xml).Get_Dialogue().Get_Turn(i).Get_Transcription().Get_Utterance();
+}
+
+const QByteArray srtTwee = "1\n00:00:01,000 --> 00:00:02,500\nHello there.\n\n"
+                           "2\n00:00:03,000 --> 00:00:04,000\nGeneral Kenobi.\n";
+
+} // namespace
+
+class mainVelmoraFilesTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> home;
+
+    QString pad(const char* naam) const { return home->filePath(QString::fromLatin1(naam)); }
+    QString schrijf(const char* naam, const QByteArray& inhoud) const {
+        tekst::writeFile(pad(naam), inhoud);
+        return pad(naam);
+    }
+    // The document "talk.xml" of three one-second turns, open in the editor, with typing in turn 1.
+    void openMetTypen(const Editor& e) const {
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(3)));
+        e->meTranscriptie->setPlainText(QStringLiteral("typed"));
+        e->isModified = true;
+    }
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", home->path().toUtf8());
+    }
+
+    void openingADocument() {
+        Editor e;
+        e->tcData->setCurrentWidget(e->tiSettings);
+        e.dialogs->openAnswers << QString();
+        e->miOpenXML->trigger(); // cancelled: nothing opens, the Memo tab is shown all the same
+        QCOMPARE(e->tcData->currentWidget(), e->tiMemo);
+        QVERIFY(!e->cxmlGeladen);
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(3)));
+        QCOMPARE(e.dialogs->fileDialogs.constLast().filterIndex, 2);
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->OpenDialoog.initialDir, home->path() + u'/');
+        QCOMPARE(e->laXMLfile->text(), QStringLiteral("Read XML-file: talk.xml"));
+        QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: 3"));
+        QVERIFY(e->cxmlGeladen && !e->toontje && !e->cbExpertmode->isChecked());
+        QVERIFY(e->miNeedleman->isEnabled() && e->miSave->isEnabled() && e->paTurns->isEnabled());
+        QCOMPARE(e->deCXMLfile->turnNum, 0);
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 1"));
+        QCOMPARE(e->tcData->currentWidget(), e->tiMemo);
+    }
+
+    // A file that cannot be read ends the command with its message; the open document stays.
+    void unreadableDocumentKeepsTheOpenOne() {
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
+        e.open(schrijf("broken.xml", "<conversation><dialogue>"));
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->deCXMLfile->cxmlFilenaam, pad("talk.xml"));
+        e->btNext->click();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 2"));
+    }
+
+    void savingStoresTidiesAndWrites_data() {
+        QTest::addColumn<bool>("uitlijnen");
+        QTest::addColumn<bool>("sprekers");
+        QTest::addColumn<QStringList>("comments");
+        QTest::newRow("both boxes unchecked") << false << false << QStringList();
+        QTest::newRow("repair speakers")
+            << false << true << QStringList{QStringLiteral("Speakers set for all individual words")};
+        QTest::newRow("align") << true << false << QStringList{QStringLiteral("Kost: ")};
+    }
+    void savingStoresTidiesAndWrites() {
+        QFETCH(bool, uitlijnen);
+        QFETCH(bool, sprekers);
+        QFETCH(QStringList, comments);
+        Editor e;
+        e->cbNeedleman->setChecked(uitlijnen);
+        e->cbRepairSpeakers->setChecked(sprekers);
+        openMetTypen(e);
+        e->miSaveXML->trigger();
+        QVERIFY(!e->isModified);
+        QCOMPARE(e->laXMLfile->text(), QStringLiteral("XML-file saved: talk.xml"));
+        QCOMPARE(utteranceInFile(pad("talk.xml"), 0), QStringLiteral("typed"));
+        QCOMPARE(Loadconversation(pad("talk.xml")).Get_Dialogue().Get_Turn(2).Get_Id(), QStringLiteral("3"));
+        const QStringList regels = e->meComments->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(regels.size(), uitlijnen ? 3 : comments.size()); // one alignment line per turn
+        for (int i = 0; i < regels.size(); ++i)
+            QVERIFY2(regels[i].startsWith(comments.value(i, comments.value(0))), qPrintable(regels[i]));
+    }
+
+    void saveAsWritesUnderTheNewName() {
+        Editor e;
+        openMetTypen(e);
+        e.dialogs->saveAnswers << pad("copy");
+        e->miSaveAs->trigger();
+        const FileDialogState& d = e.dialogs->fileDialogs.constLast();
+        QCOMPARE(d.fileName, QStringLiteral("talk.xml"));
+        QCOMPARE(d.initialDir, home->path() + u'/');
+        QCOMPARE(d.filterIndex, 1);
+        QCOMPARE(e->fnXML, pad("copy")); // no extension is added
+        QCOMPARE(utteranceInFile(pad("copy"), 0), QStringLiteral("typed"));
+        QCOMPARE(utteranceInFile(pad("talk.xml"), 0), QStringLiteral("turn 1"));
+        QCOMPARE(e->laXMLfile->text(), QStringLiteral("XML-file saved: copy"));
+    }
+
+    void importingAnSRTFile() {
+        Editor e;
+        e->cbVerruim->setChecked(false); // one turn per cue
+        e.dialogs->openAnswers << schrijf("talk.srt", srtTwee);
+        e->miImportSRT->trigger();
+        QCOMPARE(e.dialogs->fileDialogs.constLast().filterIndex, 5);
+        QCOMPARE(e->fnSRT, pad("talk.srt"));
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->laXMLfile->text(), QStringLiteral("Imported: talk.srt"));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("Hello there."));
+        QCOMPARE(e->deCXMLfile->charLengte, 500);
+        QVERIFY(!e->deCXMLfile->verruim);
+        QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: 2"));
+        QVERIFY(!e->cbExpertmode->isChecked());
+        QVERIFY(e.dialogs->questions.isEmpty());
+    }
+
+    // An SRT file without cues gives a message and keeps the open document.
+    void srtWithoutCuesKeepsTheOpenDocument() {
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
+        e.dialogs->openAnswers << schrijf("empty.srt", "just some text\n");
+        e->miImportSRT->trigger();
+        QCOMPARE(e.dialogs->messages,
+                 QStringList{QStringLiteral("No subtitles were found in this SRT-file: empty.srt")});
+        QVERIFY(!QFile::exists(pad("empty.xml")));
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 1"));
+    }
+
+    // When the new document cannot be written, the open document is shown again from its file.
+    void failedImportShowsTheOpenDocumentAgain() {
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("locked.xml")));
+        e.dialogs->yesNoAnswers << true;
+        e.dialogs->openAnswers << schrijf("locked.srt", srtTwee);
+        e->miImportSRT->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->deCXMLfile->cxmlFilenaam, pad("talk.xml"));
+        QCOMPARE(e->deCXMLfile->deDialoog.GetCount(), 2);
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 1"));
+    }
+
+    void replacingAnExistingDocumentAsks_data() {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<bool>("ja");
+        for (const char* opdracht : {"miImportSRT", "miImportJSON"}) {
+            QTest::addRow("%s, No cancels the import", opdracht) << QString::fromLatin1(opdracht) << false;
+            QTest::addRow("%s, Yes replaces it", opdracht) << QString::fromLatin1(opdracht) << true;
+        }
+    }
+    void replacingAnExistingDocumentAsks() {
+        QFETCH(QString, opdracht);
+        QFETCH(bool, ja);
+        const QByteArray oud = tekst::readFile(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)));
+        schrijf("talk.srt", srtTwee);
+        QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("talk.json"));
+        Editor e;
+        e.dialogs->yesNoAnswers << ja;
+        e.dialogs->openAnswers << pad(opdracht == u"miImportSRT" ? "talk.srt" : "talk.json");
+        e->findChild<QAction*>(opdracht)->trigger();
+        QCOMPARE(e.dialogs->questions,
+                 QStringList{QStringLiteral("The file ") + pad("talk.xml") + replaceQuestion});
+        QCOMPARE(tekst::readFile(pad("talk.xml")) == oud, !ja);
+        QCOMPARE(e->cxmlGeladen, ja);
+        QCOMPARE(e->tcData->currentWidget(), e->tiMemo);
+    }
+
+    // Open and both imports ask about unsaved typing first: Yes saves it, No drops it.
+    void unsavedTypingIsAskedAbout_data() {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<bool>("ja");
+        for (const char* opdracht : {"miOpenXML", "miImportSRT", "miImportJSON"}) {
+            QTest::addRow("%s, Yes", opdracht) << QString::fromLatin1(opdracht) << true;
+            QTest::addRow("%s, No", opdracht) << QString::fromLatin1(opdracht) << false;
+        }
+    }
+    void unsavedTypingIsAskedAbout() {
+        QFETCH(QString, opdracht);
+        QFETCH(bool, ja);
+        Editor e;
+        openMetTypen(e);
+        QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("next.json"));
+        schrijf("next.srt", srtTwee);
+        schrijfGesprek(pad("other.xml"), eenvoudigeTurns(1));
+        e.dialogs->openAnswers << (opdracht == u"miOpenXML"     ? pad("other.xml")
+                                   : opdracht == u"miImportSRT" ? pad("next.srt")
+                                                                : pad("next.json"));
+        e.dialogs->yesNoAnswers << ja;
+        e->findChild<QAction*>(opdracht)->trigger();
+        QCOMPARE(e.dialogs->questions, QStringList{wijzigingVraag});
+        QCOMPARE(utteranceInFile(pad("talk.xml"), 0),
+                 ja ? QStringLiteral("typed") : QStringLiteral("turn 1"));
+        QVERIFY(e->fnXML != pad("talk.xml"));
+        QVERIFY(!e->isModified);
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // The main road: import a WhisperX JSON, correct turn 2, go on, save, reopen.
+    void jsonImportEditSaveReopen() {
+        QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("talk.json"));
+        Editor e;
+        e->spCharLengte->setValue(20);
+        e.dialogs->openAnswers << pad("talk.json");
+        e->miImportJSON->trigger();
+        QCOMPARE(e.dialogs->fileDialogs.constLast().filterIndex, 6);
+        QCOMPARE(e->laSenR->text(), QStringLiteral("Imported from a WhisperX (1) recognition."));
+        QCOMPARE(e->laXMLfile->text(), QStringLiteral("Imported: talk.json (Type: WhisperX)"));
+        QCOMPARE(e->fnJSON, pad("talk.json"));
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: 3"));
+        QCOMPARE(e->meTranscriptie->toPlainText(),
+                 QStringLiteral("[SPEAKER_00] Good morning to all of you."));
+        e->btNext->click();
+        QCOMPARE(e->meTranscriptie->toPlainText(),
+                 QStringLiteral("[SPEAKER_01] Thank you very much indeed."));
+        e->meTranscriptie->setPlainText(QStringLiteral("[SPEAKER_01] Thank you so much indeed."));
+        e->btNext->click();
+        e->miSaveXML->trigger();
+        QVERIFY(e.dialogs->messages.isEmpty());
+
+        Editor again;
+        again.open(pad("talk.xml"));
+        QCOMPARE(again->laNofT->text(), QStringLiteral("Number of turns is: 3"));
+        QStringList ids;
+        for (int i = 0; i < 3; ++i)
+            ids << turn(again, i).Get_Id();
+        QCOMPARE(ids, (QStringList{"1", "2", "3"}));
+        QVERIFY(
+            turn(again, 1).Get_Transcription().Get_Utterance().contains(QStringLiteral("so much indeed.")));
+        again->btNext->click();
+        QCOMPARE(again->meTranscriptie->toPlainText(),
+                 QStringLiteral("[SPEAKER_01] Thank you so much indeed."));
+    }
+
+    // A JSON file of no known recogniser: the outcome line, the message, and the open document stays.
+    void unknownJSONKeepsTheOpenDocument() {
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
+        e.dialogs->openAnswers << schrijf("other.json", R"({"foo": [1, 2]})");
+        e->miImportJSON->trigger();
+        QCOMPARE(e->laSenR->text(), QStringLiteral("Imported from a Unknown (-1) recognition."));
+        QCOMPARE(e.dialogs->messages,
+                 QStringList{QStringLiteral("The dedicating item was NOT found in this JSON-file")});
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 1"));
+        QCOMPARE(e->tcData->currentWidget(), e->tiMemo);
+        QVERIFY(!QFile::exists(pad("other.xml")));
+    }
+
+    void mediumByExtension_data() {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<bool>("audio");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("upper-case video extension") << "Talk.MP4" << true << false << "Video-file loaded: ";
+        QTest::newRow("transport stream") << "Talk.ts" << true << false << "Video-file loaded: ";
+        QTest::newRow("audio") << "Talk.wav" << false << true << "Audio-file loaded: ";
+        QTest::newRow("no medium") << "Talk.txt" << false << false << "No video- or audio-file loaded.";
+    }
+    void mediumByExtension() {
+        QFETCH(QString, naam);
+        QFETCH(bool, video);
+        QFETCH(bool, audio);
+        QFETCH(QString, label);
+        Editor e;
+        const QString fn = home->filePath(naam);
+        e.player->media.insert(fn, {95500 * perMs, video ? QSizeF(1920, 1080) : QSizeF()});
+        e->laadAVbestand(fn);
+        QCOMPARE(e->videoGeladen, video);
+        QCOMPARE(e->audioGeladen, audio);
+        QCOMPARE(e->laAVfile->text(), label + (audio || video ? fn : QString()));
+        if (audio)
+            QCOMPARE(e->meSoundFile->toPlainText(),
+                     QStringLiteral("The following audio file will be used: ") + fn);
+        if (video)
+            QCOMPARE(e->meSoundFile->toPlainText(), QStringLiteral("Name video: ") + naam +
+                                                        "\nSize video: 1920*1080px\nDuration video: 95500ms");
+    }
+
+    void mediumNamedByTheDocument_data() {
+        QTest::addColumn<QStringList>("bestanden"); // media lying beside the document
+        QTest::addColumn<bool>("leeg");             // the document's audio entry is empty
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<bool>("audio");
+        QTest::newRow("the mp4 beside the wav wins")
+            << QStringList{"talk.wav", "talk.mp4"} << false << "Loaded AV-file: talk.mp4" << true << true;
+        QTest::newRow("the wav") << QStringList{"talk.wav"} << false << "Loaded AV-file: talk.wav" << false
+                                 << true;
+        QTest::newRow("missing") << QStringList() << false << "NOT found AV-file: %1/talk.wav" << false
+                                 << false;
+        QTest::newRow("empty entry") << QStringList{"talk.wav"} << true << "NOT found AV-file: " << false
+                                     << false;
+        QTest::newRow("broken medium")
+            << QStringList{"broken"} << false << "Could not load AV-file: talk.wav" << false << false;
+    }
+    void mediumNamedByTheDocument() {
+        QFETCH(QStringList, bestanden);
+        QFETCH(bool, leeg);
+        QFETCH(QString, label);
+        QFETCH(bool, video);
+        QFETCH(bool, audio);
+        Editor e;
+        e->cbExpertmode->setChecked(false); // opening leaves expert mode off: the support tab stays
+        const QString xml = schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1));
+        if (leeg) {
+            TCXMLfile doc;
+            doc.leesCXMLfile(xml);
+            doc.deAVfile.Set_Uri(QString());
+            doc.deAVfile.Set_Filename(QString());
+            doc.schrijfCXMLfile(xml);
+        }
+        for (const QString& naam : bestanden) {
+            const bool kapot = naam == u"broken";
+            const QString fn = home->filePath(kapot ? QStringLiteral("talk.wav") : naam);
+            tekst::writeFile(fn, QByteArray());
+            if (!kapot)
+                e.player->media.insert(fn,
+                                       {5000 * perMs, naam.endsWith(u"mp4") ? QSizeF(640, 360) : QSizeF()});
+        }
+        e.open(xml);
+        QCOMPARE(e->laAVfile->text(), label.replace(QStringLiteral("%1"), home->path()));
+        QCOMPARE(e->videoGeladen, video);
+        QCOMPARE(e->audioGeladen, audio);
+        QCOMPARE(e->paAudio->isHidden(), !audio);
+        QCOMPARE(e->paAudio->isEnabled(), audio);
+        if (audio) QCOMPARE(e->tcSupport->currentWidget(), video ? e->tiVideo : e->tiCTM);
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // The chosen medium is recorded in the open document (a change to save); without one it only plays.
+    void openingAnAudioFile_data() {
+        QTest::addColumn<bool>("document");
+        QTest::newRow("with a document") << true;
+        QTest::newRow("without a document") << false;
+    }
+    void openingAnAudioFile() {
+        QFETCH(bool, document);
+        Editor e;
+        if (document) e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)));
+        QDir(home->path()).mkdir(QStringLiteral("media"));
+        const QString wav = schrijf("media/voice.wav", QByteArray());
+        e.player->media.insert(wav, {5000 * perMs, {}});
+        e.dialogs->openAnswers << QString() << wav;
+        const QString vorige = e->fnAV;
+        e->miOpenAudiofile->trigger(); // cancelled: nothing changes
+        QCOMPARE(e->fnAV, vorige);
+        e->miOpenAudiofile->trigger();
+        const FileDialogState& d = e.dialogs->fileDialogs.constLast();
+        QCOMPARE(d.filterIndex, 3);
+        QCOMPARE(d.fileName, document ? pad("talk.") : QString());
+        QCOMPARE(e->fnAV, wav);
+        QVERIFY(e->audioGeladen && !e->videoGeladen);
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded Audio file : voice.wav"));
+        QCOMPARE(e->laSoundfile->text(), wav);
+        QCOMPARE(e->tcData->currentWidget(), e->tiSoundData);
+        QVERIFY(!e->paAudio->isHidden());
+        QCOMPARE(e->paAudio->isEnabled(), document);
+        QCOMPARE(e->isModified, document);
+        if (document) {
+            const IXMLAudioFile av = e->deCXMLfile->deConversatie.Get_AudioFile();
+            QCOMPARE(av.Get_Uri(), home->filePath(QStringLiteral("media/")));
+            QCOMPARE(av.Get_Filename(), QStringLiteral("voice.wav"));
+        }
+    }
+
+    void brokenOrUnknownMediumFromTheMenu() {
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)));
+        e.dialogs->openAnswers << schrijf("broken.wav", "no sound") << schrijf("notes.txt", "text");
+        e->miOpenAudiofile->trigger();
+        QCOMPARE(e.dialogs->messages,
+                 QStringList{QStringLiteral(
+                     "Error: Problems with Audio file reading. The same file was already open.")});
+        QVERIFY(!e->audioGeladen && !e->paAudio->isEnabled());
+        e->miOpenVideofile->trigger();
+        QCOMPARE(e.dialogs->fileDialogs.constLast().filterIndex, 4);
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("No video- or audio-file loaded."));
+        QVERIFY(!e->audioGeladen && !e->videoGeladen);
+    }
+
+    // A large video is shown without pushing the window past a 1366-pixel screen.
+    void openingAVideoFile() {
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)));
+        const QString mp4 = schrijf("film.mp4", QByteArray());
+        e.player->media.insert(mp4, {95500 * perMs, QSizeF(1920.6, 1080.2)});
+        e.dialogs->openAnswers << mp4;
+        e->miOpenVideofile->trigger();
+        QVERIFY(e->videoGeladen && !e->audioGeladen);
+        QCOMPARE(e->videoBreedte, 1920);
+        QCOMPARE(e->videoHoogte, 1080);
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded Video file : film.mp4"));
+        QVERIFY(e->meSoundFile->toPlainText().contains(QStringLiteral("Size video: 1920*1080px")));
+        QVERIFY(e->paRight->minimumWidth() < 1930);
+        QVERIFY(e->minimumSizeHint().width() <= 1366 - 100);
+        QCOMPARE(e->tbVideo->maximum(), 95500);
+    }
+};
+
+QTEST_MAIN(mainVelmoraFilesTest)
+#include "mainVelmora_files_test.moc"

@@ -1,0 +1,272 @@
+#include "mainVelmora.h"
+
+#include "defTekst.h"
+#include "editorTestSupport.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+IXMLTurn turn(const Editor& e, int i) {
+    return e->deCXMLfile->deDialoog.Get_Turn(i);
+}
+
+IXMLWordList transcriptieWoorden(const Editor& e, int i) {
+    return turn(e, i).Get_Transcription().Get_Word();
+}
+
+// Gives turn 0 `n` transcription words with times 100·k .. 100·k + 50.
+void geefWoorden(const Editor& e, int n) {
+    const IXMLWordList woorden = transcriptieWoorden(e, 0);
+    woorden.Clear();
+    for (int k = 0; k < n; ++k) {
+        const IXMLWord w = woorden.Add();
+        w.Set_Nr(k);
+        w.Set_StartMs(100 * k);
+        w.Set_EndMs(100 * k + 50);
+        w.Set_Text(QStringLiteral("old%1").arg(k));
+    }
+}
+
+QString cel(const QTableWidget* grid, int rij, int kolom) {
+    const QTableWidgetItem* item = grid->item(rij, kolom);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+class mainVelmoraStoreTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> home;
+
+    // A shown document of one turn with this recognition; its transcription is whatever the test types.
+    QString document(const QString& herkenning, int turns = 1) {
+        QList<TurnTekst> t = eenvoudigeTurns(turns);
+        t[0].herkenning = herkenning;
+        return schrijfGesprek(home->filePath(QStringLiteral("talk.xml")), t);
+    }
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", home->path().toUtf8());
+    }
+
+    void storingRebuildsTheWords_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("herkenning");
+        QTest::addColumn<int>("vooraf"); // transcription words before, with times
+        QTest::addColumn<QString>("uiting");
+        QTest::addColumn<QStringList>("woorden");
+        QTest::addColumn<QStringList>("sprekers");
+        QTest::addColumn<QList<qint64>>("starts");
+        QTest::newRow("marker, then two words over two")
+            << "[SP_1 - Anna] hello world"
+            << "" << 2 << "[SP_1 - Anna] hello world" << QStringList{"hello", "world"}
+            << QStringList{"SP_1 - Anna", ""} << QList<qint64>{0, 100};
+        QTest::newRow("marker at the end") << "hello [SP_2]"
+                                           << "" << 1 << "hello\n[SP_2]" << QStringList{"hello", ""}
+                                           << QStringList{"", "SP_2"} << QList<qint64>{0, 0};
+        QTest::newRow("empty memo, empty recognition")
+            << ""
+            << "" << 0 << "" << QStringList{""} << QStringList{""} << QList<qint64>{0};
+        QTest::newRow("three words over five") << "a b c"
+                                               << "" << 5 << "a b c" << QStringList{"a", "b", "c"}
+                                               << QStringList{"", "", ""} << QList<qint64>{0, 100, 200};
+        QTest::newRow("marker typed on one line")
+            << "hello [SP_1] world"
+            << "" << 2 << "hello\n[SP_1] world" << QStringList{"hello", "world"} << QStringList{"", "SP_1"}
+            << QList<qint64>{0, 100};
+        QTest::newRow("empty memo takes the recognition")
+            << " \n "
+            << "good  day" << 0 << "good day" << QStringList{"good", "day"} << QStringList{"", ""}
+            << QList<qint64>{0, 0};
+        QTest::newRow("marker glued to a word") << "there[SP_2] Hi"
+                                                << "" << 2 << "there[SP_2] Hi" << QStringList{"there", "Hi"}
+                                                << QStringList{"", "SP_2"} << QList<qint64>{0, 100};
+        QTest::newRow("marker glued on both sides")
+            << "a[X]b"
+            << "" << 2 << "a[X]b" << QStringList{"a", "b"} << QStringList{"", "X"} << QList<qint64>{0, 100};
+        QTest::newRow("bracket that does not close") << "a [b c"
+                                                     << "" << 3 << "a\n[b c" << QStringList{"a", "[b", "c"}
+                                                     << QStringList{"", "", ""} << QList<qint64>{0, 100, 200};
+        QTest::newRow("closing bracket before the opening one")
+            << "x] [y] z"
+            << "" << 2 << "x]\n[y] z" << QStringList{"x]", "z"} << QStringList{"", "y"}
+            << QList<qint64>{0, 100};
+        QTest::newRow("two markers in a row: the later counts")
+            << "[A] [B] x"
+            << "" << 1 << "[A]\n[B] x" << QStringList{"x"} << QStringList{"B"} << QList<qint64>{0};
+        QTest::newRow("line breaks and tabs")
+            << "  one\ttwo\n\nthree  "
+            << "" << 3 << "one two three" << QStringList{"one", "two", "three"} << QStringList{"", "", ""}
+            << QList<qint64>{0, 100, 200};
+    }
+    void storingRebuildsTheWords() {
+        QFETCH(QString, memo);
+        QFETCH(QString, herkenning);
+        QFETCH(int, vooraf);
+        QFETCH(QString, uiting);
+        QFETCH(QStringList, woorden);
+        QFETCH(QStringList, sprekers);
+        QFETCH(QList<qint64>, starts);
+        Editor e;
+        e.open(document(herkenning));
+        geefWoorden(e, vooraf);
+        e->meTranscriptie->setPlainText(memo);
+        e->bewaarTurn();
+        QCOMPARE(turn(e, 0).Get_Transcription().Get_Utterance(), uiting);
+        const IXMLWordList lijst = transcriptieWoorden(e, 0);
+        QCOMPARE(lijst.GetCount(), woorden.size());
+        for (int i = 0; i < woorden.size(); ++i) {
+            const IXMLWord w = lijst.Get_Item(i);
+            QCOMPARE(w.Get_Nr(), i);
+            QCOMPARE(w.Get_Text(), woorden[i]);
+            QCOMPARE(w.Get_Speaker(), sprekers[i]);
+            QCOMPARE(w.Get_StartMs(), starts[i]);
+            QCOMPARE(cel(e->sgNeedleman, i, 2), woorden[i]);  // under "Transcriptie"
+            QCOMPARE(cel(e->sgNeedleman, i, 6), sprekers[i]); // under "Speaker"
+        }
+        QCOMPARE(e->sgNeedleman->rowCount(), woorden.size());
+    }
+
+    void wordCount_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("aantal");
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("two words") << "a b" << 2;
+        QTest::newRow("double blank") << "a  b" << 2;
+        QTest::newRow("marker first") << "[SP_1 - Anna] a" << 1;
+        QTest::newRow("marker last") << "a [SP_2]" << 1;
+        QTest::newRow("marker glued") << "a[X]b" << 2;
+        QTest::newRow("closing bracket first") << "x] [y] z" << 2;
+        QTest::newRow("bracket that does not close") << "a [b c" << 3;
+    }
+    void wordCount() {
+        QFETCH(QString, tekst);
+        QFETCH(int, aantal);
+        QCOMPARE(TformVelmora::telWoorden(tekst), aantal);
+    }
+
+    // Number attributes that cannot be read become 0; texts and the rest stay.
+    void unreadableWordAttributesAreReset() {
+        Editor e;
+        e.open(document(QString()));
+        geefWoorden(e, 1);
+        const IXMLWord w = transcriptieWoorden(e, 0).Get_Item(0);
+        w.setAttributeText("startMs", QStringLiteral("x"));
+        w.setAttributeText("prob", QString());
+        w.Set_Prefix(QStringLiteral("("));
+        e->meTranscriptie->setPlainText(QStringLiteral("new"));
+        e->bewaarTurn();
+        QCOMPARE(w.attributeText("startMs"), QStringLiteral("0"));
+        QCOMPARE(w.attributeText("prob"), QStringLiteral("0"));
+        QCOMPARE(w.Get_EndMs(), 50);
+        QCOMPARE(w.Get_Prefix(), QStringLiteral("("));
+        QCOMPARE(w.Get_Text(), QStringLiteral("new"));
+    }
+
+    // Another operation may leave deTurn on another turn: the memo still goes into turn turnNum.
+    void storingWritesIntoTheCurrentTurn() {
+        Editor e;
+        e.open(document(QStringLiteral("turn 1"), 3));
+        e->meTranscriptie->setPlainText(QStringLiteral("edited"));
+        e->deCXMLfile->deTurn = turn(e, 2);
+        e->btNext->click();
+        QCOMPARE(turn(e, 0).Get_Transcription().Get_Utterance(), QStringLiteral("edited"));
+        QCOMPARE(turn(e, 2).Get_Transcription().Get_Utterance(), QStringLiteral("turn 3"));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 2"));
+    }
+
+    // In word-level mode an empty transcription word list takes copies of the recognition words.
+    void wordLevelCopiesTheRecognition() {
+        const QString xml = home->filePath(QStringLiteral("words.xml"));
+        {
+            TCXMLfile doc;
+            doc.maakCXMLfile(xml);
+            doc.maakTurn();
+            doc.deTurn.Set_EndTime(5000);
+            const IXMLWordList woorden = doc.deTurn.Get_Recognition().Get_Word();
+            QStringList tekst;
+            for (int i = 0; i < 12; ++i) {
+                tekst << QStringLiteral("w%1").arg(i);
+                const IXMLWord w = woorden.Add();
+                w.Set_Nr(i + 1);
+                w.Set_StartMs(300 * i);
+                w.Set_EndMs(300 * i + 250);
+                w.Set_Prob(50 + i);
+                w.Set_Prefix(QStringLiteral("p%1").arg(i));
+                w.Set_Postfix(QStringLiteral(","));
+                w.Set_Non_verbal(QStringLiteral("nv"));
+                w.Set_Speaker(i < 6 ? QStringLiteral("SPEAKER_00") : QStringLiteral("SPEAKER_01"));
+                w.Set_Text(QStringLiteral("w%1").arg(i));
+            }
+            doc.deTurn.Get_Recognition().Set_Utterance(tekst.join(u' '));
+            doc.schrijfCXMLfile(xml);
+        }
+        Editor e;
+        e->cbDoeMoeilijk->click();
+        e.open(xml);
+        const IXMLWordList herkenning = turn(e, 0).Get_Recognition().Get_Word();
+        const IXMLWordList transcriptie = transcriptieWoorden(e, 0);
+        QCOMPARE(transcriptie.GetCount(), 12);
+        for (int i = 0; i < 12; ++i)
+            for (const char* naam :
+                 {"nr", "startMs", "endMs", "prob", "prefix", "postfix", "non-verbal", "speaker"})
+                QCOMPARE(transcriptie.Get_Item(i).attributeText(naam),
+                         herkenning.Get_Item(i).attributeText(naam));
+        QCOMPARE(transcriptie.Get_Item(11).Get_Text(), QStringLiteral("w11"));
+        QVERIFY(e->meComments->toPlainText().contains(
+            QStringLiteral("12 Recognitions copied into Translations")));
+        QCOMPARE(e->sgNeedleman->rowCount(), 12);
+        QCOMPARE(cel(e->sgNeedleman, 3, 0), QStringLiteral("4"));
+        QCOMPARE(cel(e->sgNeedleman, 3, 1), QStringLiteral("w3"));         // Herkenning
+        QCOMPARE(cel(e->sgNeedleman, 3, 2), QStringLiteral("w3"));         // Transcriptie
+        QCOMPARE(cel(e->sgNeedleman, 3, 4), QStringLiteral("900"));        // Start
+        QCOMPARE(cel(e->sgNeedleman, 3, 5), QStringLiteral("1150"));       // End
+        QCOMPARE(cel(e->sgNeedleman, 0, 6), QStringLiteral("SPEAKER_00")); // the speaker where it changes
+        QCOMPARE(cel(e->sgNeedleman, 3, 6), QString());
+        QCOMPARE(cel(e->sgNeedleman, 6, 6), QStringLiteral("SPEAKER_01"));
+        e->btNext->click(); // shown again: the list is no longer empty, nothing is copied twice
+        QCOMPARE(transcriptieWoorden(e, 0).GetCount(), 12);
+        QCOMPARE(e->meComments->toPlainText().count(QStringLiteral("copied")), 1);
+    }
+
+    // "Write Correct Transcription" keeps what was typed: it is stored before the turn is shown again.
+    void correctTranscriptionStoresTheMemoFirst() {
+        Editor e;
+        e->cbDoeMoeilijk->click();
+        e.open(document(QStringLiteral("one two")));
+        e->meTranscriptie->setPlainText(QStringLiteral("one  three"));
+        e->miCorrectTrans->trigger();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("one three"));
+        QCOMPARE(transcriptieWoorden(e, 0).Get_Item(1).Get_Text(), QStringLiteral("three"));
+        QVERIFY(e->isModified);
+    }
+
+    void wordBoundary_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<int>("grens");
+        QTest::newRow("blank found on the right") << "ab cd" << 2 << 3;
+        QTest::newRow("blank found on the left") << "ab cd" << 4 << 3;
+        QTest::newRow("on a blank") << "ab cd" << 3 << 3;
+        QTest::newRow("left wins at equal distance") << "a b c" << 3 << 2;
+        QTest::newRow("no blank: the start") << "abcdef" << 4 << 1;
+        QTest::newRow("past the end") << "ab" << 9 << 1;
+    }
+    void wordBoundary() {
+        QFETCH(QString, tekst);
+        QFETCH(int, pos);
+        QFETCH(int, grens);
+        QCOMPARE(TformVelmora::zoekWoordgrens(pos, tekst), grens);
+    }
+};
+
+QTEST_MAIN(mainVelmoraStoreTest)
+#include "mainVelmora_store_test.moc"
