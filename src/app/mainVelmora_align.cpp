@@ -28,8 +28,8 @@ void TformVelmora::miNeedlemanClick() {
         const QString streep(36, u'-');
         meComments->appendPlainText(streep);
         meComments->appendPlainText(QStringLiteral("Run Needleman-Wunsch over %1 turns").arg(telTurns()));
-        if (!nwAlleTurns()) return;        // the window closed or another document came: nothing more to do
-        nwNaarTurn(0); // once more, so that the window ends on the first turn
+        if (!nwAlleTurns()) return; // the window closed or another document came: nothing more to do
+        nwNaarTurn(0);              // once more, so that the window ends on the first turn
         meComments->appendPlainText(streep);
         tcData->setCurrentWidget(tiComments);
     });
