@@ -341,8 +341,10 @@ void TformVelmora::zetBediening() {
     // The turn bar and playback need a turn: a document without turns leaves them off.
     const bool turns = telTurns() > 0;
     paTurns->setEnabled(turns);
-    for (QAction* a : {miSave, miRestructure, miNeedleman})
+    for (QAction* a : {miSave, miRestructure})
         a->setEnabled(document);
+    miNeedleman->setEnabled(document && !nwBezig); // an alignment never starts inside another
+    btStoreUt->setEnabled(!nwBezig);
     paAudio->setEnabled((audioGeladen || videoGeladen) && turns);
 
     for (QAction* a : {miImportSRT, miImportJSON, miResult, miExportAll, miExportSRT, miExportText,

@@ -305,7 +305,35 @@ public:
     // --- mainVelmora_align.cpp: alignment run
     void miNeedlemanClick();
     void btStoreUtClick();
+    // The pause after each turn of the run, in ms. The default waits while the window handles what the
+    // user does; tests replace it so a run takes no 100 ms per turn.
+    static void wachtMetBerichten(int ms);
+    std::function<void(int)> nwPauze = &TformVelmora::wachtMetBerichten;
+    bool nwBezig = false; // an alignment runs; its two commands are off meanwhile
+    bool nwAlleTurns();   // false when the run had to stop (window closed, document replaced)
+    void nwTurn();        // aligns turn turnNum and stores it
+    // The cleaned text with a carriage return before every "[" but the first character.
+    static QString regelsPerSpreker(const QString& s);
+    // Tokens of a transcription text into nwTokens, with the speaker of each into nwTokenSprekers;
+    // the token count, or -1 when there is none.
+    std::int32_t splitsWoorden(const QString& x);
+    void zonderStreepjes();  // recognition tokens without gap words, and their times
+    void nwToepassen();      // aligns the tokens; the transcription words get the times they face
+    void vulNeedlemanGrid(); // the alignment of the turn in sgNeedleman, one row per position
 
+private: // mainVelmora_align.cpp
+    struct NwTijd {
+        std::int64_t start = 0, eind = 0;
+    };
+    void nwEenmalig(const std::function<void()>& opdracht);
+    void nwNaarTurn(std::int32_t i);
+    bool nwMagDoor() const; // the window is open and the run's document is still the open one
+    void nwSchrijfWoorden();
+    IXMLConversation nwDocument;      // the document the alignment started on
+    QList<NwTijd> nwHerkenningTijden; // times of each entry of deNW->H
+    QList<NwTijd> nwPositieTijden;    // times given to each aligned position
+
+public:
     // --- mainVelmora_exports.cpp: exports
     void miExportSRTClick();
     void miExportHTMLClick();

@@ -1,8 +1,245 @@
-// The alignment run: the corrected words of a turn get the times of the recognised words.
+// The alignment run: the corrected words of a turn get the times of the recognised words they face.
 #include "mainVelmora.h"
 
+#include <QEventLoop>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+const QString gat = QStringLiteral("_"); // the token aligner's gap
+
+// Gap words an aligner left in a recognition word list.
+bool isGatWoord(const QString& tekst) {
+    return tekst == gat || tekst == QStringLiteral("-");
+}
+
+} // namespace
+
 void TformVelmora::miNeedlemanClick() {
+    if (!cxmlGeladen) return;
+    nwEenmalig([this] {
+        const QString streep(36, u'-');
+        meComments->appendPlainText(streep);
+        meComments->appendPlainText(QStringLiteral("Run Needleman-Wunsch over %1 turns").arg(telTurns()));
+        if (!nwAlleTurns()) return; // the window closed or another document came: nothing more to do
+        nwNaarTurn(0);              // once more, so that the window ends on the first turn
+        meComments->appendPlainText(streep);
+        tcData->setCurrentWidget(tiComments);
+    });
 }
 
 void TformVelmora::btStoreUtClick() {
+    if (!haalHuidigeTurn()) return;
+    // The word list is not emptied first: the alignment replaces it whole, and a recognition word that
+    // cannot be read then ends the command with the turn's words still there.
+    nwEenmalig([this] {
+        deCXMLfile->deTurn.Get_Transcription().Set_Utterance(tekst::trim(meTranscriptie->toPlainText()));
+        nwTurn();
+    });
+}
+
+// The window handles what the user does during the pause, so the run never freezes it.
+void TformVelmora::wachtMetBerichten(int ms) {
+    QEventLoop lus;
+    QTimer::singleShot(ms, &lus, &QEventLoop::quit);
+    lus.exec();
+}
+
+void TformVelmora::nwEenmalig(const std::function<void()>& opdracht) {
+    if (nwBezig) return;
+    nwBezig = true;
+    nwDocument = deCXMLfile->deConversatie;
+    zetBediening();
+    const auto klaar = qScopeGuard([this] {
+        nwBezig = false;
+        nwDocument = IXMLConversation();
+        zetBediening();
+    });
+    opdracht();
+}
+
+// Commands run only during the pause between turns, when no turn is half rewritten; afterwards the
+// run checks that its document is still the open one.
+bool TformVelmora::nwAlleTurns() {
+    pbVoortgang->setRange(0, telTurns());
+    pbVoortgang->setValue(0);
+    defSpr.clear();
+    for (int i = 0; i < telTurns(); ++i) {
+        nwNaarTurn(i);
+        if (nwTokenSprekers.Count() > 0) defSpr = nwTokenSprekers[nwTokenSprekers.Count() - 1];
+        nwPauze(100);
+        if (!nwMagDoor()) return false;
+    }
+    return true;
+}
+
+bool TformVelmora::nwMagDoor() const {
+    return !afgesloten && deCXMLfile && deNW && cxmlGeladen && deCXMLfile->deConversatie == nwDocument;
+}
+
+// The memo of the turn shown (typed in, perhaps, during the pause) is stored before the run moves on.
+void TformVelmora::nwNaarTurn(std::int32_t i) {
+    bewaarTurn();
+    deCXMLfile->turnNum = i;
+    nwTurn();
+}
+
+void TformVelmora::nwTurn() {
+    if (!haalHuidigeTurn()) return;
+    isModified = true;
+    laTurnNum->setText(QString::number(deCXMLfile->turnNum));
+    const IXMLTurn turn = deCXMLfile->deTurn;
+    const QString herkenning = regelsPerSpreker(tekst::trim(turn.Get_Recognition().Get_Utterance()));
+    turn.Get_Recognition().Set_Utterance(herkenning);
+    QString transcriptie = regelsPerSpreker(tekst::trim(turn.Get_Transcription().Get_Utterance()));
+    if (transcriptie.isEmpty()) transcriptie = herkenning; // what storing the empty text would make of it
+    turn.Get_Transcription().Set_Utterance(transcriptie);
+    meTranscriptie->setPlainText(transcriptie);
+
+    splitsWoorden(transcriptie);
+    deNW->P.Clear();
+    deNW->T.Clear();
+    for (int k = 0; k < nwTokens.Count(); ++k) {
+        if (nwTokens[k] == gat) continue;
+        deNW->P.Add(nwTokenSprekers[k]);
+        deNW->T.Add(nwTokens[k]);
+    }
+    zonderStreepjes(); // reads every time before anything is written: a bad one loses nothing
+    nwToepassen();
+    bewaarTurn();
+    vulNeedlemanGrid(); // after storing, which writes its own columns into the grid
+    deNW->alignedH.Clear();
+    deNW->alignedT.Clear();
+    pbVoortgang->setValue(deCXMLfile->turnNum + 1);
+}
+
+QString TformVelmora::regelsPerSpreker(const QString& s) {
+    QString t = maakTekstSchoon(s);
+    for (qsizetype i = t.size() - 1; i >= 1; --i)
+        if (t[i] == u'[') t.insert(i, u'\r');
+    return tekst::trim(t);
+}
+
+// A tag ends the word it is glued to and the blank after it is skipped, so every word of the text is
+// one token whole, as storing the turn splits it; a "[" that no "]" follows is part of its word.
+std::int32_t TformVelmora::splitsWoorden(const QString& x) {
+    const QString s = tekst::trim(x) + u' ';
+    if (haalHuidigeTurn()) {
+        const std::int32_t i = deCXMLfile->turnNum;
+        const IXMLTurn bron = i > 0 ? deCXMLfile->deDialoog.Get_Turn(i - 1) : deCXMLfile->deTurn;
+        const IXMLWordList woorden = bron.Get_Transcription().Get_Word();
+        if (woorden.GetCount() > 0)
+            defSpr = woorden.Get_Item(i > 0 ? woorden.GetCount() - 1 : 0).Get_Speaker();
+        else if (i == 0)
+            defSpr.clear();
+    }
+    QString spreker = defSpr, token;
+    nwTokens.Clear();
+    nwTokenSprekers.Clear();
+    const auto eindToken = [&] {
+        nwTokenSprekers.Add(spreker);
+        nwTokens.Add(tekst::trim(token));
+        token.clear();
+    };
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const qsizetype sluit = s[i] == u'[' ? s.indexOf(u']', i) : -1;
+        if (sluit >= 0) {
+            if (!token.isEmpty()) eindToken();
+            spreker = s.mid(i + 1, sluit - i - 1);
+            i = s[sluit + 1] == u' ' ? sluit + 1 : sluit;
+        } else if (s[i] == u' ') {
+            eindToken();
+        } else if (s[i] != u'\r' && s[i] != u'\n') {
+            token += s[i];
+        }
+    }
+    return nwTokens.Count() > 0 && nwTokens.Count() == nwTokenSprekers.Count() ? nwTokens.Count() : -1;
+}
+
+void TformVelmora::zonderStreepjes() {
+    deNW->H.Clear();
+    nwHerkenningTijden.clear();
+    const IXMLWordList woorden = deCXMLfile->deTurn.Get_Recognition().Get_Word();
+    for (int i = 0; i < woorden.GetCount(); ++i) {
+        const IXMLWord woord = woorden.Get_Item(i);
+        const QString t = tekst::trim(woord.Get_Text());
+        if (isGatWoord(t)) continue;
+        deNW->H.Add(t);
+        nwHerkenningTijden.append({woord.Get_StartMs(), woord.Get_EndMs()});
+    }
+    meHerkenning->setPlainText(deNW->H.items().join(u' '));
+}
+
+// A position where the recognition has a gap takes the times of the last recognition token before it.
+void TformVelmora::nwToepassen() {
+    TNeedlemanWunsch& nw = *deNW;
+    nw.alignedH.Clear();
+    nw.alignedT.Clear();
+    nw.nwNeedlemanWunsch(nw.H, nw.T, nw.alignedH, nw.alignedT);
+    nwPositieTijden.clear();
+    int r = -1;
+    for (int k = 0; k < nw.alignedT.Count(); ++k) {
+        if (nw.alignedT[k] == gat) {
+            const QString vorige = k == 0 ? QString() : nw.P[k - 1];
+            nw.P.Insert(k, vorige);
+        }
+        if (nw.alignedH[k] != gat) ++r;
+        nwPositieTijden.append(r < 0 ? NwTijd{} : nwHerkenningTijden[r]);
+    }
+    nwSchrijfWoorden();
+}
+
+// One word per token of the text, in text order, with the times of its aligned position. Recognition
+// tokens that face a gap get no word, and a "_" in the text (left out of the alignment) takes the times
+// of the word before it: storing then gives these words the text's words one to one, so every word
+// keeps the times of its own position.
+void TformVelmora::nwSchrijfWoorden() {
+    const TNeedlemanWunsch& nw = *deNW;
+    const IXMLWordList woorden = deCXMLfile->deTurn.Get_Transcription().Get_Word();
+    woorden.Clear();
+    NwTijd tijd;
+    int k = 0; // the aligned position after the last token of deNW->T written
+    for (int t = 0; t < nwTokens.Count(); ++t) {
+        if (nwTokens[t] != gat) {
+            while (nw.alignedT[k] == gat)
+                ++k;
+            tijd = nwPositieTijden[k++];
+        }
+        nwWoord = woorden.Add();
+        nwWoord.Set_Nr(k);
+        nwWoord.Set_StartMs(tijd.start);
+        nwWoord.Set_EndMs(tijd.eind);
+        nwWoord.Set_Prob(1);
+        nwWoord.Set_Prefix(QString());
+        nwWoord.Set_Postfix(QString());
+        nwWoord.Set_Non_verbal(QString());
+        nwWoord.Set_Speaker(nwTokenSprekers[t]);
+        nwWoord.Set_Text(nwTokens[t]);
+    }
+}
+
+void TformVelmora::vulNeedlemanGrid() {
+    const TNeedlemanWunsch& nw = *deNW;
+    sgNeedleman->clearContents();
+    sgNeedleman->setRowCount(nw.alignedT.Count());
+    for (int k = 0; k < nw.alignedT.Count(); ++k) {
+        const QString &h = nw.alignedH[k], &t = nw.alignedT[k];
+        const int afstand = tekst::compareText(TNeedlemanWunsch::nwPulito(h), TNeedlemanWunsch::nwPulito(t));
+        const QStringList cellen{QString::number(k + 1),
+                                 h,
+                                 t,
+                                 QString::number(afstand),
+                                 QString::number(nwPositieTijden[k].start),
+                                 QString::number(nwPositieTijden[k].eind),
+                                 nw.P[k]};
+        for (int kolom = 0; kolom < cellen.size(); ++kolom)
+            sgNeedleman->setItem(k, kolom, new QTableWidgetItem(cellen[kolom]));
+    }
 }

@@ -1,0 +1,373 @@
+#include "mainVelmora.h"
+
+#include "defTekst.h"
+#include "editorTestSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QString streep(36, u'-');
+
+struct Beurt {
+    QString herkenning;   // recognition words; word k lasts from 100·k to 100·(k + 1) ms
+    QString transcriptie; // transcription utterance
+};
+
+// A conversation document of these turns, without transcription words.
+QString schrijfBeurten(const QString& pad, const QList<Beurt>& beurten) {
+    TCXMLfile doc;
+    doc.maakCXMLfile(pad);
+    for (const Beurt& b : beurten) {
+        doc.maakTurn();
+        doc.deTurn.Set_StartTime(0);
+        doc.deTurn.Set_EndTime(1000);
+        const QStringList woorden = tekst::splitAtBlanks(b.herkenning);
+        for (int k = 0; k < woorden.size(); ++k) {
+            const IXMLWord w = doc.deTurn.Get_Recognition().Get_Word().Add();
+            w.Set_Nr(k + 1);
+            w.Set_StartMs(100 * k);
+            w.Set_EndMs(100 * (k + 1));
+            w.Set_Prob(90);
+            w.Set_Text(woorden[k]);
+        }
+        doc.deTurn.Get_Recognition().Set_Utterance(b.herkenning);
+        doc.deTurn.Get_Transcription().Set_Utterance(b.transcriptie);
+    }
+    doc.schrijfCXMLfile(pad);
+    return pad;
+}
+
+IXMLTurn turn(const Editor& e, int i) {
+    return e->deCXMLfile->deDialoog.Get_Turn(i);
+}
+
+// The transcription words of a turn as "text start-end".
+QStringList woordenVan(const IXMLTurn& t) {
+    QStringList uit;
+    const IXMLWordList woorden = t.Get_Transcription().Get_Word();
+    for (int i = 0; i < woorden.GetCount(); ++i) {
+        const IXMLWord w = woorden.Get_Item(i);
+        uit << QStringLiteral("%1 %2-%3").arg(w.Get_Text()).arg(w.Get_StartMs()).arg(w.Get_EndMs());
+    }
+    return uit;
+}
+
+// Rows of sgNeedleman as "Herkenning|Transcriptie|Distance|Start|End|Speaker", with the distance
+// written "0" or "x" (its non-zero value is free).
+QStringList rijenVan(const QTableWidget* grid) {
+    QStringList uit;
+    const auto cel = [grid](int r, int c) { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); };
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (cel(r, 0) != QString::number(r + 1)) uit << QStringLiteral("row number %1 wrong").arg(r);
+        uit << QStringList{cel(r, 1),
+                           cel(r, 2),
+                           cel(r, 3) == u'0' ? QStringLiteral("0") : QStringLiteral("x"),
+                           cel(r, 4),
+                           cel(r, 5),
+                           cel(r, 6)}
+                   .join(u'|');
+    }
+    return uit;
+}
+
+} // namespace
+
+class mainVelmoraAlignTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> home;
+
+    QString document(const QList<Beurt>& beurten, const char* naam = "talk.xml") const {
+        return schrijfBeurten(home->filePath(QString::fromLatin1(naam)), beurten);
+    }
+    // An editor on the document whose pause only counts; the run then takes no time.
+    void open(Editor& e, const QList<Beurt>& beurten, int* pauzes = nullptr) const {
+        e.open(document(beurten));
+        e->nwPauze = [pauzes](int ms) {
+            QCOMPARE(ms, 100);
+            if (pauzes) ++*pauzes;
+        };
+    }
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", home->path().toUtf8());
+    }
+
+    void speakerLines_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("regels");
+        QTest::newRow("a line per tag after the first") << "[A] a [B] b [C]"
+                                                        << "[A] a \r[B] b \r[C]";
+        QTest::newRow("cleaned first") << " \ta\n\nb  [X]c "
+                                       << "a b \r[X]c";
+        QTest::newRow("no tag") << "a b"
+                                << "a b";
+    }
+    void speakerLines() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, regels);
+        QCOMPARE(TformVelmora::regelsPerSpreker(tekst), regels);
+    }
+
+    // Tokens of a turn's text with the speaker of each; the previous turn's last word carries its
+    // speaker in, and for the first turn its own first word does.
+    void tokensAndSpeakers_data() {
+        QTest::addColumn<int>("beurt");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("tokens");
+        QTest::addColumn<QStringList>("sprekers");
+        const QString ann = QStringLiteral("SP_1 - Ann"), bob = QStringLiteral("SP_2 - Bob");
+        QTest::newRow("tag on its own line")
+            << 1 << "[SP_1 - Ann]\nHello there" << QStringList{"Hello", "there"} << QStringList{ann, ann};
+        QTest::newRow("no tag: the carried speaker")
+            << 1 << "Hello there" << QStringList{"Hello", "there"} << QStringList{bob, bob};
+        QTest::newRow("first turn: its own first word")
+            << 0 << "Hello" << QStringList{"Hello"} << QStringList{bob};
+        QTest::newRow("tag glued before a word keeps the word whole")
+            << 1 << "[SP_1]Hello there" << QStringList{"Hello", "there"} << QStringList{"SP_1", "SP_1"};
+        QTest::newRow("tag glued after a word ends it")
+            << 1 << "there[SP_1 - Ann] Hi" << QStringList{"there", "Hi"} << QStringList{bob, ann};
+        QTest::newRow("tag at the end") << 1 << "hello [SP_1]" << QStringList{"hello"} << QStringList{bob};
+        QTest::newRow("two tags in a row") << 1 << "[A] [B] x" << QStringList{"x"} << QStringList{"B"};
+        QTest::newRow("bracket that does not close")
+            << 1 << "a [b c" << QStringList{"a", "[b", "c"} << QStringList{bob, bob, bob};
+        QTest::newRow("empty text: one empty token") << 1 << "" << QStringList{""} << QStringList{bob};
+        QTest::newRow("only a tag: no token") << 1 << "[SP_1]" << QStringList{} << QStringList{};
+    }
+    void tokensAndSpeakers() {
+        QFETCH(int, beurt);
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, tokens);
+        QFETCH(QStringList, sprekers);
+        Editor e;
+        open(e, {{"a", "a"}, {"b", "b"}});
+        const IXMLWord w = turn(e, 0).Get_Transcription().Get_Word().Add();
+        w.Set_Speaker(QStringLiteral("SP_2 - Bob"));
+        e->deCXMLfile->turnNum = beurt;
+        const int aantal = e->splitsWoorden(TformVelmora::regelsPerSpreker(tekst));
+        QCOMPARE(aantal, tokens.isEmpty() ? -1 : int(tokens.size()));
+        QCOMPARE(e->nwTokens.items(), tokens);
+        QCOMPARE(e->nwTokenSprekers.items(), sprekers);
+    }
+
+    // One turn aligned by "Store Transcription Utterance": the words stored with the times they face,
+    // and the grid showing the alignment position by position.
+    void storeUtteranceAligns_data() {
+        QTest::addColumn<QString>("herkenning");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QStringList>("woorden");
+        QTest::addColumn<QStringList>("rijen");
+        QTest::newRow("a word more: the time before the gap")
+            << "we go home"
+            << "we go now home" << QStringList{"we 0-100", "go 100-200", "now 100-200", "home 200-300"}
+            << QStringList{"we|we|0|0|100|", "go|go|0|100|200|", "_|now|x|100|200|", "home|home|0|200|300|"};
+        QTest::newRow("a word less: no word takes another's time")
+            << "uh we go"
+            << "we go" << QStringList{"we 100-200", "go 200-300"}
+            << QStringList{"uh|_|x|0|100|", "we|we|0|100|200|", "go|go|0|200|300|"};
+        QTest::newRow("a word less in the middle")
+            << "we uh go"
+            << "we go" << QStringList{"we 0-100", "go 200-300"}
+            << QStringList{"we|we|0|0|100|", "uh|_|x|100|200|", "go|go|0|200|300|"};
+        QTest::newRow("gap words in the recognition are skipped")
+            << "we - _ go"
+            << "we go" << QStringList{"we 0-100", "go 300-400"}
+            << QStringList{"we|we|0|0|100|", "go|go|0|300|400|"};
+        QTest::newRow("case and punctuation do not count")
+            << "Hello, World!"
+            << "hello world" << QStringList{"hello 0-100", "world 100-200"}
+            << QStringList{"Hello,|hello|0|0|100|", "World!|world|0|100|200|"};
+        QTest::newRow("a \"_\" in the text keeps the time before it")
+            << "we go"
+            << "we _ go" << QStringList{"we 0-100", "_ 0-100", "go 100-200"}
+            << QStringList{"we|we|0|0|100|", "go|go|0|100|200|"};
+        QTest::newRow("speakers carried to the tokens")
+            << "ja hallo"
+            << "ja [SP_1] hallo" << QStringList{"ja 0-100", "hallo 100-200"}
+            << QStringList{"ja|ja|0|0|100|", "hallo|hallo|0|100|200|SP_1"};
+        QTest::newRow("empty text takes the recognition")
+            << "a b"
+            << " " << QStringList{"a 0-100", "b 100-200"} << QStringList{"a|a|0|0|100|", "b|b|0|100|200|"};
+        QTest::newRow("no words at all") << ""
+                                         << "" << QStringList{" 0-0"} << QStringList{"_||x|0|0|"};
+        QTest::newRow("recognition words only: nothing to face them")
+            << "a b"
+            << "[SP_1]" << QStringList{" 0-0"} << QStringList{"a|_|x|0|100|", "b|_|x|100|200|"};
+    }
+    void storeUtteranceAligns() {
+        QFETCH(QString, herkenning);
+        QFETCH(QString, memo);
+        QFETCH(QStringList, woorden);
+        QFETCH(QStringList, rijen);
+        Editor e;
+        open(e, {{herkenning, "old text"}});
+        e->meTranscriptie->setPlainText(memo);
+        e->btStoreUt->click();
+        QCOMPARE(woordenVan(turn(e, 0)), woorden);
+        const IXMLWordList lijst = turn(e, 0).Get_Transcription().Get_Word();
+        for (int i = 0; i < lijst.GetCount(); ++i)
+            QCOMPARE(lijst.Get_Item(i).Get_Nr(), i);
+        QCOMPARE(rijenVan(e->sgNeedleman), rijen);
+        QVERIFY(e->isModified);
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // The run over all turns: the log lines, every turn aligned and stored, the window on turn 0.
+    void runOverAllTurns() {
+        Editor e;
+        int pauzes = 0;
+        open(e, {{"good morning all", "good morning"}, {"how are you", "how are you"}, {"", "[SP_1] fine"}},
+             &pauzes);
+        e->btNext->click();
+        e->meTranscriptie->setPlainText(QStringLiteral("how are you today")); // typed, not yet stored
+        e->isModified = false;
+        e->miNeedleman->trigger();
+        QCOMPARE(pauzes, 3);
+        QCOMPARE(e->meComments->toPlainText().split(u'\n'),
+                 (QStringList{streep, "Run Needleman-Wunsch over 3 turns", streep}));
+        QCOMPARE(woordenVan(turn(e, 0)), (QStringList{"good 0-100", "morning 100-200"}));
+        QCOMPARE(woordenVan(turn(e, 1)),
+                 (QStringList{"how 0-100", "are 100-200", "you 200-300", "today 200-300"}));
+        QCOMPARE(woordenVan(turn(e, 2)), QStringList{"fine 0-0"});
+        QCOMPARE(turn(e, 2).Get_Transcription().Get_Word().Get_Item(0).Get_Speaker(), QStringLiteral("SP_1"));
+        QCOMPARE(turn(e, 1).Get_Transcription().Get_Utterance(), QStringLiteral("how are you today"));
+        QCOMPARE(e->deCXMLfile->turnNum, 0);
+        QCOMPARE(e->laTurnNum->text(), QStringLiteral("0"));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("good morning"));
+        QCOMPARE(e->meHerkenning->toPlainText(), QStringLiteral("good morning all"));
+        QCOMPARE(e->sgNeedleman->rowCount(), 3);
+        QCOMPARE(e->pbVoortgang->maximum(), 3);
+        QCOMPARE(e->pbVoortgang->value(), 1);
+        QCOMPARE(e->tcData->currentWidget(), e->tiComments);
+        QVERIFY(e->isModified);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(turn(e, i).Get_Transcription().Get_Word().Get_Item(0).Get_Prob(), 1);
+        QVERIFY(!e->nwBezig && e->miNeedleman->isEnabled() && e->btStoreUt->isEnabled());
+    }
+
+    // The recognition utterance is rewritten a line per speaker; a turn keeps its transcription tags.
+    void runRewritesTheUtterances() {
+        Editor e;
+        open(e, {{"a  b [X] c", "[SP_1] a [SP_2] b"}});
+        e->miNeedleman->trigger();
+        QCOMPARE(turn(e, 0).Get_Recognition().Get_Utterance(), QStringLiteral("a b \r[X] c"));
+        QCOMPARE(turn(e, 0).Get_Transcription().Get_Utterance(), QStringLiteral("[SP_1] a\n[SP_2] b"));
+    }
+
+    // Neither command starts inside a running alignment: both are off and ignored until it ends.
+    void runDoesNotReenter() {
+        Editor e;
+        int pauzes = 0;
+        open(e, {{"a", "a"}, {"b", "b"}});
+        e->nwPauze = [&](int) {
+            ++pauzes;
+            QVERIFY(!e->miNeedleman->isEnabled() && !e->btStoreUt->isEnabled());
+            e->miNeedlemanClick();
+            e->btStoreUtClick();
+        };
+        e->miNeedleman->trigger();
+        QCOMPARE(pauzes, 2);
+        QCOMPARE(e->meComments->toPlainText().count(QStringLiteral("Run Needleman-Wunsch")), 1);
+        QVERIFY(e->miNeedleman->isEnabled() && e->btStoreUt->isEnabled());
+    }
+
+    // Closing the window during a pause ends the run there; the document object is gone.
+    void windowClosedDuringTheRun() {
+        Editor e;
+        int pauzes = 0;
+        open(e, {{"a", "a"}, {"b", "b"}, {"c", "c"}});
+        e->cbAutoSave->setChecked(false);
+        e.dialogs->yesNoAnswers << false;
+        e->nwPauze = [&](int) {
+            if (++pauzes == 1) e->close();
+        };
+        e->miNeedleman->trigger();
+        QCOMPARE(pauzes, 1);
+        QVERIFY(!e->deCXMLfile && !e->deNW);
+        QCOMPARE(e.dialogs->questions.size(), 1); // the exit asked about the aligned turn
+        QCOMPARE(e->meComments->toPlainText().split(u'\n'),
+                 (QStringList{streep, "Run Needleman-Wunsch over 3 turns"}));
+        QVERIFY(!e->nwBezig);
+    }
+
+    // Another document opened during a pause ends the run: nothing is written into the new one.
+    void documentReplacedDuringTheRun() {
+        Editor e;
+        open(e, {{"a", "a"}, {"b", "b"}});
+        const QString ander = document({{"x y", "x y"}, {"z", "z"}}, "other.xml");
+        const IXMLTurn oudeTweede = turn(e, 1);
+        e.dialogs->yesNoAnswers << false; // do not save the aligned first turn
+        int pauzes = 0;
+        e->nwPauze = [&](int) {
+            if (++pauzes == 1) e.open(ander);
+        };
+        e->miNeedleman->trigger();
+        QCOMPARE(pauzes, 1);
+        QCOMPARE(e->fnXML, ander);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(turn(e, i).Get_Transcription().Get_Word().GetCount(), 0);
+        QCOMPARE(oudeTweede.Get_Transcription().Get_Word().GetCount(), 0);
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("x y"));
+        QVERIFY(e->meComments->toPlainText().isEmpty());
+        QVERIFY(e->miNeedleman->isEnabled());
+    }
+
+    // A recognition time that cannot be read ends the command with its message before the turn's
+    // words are touched.
+    void unreadableRecognitionTimeLosesNothing() {
+        Editor e;
+        open(e, {{"a b", "a b"}});
+        const IXMLWordList woorden = turn(e, 0).Get_Transcription().Get_Word();
+        const IXMLWord oud = woorden.Add();
+        oud.Set_StartMs(700);
+        oud.Set_Text(QStringLiteral("a"));
+        turn(e, 0).Get_Recognition().Get_Word().Get_Item(1).setAttributeText("endMs", QStringLiteral("x"));
+        e->btStoreUt->click();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QCOMPARE(woorden.GetCount(), 1);
+        QCOMPARE(woorden.Get_Item(0).Get_StartMs(), 700);
+        QVERIFY(!e->nwBezig && e->btStoreUt->isEnabled());
+    }
+
+    void documentWithoutTurns() {
+        Editor e;
+        int pauzes = 0;
+        open(e, {}, &pauzes);
+        e->miNeedleman->trigger();
+        QCOMPARE(pauzes, 0);
+        QCOMPARE(e->meComments->toPlainText().split(u'\n'),
+                 (QStringList{streep, "Run Needleman-Wunsch over 0 turns", streep}));
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    void commandNeedsADocument() {
+        Editor e;
+        QVERIFY(!e->miNeedleman->isEnabled());
+        e->miNeedlemanClick();
+        e->btStoreUtClick();
+        QVERIFY(e->meComments->toPlainText().isEmpty());
+    }
+
+    // The pause of the running editor keeps handling the window's messages.
+    void pauseHandlesMessages() {
+        bool afgehandeld = false;
+        QTimer::singleShot(0, [&] { afgehandeld = true; });
+        TformVelmora::wachtMetBerichten(20);
+        QVERIFY(afgehandeld);
+    }
+};
+
+QTEST_MAIN(mainVelmoraAlignTest)
+#include "mainVelmora_align_test.moc"
