@@ -5,21 +5,12 @@
 // errors. Usage: node karaokeExport_page.js <page.html>. Exit code 0 when the page could be read.
 'use strict';
 
-const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { chromium } = require(path.join(__dirname, '..', '..', 'tools', 'node_modules', 'playwright-core'));
+const { withBrowser } = require(path.join(__dirname, '..', 'formats', 'headlessChromium'));
 
 async function main() {
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
-    const context = await chromium.launchPersistentContext(profile, {
-        executablePath: '/usr/bin/chromium',
-        headless: true,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    });
-    try {
+    await withBrowser(async (context) => {
         const page = await context.newPage();
         const errors = [];
         page.on('pageerror', (e) => errors.push(String(e)));
@@ -39,10 +30,7 @@ async function main() {
         });
         body.errors = errors;
         console.log(JSON.stringify(body));
-    } finally {
-        await context.close();
-        fs.rmSync(profile, { recursive: true, force: true });
-    }
+    });
 }
 
 setTimeout(() => { console.error('timed out'); process.exit(2); }, 100000).unref();
