@@ -195,6 +195,7 @@ bool TformVelmora::eventFilter(QObject* watched, QEvent* event) {
 void TformVelmora::FormCreate() {
     QLocale::setDefault(QLocale::c()); // "." decimal and "," thousands separator whatever the user's locale
     std::setlocale(LC_NUMERIC, "C");
+    deSRTs = std::make_unique<TleesSRTs>();
     deCXMLfile = std::make_unique<TCXMLfile>();
     deCXMLfile->toonMelding = [this](const QString& tekst) { dialogs_->showMessage(tekst); };
     deNW = std::make_unique<TNeedlemanWunsch>();
@@ -423,6 +424,7 @@ bool TformVelmora::afsluiten() {
     }
     deNW.reset();
     deCXMLfile.reset();
+    deSRTs.reset();
     afgesloten = true;
     return true;
 }

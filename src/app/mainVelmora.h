@@ -9,6 +9,7 @@
 #include "mediaPlayer.h"
 #include "obCXML.h"
 #include "obNeedlemanWunsch.h"
+#include "uLeesSRTVTTs.h"
 
 #include <QMainWindow>
 
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -335,13 +337,40 @@ private: // mainVelmora_align.cpp
 
 public:
     // --- mainVelmora_exports.cpp: exports
+    // One word of the karaoke page: its text, start in seconds ("1.234"), confidence text, speaker.
+    struct THTMLWoord {
+        QString deTekst, st, sc, spk;
+    };
+    using THTMLWoorden = std::vector<THTMLWoord>;
+    THTMLWoord eenHTMLWoord;
+    THTMLWoorden deHTMLWoorden;
+    std::unique_ptr<TleesSRTs> deSRTs; // the one subtitle cue list; created at start, freed on exit
     void miExportSRTClick();
     void miExportHTMLClick();
     void miExportTextClick();
     void miExportWordClick();
     void miExportAllClick();
     void sbSaveHTMLClick();
+    // The text with "Speaker: " put into every known speaker tag ([SP_1 - Ann] gives [Speaker: SP_1 - Ann]).
+    QString markeerSprekers(const QString& s) const;
+    static QString sprekerNaam(const QString& label); // "SP_1 - Ann Smith" gives "Ann Smith"
 
+private: // mainVelmora_exports.cpp
+    void maakSRTRecords();
+    void schrijfSRTVTT();
+    void maakHTMLWoorden();
+    void schrijfHTML();
+    QString karaokeMedium(const QString& fnPagina); // the media text of the page's tail
+    void maakTekstRegels();
+    void maakWordTekst();
+    void schrijfWord();
+    std::int64_t leesWoordStart(const IXMLWord& woord, int i, int j);
+    bool documentVoorExport();
+    void bewaarVoorExport();
+    void resultatenMap(const QString& fn);
+    QString vraagExportNaam(const QString& fn, int filterIndex, const QString& naam, const QString& ext);
+
+public:
     // --- mainVelmora_labels.cpp: speaker labels, tags and menus
     void miZoekVervangSprekerClick();
     void maakSprekersMenus();

@@ -1,20 +1,406 @@
-// Exports: SRT and WebVTT, karaoke page, text and word-processor transcripts.
+// Exports: SRT and WebVTT, the karaoke page, the text and word-processor transcripts, all four at once
+// into one folder, and saving the page memo as it stands.
 #include "mainVelmora.h"
 
-void TformVelmora::miExportSRTClick() {
+#include "defKaraoke.h"
+#include "defVelmoraSetting.h"
+#include "defWaves.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+namespace {
+
+const QString gatToken = QStringLiteral("_"); // gap word of the window's alignment run: no word of the text
+
+// Seconds with three decimals, straight from the whole milliseconds: 1234 gives "1.234".
+QString seconden(std::int64_t ms) {
+    const std::uint64_t m = ms < 0 ? 0 - static_cast<std::uint64_t>(ms) : static_cast<std::uint64_t>(ms);
+    return (ms < 0 ? QStringLiteral("-") : QString()) + QString::number(m / 1000) + u'.' +
+           tekst::zeroPad(std::int64_t(m % 1000), 3);
 }
+
+void toonRegels(QPlainTextEdit* memo, const QStringList& regels) {
+    memo->setPlainText(regels.join(u'\n'));
+}
+
+QStringList regelsVan(const QPlainTextEdit* memo) {
+    return tekst::splitLines(memo->toPlainText());
+}
+
+QString bestandsnaam(const QString& fn) {
+    return QFileInfo(fn).fileName();
+}
+
+// A line of the text transcript tidied: blanks after ellipses and punctuation, drawn-out "mmm" shortened.
+QString schoonTekstRegel(QString s) {
+    static const std::pair<QString, QString> vervangingen[] = {
+        {QStringLiteral("\n "), QStringLiteral("\n")},
+        {QStringLiteral("\u2026"), QStringLiteral("\u2026 ")},
+        {QStringLiteral("  "), QStringLiteral(" ")},
+        {QStringLiteral("\u2026 ."), QStringLiteral("\u2026 ")},
+        {QStringLiteral("mmmm"), QStringLiteral("mm")},
+        {QStringLiteral("mmm"), QStringLiteral("mm")},
+        {QStringLiteral(" ,"), QStringLiteral(", ")},
+        {QStringLiteral(" ."), QStringLiteral(". ")}};
+    for (const auto& [van, naar] : vervangingen)
+        s.replace(van, naar);
+    while (s.contains(QLatin1String("  ")))
+        s.replace(QLatin1String("  "), QLatin1String(" "));
+    return tekst::trim(s);
+}
+
+// The body of the karaoke page: a heading, a heading per change of speaker and a span per word. Word
+// texts and speakers are escaped, so a transcript cannot put markup into the page.
+QStringList karaokeLichaam(const QString& titel, const TformVelmora::THTMLWoorden& woorden) {
+    const KaraokeAttribuut alinea{"class", QStringLiteral("transcript")};
+    QStringList regels{QStringLiteral("<body>"),
+                       karaokeTag(2, "div",
+                                  {{"id", QStringLiteral("transcript")},
+                                   {"style", QStringLiteral("max-height:500px; overflow-y: scroll;")}}),
+                       QStringLiteral("    <h1> ") + karaokeHTML(titel, false) + QStringLiteral(" </h1>"),
+                       karaokeTag(4, "p", {alinea})};
+    QString spreker;
+    for (const TformVelmora::THTMLWoord& w : woorden) {
+        // Compared trimmed, as it is kept: a label with blanks around it would head every word again.
+        const QString spk = tekst::trim(w.spk);
+        if (!spk.isEmpty() && spk != spreker) {
+            spreker = spk;
+            regels << QStringLiteral("</p>")
+                   << QStringLiteral("<h2>") + karaokeHTML(spreker, false) + QStringLiteral("</h2>")
+                   << karaokeTag(0, "p", {alinea});
+        }
+        const QString woord = tekst::trim(w.deTekst);
+        if (woord.isEmpty()) continue;
+        regels << karaokeTag(5, "span",
+                             {{"class", QStringLiteral("player conf10")},
+                              {"conf", QString(w.sc).replace(u',', u'.')},
+                              {"timestamp", QString(w.st).replace(u',', u'.')}}) +
+                      karaokeHTML(woord, false) + QStringLiteral("</span>");
+    }
+    regels << QStringLiteral("    </p>") << QStringLiteral("   </div>");
+    return regels;
+}
+
+} // namespace
+
+// The exports write the open document; without one the user is told so.
+bool TformVelmora::documentVoorExport() {
+    if (!cxmlGeladen)
+        dialogs_->showMessage(QStringLiteral("There is no transcript to export: open or import one first."));
+    return cxmlGeladen;
+}
+
+// Typed edits of the shown turn go into the document first, so an export holds what the user sees.
+void TformVelmora::bewaarVoorExport() {
+    if (isModified) bewaarTurn();
+}
+
+void TformVelmora::resultatenMap(const QString& fn) {
+    saveDir = metScheiding(QFileInfo(fn).absolutePath());
+    saveDirOud = saveDir;
+    saveDir += QStringLiteral("Results");
+    if (!QFileInfo::exists(saveDir)) QDir().mkdir(saveDir);
+}
+
+// The save dialog of a single export, proposing `naam` in the folder "Results" beside `fn`; afterwards
+// both dialogs open in `fn`'s folder again. The chosen file, or empty when the user cancelled.
+QString TformVelmora::vraagExportNaam(const QString& fn, int filterIndex, const QString& naam,
+                                      const QString& ext) {
+    resultatenMap(fn);
+    const auto herstel =
+        qScopeGuard([this] { SaveDialoog.initialDir = OpenDialoog.initialDir = saveDirOud; });
+    SaveDialoog.filterIndex = filterIndex;
+    SaveDialoog.initialDir = saveDir;
+    SaveDialoog.fileName = naam;
+    SaveDialoog.defaultExt = ext;
+    return dialogs_->saveFile(SaveDialoog) ? SaveDialoog.fileName : QString();
+}
+
+// --- SRT and WebVTT
+
+void TformVelmora::miExportSRTClick() {
+    if (!documentVoorExport()) return;
+    bewaarVoorExport();
+    maakSRTRecords();
+    schrijfSRTVTT();
+}
+
+void TformVelmora::maakSRTRecords() {
+    const IXMLDialogue dialoog = deCXMLfile->deDialoog;
+    const int n = dialoog.GetCount();
+    const bool sprekers = cbShowSpeakers->isChecked();
+    deSRTs->deRegels.Clear();
+    deSRTs->maakRecords(n);
+    for (int i = 0; i < n; ++i) {
+        const IXMLTurn turn = dialoog.Get_Turn(i);
+        eenCue = TCue{i + 1, turn.Get_StartTime(), turn.Get_EndTime(),
+                      turn.Get_Transcription().Get_Utterance(), sprekers ? turn.Get_SpeakerId() : QString()};
+        deSRTs->Cues[size_t(i)] = eenCue;
+    }
+    if (sprekers) deSRTs->herschrijfSprekers();
+    deSRTs->maakMooi();
+    deSRTs->schrijfSRTResultaat();
+}
+
+void TformVelmora::schrijfSRTVTT() {
+    const QString document = deCXMLfile->cxmlFilenaam;
+    auto schrijfSRT = [this] {
+        deSRTs->fileNaam = fnSRT;
+        deSRTs->schrijfBestand();
+        toonRegels(meNewSRT, tekst::readLines(fnSRT));
+    };
+    if (!toonOpslag) {
+        resultatenMap(document);
+        fnSRT = settingResultDir + tekst::changeFileExt(bestandsnaam(fnXML), QStringLiteral(".srt"));
+        schrijfSRT();
+        return;
+    }
+    fnSRT = vraagExportNaam(document, 2, tekst::changeFileExt(bestandsnaam(document), QStringLiteral(".srt")),
+                            QStringLiteral(".srt"));
+    if (fnSRT.isEmpty()) return;
+    schrijfSRT();
+    laXMLfile->setText(QStringLiteral("SRT-file saved as: ") + bestandsnaam(fnSRT));
+    if (!QFileInfo::exists(fnSRT)) return;
+    // The WebVTT file is made from the SRT file just written, so both show the same cues.
+    deSRTs->fileNaam = fnSRT;
+    deSRTs->leesBestand();
+    deSRTs->maakMooi();
+    deSRTs->schrijfVTTResultaat();
+    fnVTT = tekst::changeFileExt(fnSRT, QStringLiteral(".vtt"));
+    deSRTs->fileNaam = fnVTT;
+    deSRTs->schrijfBestand();
+    laXMLfile->setText(QStringLiteral("VTT-file saved as: ") + bestandsnaam(fnVTT));
+}
+
+// --- Karaoke page
 
 void TformVelmora::miExportHTMLClick() {
+    if (!documentVoorExport()) return;
+    bewaarVoorExport();
+    maakHTMLWoorden();
+    schrijfHTML();
 }
 
-void TformVelmora::miExportTextClick() {
+void TformVelmora::maakHTMLWoorden() {
+    const IXMLDialogue dialoog = deCXMLfile->deDialoog;
+    deSRTs->deRegels.Clear();
+    aantalWoorden = 0;
+    for (int i = 0; i < dialoog.GetCount(); ++i)
+        aantalWoorden += dialoog.Get_Turn(i).Get_Transcription().Get_Word().GetCount();
+    deHTMLWoorden.clear();
+    deHTMLWoorden.reserve(size_t(aantalWoorden));
+    for (int i = 0; i < dialoog.GetCount(); ++i) {
+        const IXMLWordList woorden = dialoog.Get_Turn(i).Get_Transcription().Get_Word();
+        for (int j = 0; j < woorden.GetCount(); ++j) {
+            const IXMLWord woord = woorden.Get_Item(j);
+            if (woord.Get_Text() == gatToken) continue;
+            eenHTMLWoord = {woord.Get_Text(), seconden(woord.Get_StartMs()), QStringLiteral("0.00"),
+                            woord.Get_Speaker()};
+            deHTMLWoorden.push_back(eenHTMLWoord);
+        }
+    }
 }
 
-void TformVelmora::miExportWordClick() {
+void TformVelmora::schrijfHTML() {
+    const QString document = deCXMLfile->cxmlFilenaam;
+    if (toonOpslag) {
+        fnHTML = vraagExportNaam(document, 4,
+                                 tekst::changeFileExt(bestandsnaam(document), QStringLiteral(".html")),
+                                 QStringLiteral(".html"));
+        if (fnHTML.isEmpty()) return;
+    } else {
+        fnHTML = settingResultDir + tekst::changeFileExt(bestandsnaam(fnXML), QStringLiteral(".html"));
+    }
+    const QString naam = bestandsnaam(fnHTML);
+    QStringList pagina = maakKaraokeKop(QStringLiteral("Karaoke: ") + naam, QStringLiteral("0.3"));
+    pagina << karaokeLichaam(tekst::trim(naam.left(std::max<qsizetype>(naam.size() - 5, 0))), deHTMLWoorden);
+    pagina << maakKaraokeStaart(karaokeMedium(fnHTML));
+    toonRegels(meNewHTML, pagina);
+    tekst::writeLines(fnHTML, regelsVan(meNewHTML));
 }
 
-void TformVelmora::miExportAllClick() {
+// The page's player finds the media file by its bare name beside the page. When it is not there, a
+// single export asks for it (a chosen file becomes a file URL) and "All-files" keeps fnAV as it is.
+QString TformVelmora::karaokeMedium(const QString& fnPagina) {
+    const QString kaal = bestandsnaam(fnAV);
+    if (!kaal.isEmpty() && QFileInfo(QDir(QFileInfo(fnPagina).absolutePath()).filePath(kaal)).isFile())
+        return kaal;
+    if (!toonOpslag) return fnAV;
+    if (!dialogs_->askYesNo(QStringLiteral("The AV-file: ") + kaal +
+                            QStringLiteral(" was not found in the supposed directory. Do you want to add the "
+                                           "AV-file?"))) {
+        fnAV = QStringLiteral("AV-file not found");
+    } else if (dialogs_->openFile(OpenDialoog)) {
+        fnAV = QStringLiteral("file://") + QString(OpenDialoog.fileName).replace(u'\\', u'/');
+        fnAV.replace(u' ', QLatin1String("%20"));
+    }
+    return fnAV;
 }
 
 void TformVelmora::sbSaveHTMLClick() {
+    if (!documentVoorExport()) return;
+    toonOpslag = true;
+    const QString document = deCXMLfile->cxmlFilenaam;
+    fnHTML = tekst::changeFileExt(bestandsnaam(document), QStringLiteral(".html"));
+    const QString gekozen = vraagExportNaam(document, 4, fnHTML, QStringLiteral(".html"));
+    if (gekozen.isEmpty()) return;
+    fnHTML = gekozen;
+    tekst::writeLines(fnHTML, regelsVan(meNewHTML));
+}
+
+// --- Text transcript
+
+void TformVelmora::miExportTextClick() {
+    if (!documentVoorExport()) return;
+    bewaarVoorExport();
+    const QString naam = tekst::changeFileExt(fnXML, QStringLiteral(".txt"));
+    const QString fn = toonOpslag ? vraagExportNaam(naam, 3, bestandsnaam(naam), QStringLiteral(".txt"))
+                                  : settingResultDir + bestandsnaam(naam);
+    if (fn.isEmpty()) return;
+    maakTekstRegels();
+    deText.SaveToFile(fn);
+    deText.Clear();
+    if (!toonOpslag) return;
+    toonRegels(meText, tekst::readLines(fn));
+    toonRegels(meWord, regelsVan(meText));
+    laXMLfile->setText(QStringLiteral("Text-file saved as: ") + bestandsnaam(fn));
+}
+
+void TformVelmora::maakTekstRegels() {
+    const IXMLDialogue dialoog = deCXMLfile->deDialoog;
+    deText.Clear();
+    for (int i = 0; i < dialoog.GetCount(); ++i) {
+        const IXMLTurn turn = dialoog.Get_Turn(i);
+        deUiting = tekst::trim(turn.Get_Transcription().Get_Utterance());
+        if (deUiting.isEmpty()) continue;
+        deText.Add(QStringLiteral("[StartTime: %1 ms]").arg(turn.Get_StartTime()));
+        deUiting = markeerSprekers(deUiting);
+        deText.Add(deUiting);
+        deText.Add(QStringLiteral("[EndTime: %1 ms]").arg(turn.Get_EndTime()));
+    }
+    for (int r = 0; r < deText.Count(); ++r)
+        deText[r] = schoonTekstRegel(deText[r]);
+}
+
+QString TformVelmora::markeerSprekers(const QString& s) const {
+    QString t = s;
+    qsizetype a = t.indexOf(u'[');
+    qsizetype b = a < 0 ? -1 : t.indexOf(u']', a + 1);
+    while (a >= 0 && b > a) {
+        if (deCXMLfile->lijstSprekers.IndexOf(t.mid(a, b - a + 1)) >= 0) {
+            t.insert(a + 1, QStringLiteral("Speaker: "));
+            b += 9;
+        }
+        a = t.indexOf(u'[', b);
+        b = a < 0 ? -1 : t.indexOf(u']', a + 1);
+    }
+    return tekst::trim(t);
+}
+
+// --- Word-processor transcript
+
+void TformVelmora::miExportWordClick() {
+    if (!documentVoorExport()) return;
+    bewaarVoorExport();
+    fnWord = tekst::changeFileExt(fnXML, QStringLiteral("_word.txt"));
+    if (toonOpslag) {
+        // ".txt" also for a name typed without extension, whichever export used the dialog before.
+        fnWord = vraagExportNaam(fnWord, 3, bestandsnaam(fnWord), QStringLiteral(".txt"));
+        if (fnWord.isEmpty()) return;
+    } else {
+        resultatenMap(fnWord);
+        fnWord = settingResultDir + bestandsnaam(fnWord);
+    }
+    schrijfWord();
+    deWord.SaveToFile(fnWord);
+    if (toonOpslag) laWordfile->setText(QStringLiteral("Saved as: ") + fnWord);
+}
+
+void TformVelmora::schrijfWord() {
+    toonRegels(meWord, {QStringLiteral("Interview ") + bestandsnaam(fnWord), QString(),
+                        QStringLiteral("Metadata"), QStringLiteral("[Please add here relevant Metadata]"),
+                        QString(), QStringLiteral("Transcript")});
+    maakWordTekst();
+    deWord.Clear();
+    for (const QString& regel : regelsVan(meWord) + deText.items())
+        deWord.Add(regel);
+    deText.Clear();
+    meComments->setUpdatesEnabled(false);
+    meComments->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    meComments->appendPlainText(QString());
+    meComments->appendPlainText(deWord.items().join(u'\n'));
+    meComments->setUpdatesEnabled(true);
+    toonRegels(meWord, deWord.items());
+    tcData->setCurrentWidget(tiWord);
+}
+
+// A paragraph per speaker under a header line of the speaker's name and start time; every turn ends
+// its paragraph. The last speaker carries over from turn to turn.
+void TformVelmora::maakWordTekst() {
+    const IXMLDialogue dialoog = deCXMLfile->deDialoog;
+    deText.Clear();
+    QString laatste;
+    for (int i = 0; i < dialoog.GetCount(); ++i) {
+        const IXMLWordList woorden = dialoog.Get_Turn(i).Get_Transcription().Get_Word();
+        QString alinea;
+        for (int j = 0; j < woorden.GetCount(); ++j) {
+            const IXMLWord woord = woorden.Get_Item(j);
+            const QString w = woord.Get_Text();
+            if (w == gatToken) continue; // a gap of the alignment run is no word of the transcript
+            const QString p = tekst::trim(woord.Get_Speaker()); // as on the page: one header per speaker
+            if (p.isEmpty() || p == laatste) {
+                alinea = tekst::trim(alinea + u' ' + w);
+                continue;
+            }
+            if (!alinea.isEmpty()) deText.Add(u'\t' + alinea);
+            deText.Add(sprekerNaam(p) + u'\t' + FormatSRTTime(leesWoordStart(woord, i, j)));
+            alinea = tekst::trim(w);
+            laatste = p;
+        }
+        alinea = tekst::trim(alinea);
+        if (!alinea.isEmpty()) deText.Add(u'\t' + alinea);
+    }
+}
+
+// A start time that cannot be read is said, set to 0 in the document and used as 0.
+std::int64_t TformVelmora::leesWoordStart(const IXMLWord& woord, int i, int j) {
+    try {
+        return woord.Get_StartMs();
+    } catch (const std::exception&) {
+        dialogs_->showMessage(QStringLiteral("iets verkeerd op (i,j): (%1,%2)").arg(i).arg(j));
+        woord.Set_StartMs(0);
+        isModified = true;
+        return 0;
+    }
+}
+
+QString TformVelmora::sprekerNaam(const QString& label) {
+    const QString l = tekst::trim(label);
+    if (!l.startsWith(QLatin1String("SP_"))) return l;
+    const qsizetype streep = l.indexOf(u'-');
+    return streep < 0 ? l : tekst::trim(l.mid(streep + 1));
+}
+
+// --- All at once
+
+void TformVelmora::miExportAllClick() {
+    if (!documentVoorExport()) return;
+    QString map;
+    if (!dialogs_->chooseFolder(QStringLiteral("Select the directory to store the results."),
+                                settingResultDir, map))
+        return;
+    settingResultDir = metScheiding(map);
+    toonOpslag = false;
+    const auto terug = qScopeGuard([this] { toonOpslag = true; }); // also when an export fails
+    miExportSRTClick();
+    miExportHTMLClick();
+    miExportTextClick();
+    miExportWordClick();
+    laAVfile->setText(settingResultDir);
 }

@@ -8,31 +8,6 @@ namespace {
 QStringList kopLijst;
 QStringList staartLijst;
 
-// Text put into the page must not be read as markup; inside an attribute value a quote would end it.
-QString html(const QString& s, bool attribute) {
-    QString out = s;
-    out.replace(u'&', QLatin1String("&amp;")).replace(u'<', QLatin1String("&lt;"));
-    out.replace(u'>', QLatin1String("&gt;"));
-    if (attribute) out.replace(u'"', QLatin1String("&quot;"));
-    return out;
-}
-
-struct Attribute {
-    const char* name;
-    QString value;
-    bool bare = false; // written as its name alone
-};
-
-// An opening tag after `blanks` blanks: <element name="value" ...>
-QString tag(int blanks, const char* element, std::initializer_list<Attribute> attributes) {
-    QString line = QString(blanks, u' ') + u'<' + QLatin1String(element);
-    for (const Attribute& a : attributes) {
-        line += u' ' + QLatin1String(a.name);
-        if (!a.bare) line += QLatin1String("=\"") + html(a.value, true) + u'"';
-    }
-    return line + u'>';
-}
-
 // The part of the media text from its last "." after the last path separator; empty when there is none.
 QString extensie(const QString& media) {
     const qsizetype separator = std::max(media.lastIndexOf(u'/'), media.lastIndexOf(u'\\'));
@@ -169,14 +144,31 @@ const char* const paginaScript = R"js(    window.addEventListener("load", functi
 
 } // namespace
 
+QString karaokeHTML(const QString& s, bool attribute) {
+    QString out = s;
+    out.replace(u'&', QLatin1String("&amp;")).replace(u'<', QLatin1String("&lt;"));
+    out.replace(u'>', QLatin1String("&gt;"));
+    if (attribute) out.replace(u'"', QLatin1String("&quot;"));
+    return out;
+}
+
+QString karaokeTag(int blanks, const char* element, std::initializer_list<KaraokeAttribuut> attributes) {
+    QString line = QString(blanks, u' ') + u'<' + QLatin1String(element);
+    for (const KaraokeAttribuut& a : attributes) {
+        line += u' ' + QLatin1String(a.name);
+        if (!a.bare) line += QLatin1String("=\"") + karaokeHTML(a.value, true) + u'"';
+    }
+    return line + u'>';
+}
+
 const QStringList& maakKaraokeKop(const QString& titel, const QString&) {
     kopLijst.clear();
-    kopLijst << QStringLiteral("<!doctype html>") << tag(0, "html", {{"lang", QStringLiteral("nl")}})
-             << QStringLiteral("  <head>") << tag(4, "meta", {{"charset", QStringLiteral("utf-8")}})
-             << tag(4, "meta",
-                    {{"name", QStringLiteral("viewport")},
-                     {"content", QStringLiteral("width=device-width,initial-scale=1")}})
-             << QStringLiteral("    <title>") + html(titel, false) + QStringLiteral("</title>");
+    kopLijst << QStringLiteral("<!doctype html>") << karaokeTag(0, "html", {{"lang", QStringLiteral("nl")}})
+             << QStringLiteral("  <head>") << karaokeTag(4, "meta", {{"charset", QStringLiteral("utf-8")}})
+             << karaokeTag(4, "meta",
+                           {{"name", QStringLiteral("viewport")},
+                            {"content", QStringLiteral("width=device-width,initial-scale=1")}})
+             << QStringLiteral("    <title>") + karaokeHTML(titel, false) + QStringLiteral("</title>");
     for (const char* regel : stijlRegels)
         kopLijst << QLatin1String(regel);
     return kopLijst;
@@ -186,16 +178,17 @@ const QStringList& maakKaraokeStaart(const QString& media) {
     const QString type = mimeType(extensie(media));
     staartLijst.clear();
     staartLijst << QStringLiteral("  <br />") << QStringLiteral("  <hr/>")
-                << QStringLiteral("  ") + html(media, false) << QStringLiteral("  <hr/>")
-                << tag(2, "div", {{"class", QStringLiteral("container")}})
-                << tag(4, "audio",
-                       {{"id", QStringLiteral("audioPlayer")},
-                        {"controls", QString(), true},
-                        {"preload", QStringLiteral("none")}})
-                << tag(6, "source", {{"src", media}, {"type", type}})
+                << QStringLiteral("  ") + karaokeHTML(media, false) << QStringLiteral("  <hr/>")
+                << karaokeTag(2, "div", {{"class", QStringLiteral("container")}})
+                << karaokeTag(4, "audio",
+                              {{"id", QStringLiteral("audioPlayer")},
+                               {"controls", QString(), true},
+                               {"preload", QStringLiteral("none")}})
+                << karaokeTag(6, "source", {{"src", media}, {"type", type}})
                 << QStringLiteral("         Your browser does not support the audio element.")
                 << QStringLiteral("    </audio>")
-                << QStringLiteral("    &nbsp;") + tag(0, "span", {{"id", QStringLiteral("displayTimer")}}) +
+                << QStringLiteral("    &nbsp;") +
+                       karaokeTag(0, "span", {{"id", QStringLiteral("displayTimer")}}) +
                        QStringLiteral("0.0</span>")
                 << QStringLiteral("  <hr/>") << QStringLiteral("  </div>") << QString()
                 << QStringLiteral("  <script>");

@@ -4,11 +4,9 @@
 // Prints one line per check; exits 0 only when every check holds. Pages are opened as file:// URLs.
 'use strict';
 
-const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { chromium } = require(path.join(__dirname, '..', '..', 'tools', 'node_modules', 'playwright-core'));
+const { withBrowser } = require('./headlessChromium');
 
 const failures = [];
 
@@ -138,14 +136,7 @@ async function editedPage(page) {
 
 async function main() {
     const [exportFile, editedFile] = process.argv.slice(2);
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
-    const context = await chromium.launchPersistentContext(profile, {
-        executablePath: '/usr/bin/chromium',
-        headless: true,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    });
-    try {
+    await withBrowser(async (context) => {
         for (const [file, run] of [[exportFile, exportPage], [editedFile, editedPage]]) {
             const page = await context.newPage();
             const errors = [];
@@ -156,10 +147,7 @@ async function main() {
             check(`no script errors on ${path.basename(file)}`, errors, []);
             await page.close();
         }
-    } finally {
-        await context.close();
-        fs.rmSync(profile, { recursive: true, force: true });
-    }
+    });
     console.log(`${failures.length === 0 ? 'all checks hold' : failures.length + ' check(s) failed'}`);
     process.exit(failures.length === 0 ? 0 : 1);
 }

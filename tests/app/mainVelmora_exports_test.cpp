@@ -1,0 +1,591 @@
+#include "mainVelmora.h"
+
+#include "defKaraoke.h"
+#include "defTekst.h"
+#include "defVelmoraSetting.h"
+#include "editorTestSupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Woord {
+    const char* tekst;
+    std::int64_t start;
+    const char* spreker;
+};
+
+struct Beurt {
+    std::int32_t start, end;
+    const char* spreker;
+    const char* uiting;
+    QList<Woord> woorden;
+};
+
+// A conversation document of these turns with their transcription words.
+QString schrijfDocument(const QString& path, const QList<Beurt>& beurten) {
+    TCXMLfile doc;
+    doc.maakCXMLfile(path);
+    for (const Beurt& b : beurten) {
+        doc.maakTurn();
+        doc.deTurn.Set_SpeakerId(QString::fromUtf8(b.spreker));
+        doc.deTurn.Set_StartTime(b.start);
+        doc.deTurn.Set_EndTime(b.end);
+        doc.deTurn.Get_Recognition().Set_Utterance(QString::fromUtf8(b.uiting));
+        doc.deTurn.Get_Transcription().Set_Utterance(QString::fromUtf8(b.uiting));
+        const IXMLWordList woorden = doc.deTurn.Get_Transcription().Get_Word();
+        for (int j = 0; j < b.woorden.size(); ++j) {
+            const IXMLWord w = woorden.Add();
+            w.Set_Nr(j);
+            w.Set_StartMs(b.woorden[j].start);
+            w.Set_EndMs(b.woorden[j].start + 100);
+            w.Set_Prob(90);
+            w.Set_Speaker(QString::fromUtf8(b.woorden[j].spreker));
+            w.Set_Text(QString::fromUtf8(b.woorden[j].tekst));
+        }
+    }
+    doc.schrijfCXMLfile(path);
+    return path;
+}
+
+// Words before any speaker, a gap token of the alignment run, a speaker label with blanks around it,
+// markup and "&" in words and names, speaker tags known and unknown, an empty transcription.
+const QList<Beurt> gesprek = {
+    {0, 1000, "A", "Eerst dit", {{"Eerst", 100, ""}, {"dit", 200, ""}}},
+    {1000,
+     2500,
+     "SP_1 - Ann",
+     "[SP_1 - Ann]\nGoedemorgen  allemaal \u2026",
+     {{"Goedemorgen", 1000, "SP_1 - Ann"}, {"_", 1100, ""}, {"allemaal", 1234, ""}, {"\u2026", 1300, ""}}},
+    {2400,
+     5000,
+     "SP_2 - Bob & Co",
+     "[SP_2 - Bob & Co]\nTom & <b>Jerry</b> [SP_3 - Cy] mmmm , ja .",
+     {{"Tom", 2400, " SP_2 - Bob & Co "},
+      {"&", 2600, ""},
+      {"<b>Jerry</b>", 2800, "SP_2 - Bob & Co"},
+      {"", 3000, ""},
+      {"einde", 4000, "SP_1 - Ann"}}},
+    {5000, 6000, "A", "", {{"nog", 5000, ""}}},
+};
+
+QByteArray metBOM(const QString& regels) {
+    return QByteArray("\xEF\xBB\xBF") + regels.toUtf8();
+}
+
+QByteArray bytesVan(const QString& path) {
+    return tekst::readFile(path);
+}
+
+QString memoTekst(const QPlainTextEdit* memo) {
+    return memo->toPlainText() + u'\n';
+}
+
+const QString srtMetSprekers = QStringLiteral(
+    "1\n00:00:00,000 --> 00:00:01,000\n<v A>\nEerst dit\n\n"
+    "2\n00:00:01,000 --> 00:00:02,450\n<v Ann>\n<v Ann> Goedemorgen allemaal \u2026\n\n"
+    "3\n00:00:02,450 --> 00:00:05,000\n<v Bob & Co>\n<v Bob & Co> Tom & <b>Jerry</b> <v Cy> mmmm , ja .\n\n");
+const QString vttMetSprekers =
+    QStringLiteral("WEBVTT\n\n"
+                   "00:00:00.000 --> 00:00:01.000\n<v A> Eerst dit\n\n"
+                   "00:00:01.000 --> 00:00:02.450\n<v Ann> Goedemorgen allemaal \u2026\n\n"
+                   "00:00:02.450 --> 00:00:05.000\n<v Bob &amp; Co> Tom &amp; &lt;b&gt;Jerry&lt;/b&gt; "
+                   "</v><v Cy> mmmm, ja.\n\n");
+const QString srtZonderSprekers =
+    QStringLiteral("1\n00:00:00,000 --> 00:00:01,000\nEerst dit\n\n"
+                   "2\n00:00:01,000 --> 00:00:02,450\nGoedemorgen allemaal \u2026\n\n"
+                   "3\n00:00:02,450 --> 00:00:05,000\nTom & <b>Jerry</b> mmmm , ja .\n\n");
+const QString vttZonderSprekers =
+    QStringLiteral("WEBVTT\n\n"
+                   "00:00:00.000 --> 00:00:01.000\nEerst dit\n\n"
+                   "00:00:01.000 --> 00:00:02.450\nGoedemorgen allemaal \u2026\n\n"
+                   "00:00:02.450 --> 00:00:05.000\nTom &amp; &lt;b&gt;Jerry&lt;/b&gt; mmmm, ja.\n\n");
+
+// The body lines of the karaoke page of `gesprek` under the heading `titel`.
+QStringList karaokeBody(const char* titel) {
+    auto span = [](const char* st, const char* woord) {
+        return QStringLiteral("     <span class=\"player conf10\" conf=\"0.00\" timestamp=\"%1\">%2</span>")
+            .arg(QLatin1String(st), QString::fromUtf8(woord));
+    };
+    const QString p = QStringLiteral("<p class=\"transcript\">");
+    return QStringList{
+        QStringLiteral("<body>"),
+        QStringLiteral("  <div id=\"transcript\" style=\"max-height:500px; overflow-y: scroll;\">"),
+        QStringLiteral("    <h1> %1 </h1>").arg(QLatin1String(titel)),
+        QStringLiteral("    ") + p,
+        span("0.100", "Eerst"),
+        span("0.200", "dit"),
+        QStringLiteral("</p>"),
+        QStringLiteral("<h2>SP_1 - Ann</h2>"),
+        p,
+        span("1.000", "Goedemorgen"),
+        span("1.234", "allemaal"),
+        span("1.300", "\u2026"),
+        QStringLiteral("</p>"),
+        QStringLiteral("<h2>SP_2 - Bob &amp; Co</h2>"),
+        p,
+        span("2.400", "Tom"),
+        span("2.600", "&amp;"),
+        span("2.800", "&lt;b&gt;Jerry&lt;/b&gt;"),
+        QStringLiteral("</p>"),
+        QStringLiteral("<h2>SP_1 - Ann</h2>"),
+        p,
+        span("4.000", "einde"),
+        span("5.000", "nog"),
+        QStringLiteral("    </p>"),
+        QStringLiteral("   </div>")};
+}
+
+const QString woordTranscript = QStringLiteral("Interview talk_word.txt\n\nMetadata\n"
+                                               "[Please add here relevant Metadata]\n\nTranscript\n"
+                                               "\tEerst dit\n"
+                                               "Ann\t00:00:01,000\n"
+                                               "\tGoedemorgen allemaal \u2026\n"
+                                               "Bob & Co\t00:00:02,400\n"
+                                               "\tTom & <b>Jerry</b>\n"
+                                               "Ann\t00:00:04,000\n"
+                                               "\teinde\n"
+                                               "\tnog\n");
+
+const QString tekstTranscript =
+    QStringLiteral("[StartTime: 0 ms]\nEerst dit\n[EndTime: 1000 ms]\n"
+                   "[StartTime: 1000 ms]\n[Speaker: SP_1 - Ann]\n"
+                   "Goedemorgen allemaal \u2026\n[EndTime: 2500 ms]\n"
+                   "[StartTime: 2400 ms]\n[Speaker: SP_2 - Bob & Co]\n"
+                   "Tom & <b>Jerry</b> [SP_3 - Cy] mm, ja.\n[EndTime: 5000 ms]\n");
+
+// The validators locked in tools/; empty when node or they are not installed.
+QString subtitleValidators() {
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    for (const char* pakket : {"srt-validator", "webvtt-parser"})
+        if (!QFileInfo::exists(QStringLiteral(VELMORA_TEST_DIR "/../tools/node_modules/") + pakket))
+            return QString();
+    return node;
+}
+
+} // namespace
+
+class mainVelmoraExportsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> home;
+
+    QString pad(const QString& naam) const { return home->filePath(naam); }
+    QString resultaat(const QString& naam) const { return pad(QStringLiteral("Results/") + naam); }
+
+    // "talk.xml" of `gesprek` open in expert mode, the known speakers [SP_1 - ann] (other letter case) and
+    // [SP_2 - Bob & Co], the medium talk.wav beside the document.
+    void open(const Editor& e, const QList<Beurt>& beurten = gesprek) const {
+        e.open(schrijfDocument(pad(QStringLiteral("talk.xml")), beurten));
+        e->cbExpertmode->setChecked(true); // where the export menu is shown
+        e->deCXMLfile->lijstSprekers.Clear();
+        e->deCXMLfile->lijstSprekers.Add(QStringLiteral("[SP_1 - ann]"));
+        e->deCXMLfile->lijstSprekers.Add(QStringLiteral("[SP_2 - Bob & Co]"));
+        e->fnAV = pad(QStringLiteral("talk.wav"));
+    }
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", home->path().toUtf8());
+    }
+
+    void srtAndWebVtt_data() {
+        QTest::addColumn<bool>("sprekers");
+        QTest::addColumn<QString>("srt");
+        QTest::addColumn<QString>("vtt");
+        QTest::newRow("speakers shown") << true << srtMetSprekers << vttMetSprekers;
+        QTest::newRow("speakers not shown") << false << srtZonderSprekers << vttZonderSprekers;
+    }
+    void srtAndWebVtt() {
+        QFETCH(bool, sprekers);
+        QFETCH(QString, srt);
+        QFETCH(QString, vtt);
+        Editor e;
+        open(e);
+        e->cbShowSpeakers->setChecked(sprekers);
+        e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.srt"));
+        e->miExportSRT->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        const FileDialogState& d = e.dialogs->fileDialogs.constLast();
+        QCOMPARE(d.filterIndex, 2);
+        QCOMPARE(d.initialDir, pad(QStringLiteral("Results")));
+        QCOMPARE(d.fileName, QStringLiteral("talk.srt")); // as proposed
+        QCOMPARE(d.defaultExt, QStringLiteral(".srt"));
+        QCOMPARE(bytesVan(resultaat(QStringLiteral("talk.srt"))), metBOM(srt));
+        QCOMPARE(bytesVan(resultaat(QStringLiteral("talk.vtt"))), metBOM(vtt));
+        QCOMPARE(memoTekst(e->meNewSRT), srt);
+        QCOMPARE(e->laXMLfile->text(), QStringLiteral("VTT-file saved as: talk.vtt"));
+        QCOMPARE(e->fnSRT, resultaat(QStringLiteral("talk.srt")));
+        QCOMPARE(e->fnVTT, resultaat(QStringLiteral("talk.vtt")));
+        QCOMPARE(e->SaveDialoog.initialDir, home->path() + u'/');
+        QCOMPARE(e->OpenDialoog.initialDir, home->path() + u'/');
+    }
+
+    // What the dialog proposes before the user changes it, and what cancelling leaves.
+    void cancelledExportsWriteNothing() {
+        Editor e;
+        open(e);
+        const std::pair<QAction*, const char*> exports[] = {{e->miExportSRT, "talk.srt"},
+                                                            {e->miExportHTML, "talk.html"},
+                                                            {e->miExportText, "talk.txt"},
+                                                            {e->miExportWord, "talk_word.txt"}};
+        for (auto [item, naam] : exports) {
+            e.dialogs->saveAnswers << QString();
+            item->trigger();
+            QCOMPARE(e.dialogs->fileDialogs.constLast().fileName, QString::fromLatin1(naam));
+        }
+        QVERIFY(e.dialogs->unexpected.isEmpty());
+        QCOMPARE(QDir(pad(QStringLiteral("Results"))).entryList(QDir::Files), QStringList());
+        QVERIFY(e->meNewSRT->toPlainText().isEmpty() && e->meNewHTML->toPlainText().isEmpty());
+        QVERIFY(e->laXMLfile->text().startsWith(QStringLiteral("Read XML-file")));
+        QCOMPARE(e->SaveDialoog.initialDir, home->path() + u'/');
+    }
+
+    void exportsNeedADocument() {
+        Editor e;
+        for (QAction* item :
+             {e->miExportSRT, e->miExportHTML, e->miExportText, e->miExportWord, e->miExportAll}) {
+            item->trigger();
+            QCOMPARE(e.dialogs->messages.takeLast(),
+                     QStringLiteral("There is no transcript to export: open or import one first."));
+        }
+        e->sbSaveHTML->click();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QVERIFY(e.dialogs->fileDialogs.isEmpty() && e.dialogs->unexpected.isEmpty());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("Results")));
+    }
+
+    // Long texts split, overlapping and zero-length turns, markup and speakers: both files pass the
+    // validators locked in tools/.
+    void subtitleFilesPassTheValidators_data() {
+        QTest::addColumn<bool>("sprekers");
+        QTest::newRow("speakers shown") << true;
+        QTest::newRow("speakers not shown") << false;
+    }
+    void subtitleFilesPassTheValidators() {
+        QFETCH(bool, sprekers);
+        const QString node = subtitleValidators();
+        if (node.isEmpty())
+            QSKIP("node or the validators in tools/ are missing (scripts/install-deps --test)");
+        QByteArray lang;
+        for (int i = 0; i < 40; ++i)
+            lang += "woord" + QByteArray::number(i) + ' ';
+        const QByteArray langMetSprekers = "[SP_1 - Ann] " + lang + "[SP_2 - Bob] " + lang;
+        Editor e;
+        open(e, {{0, 9000, "SP_1 - Ann", langMetSprekers.constData(), {}},
+                 {8800, 10000, "B", "<i>schuin</i> & a-->b --> c", {}},
+                 {10000, 11000, "SP_3 - ", "[SPEAKER_00]", {}},
+                 {11000, 12000, "SP_2 - Bob", "1 < 2 | [lacht] ja", {}},
+                 {12000, 13000, "", "", {}}});
+        e->cbShowSpeakers->setChecked(sprekers);
+        e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.srt"));
+        e->miExportSRT->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        QProcess p;
+        p.start(node, {QStringLiteral(VELMORA_TEST_DIR "/formats/checkSubtitles.js"),
+                       resultaat(QStringLiteral("talk.srt")), resultaat(QStringLiteral("talk.vtt"))});
+        QVERIFY(p.waitForFinished(120'000));
+        QVERIFY2(p.exitCode() == 0, qPrintable(p.readAllStandardOutput() + p.readAllStandardError()));
+        QVERIFY(e->meNewSRT->toPlainText().count(QStringLiteral(" --> ")) >= 6); // the long turn was split
+    }
+
+    void karaokePage() {
+        Editor e;
+        open(e);
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("Results")));    // a folder already there is used
+        tekst::writeFile(resultaat(QStringLiteral("talk.wav")), "RIFF"); // the medium beside the page
+        e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.html"));
+        e->miExportHTML->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        const FileDialogState& d = e.dialogs->fileDialogs.constLast();
+        QCOMPARE(d.filterIndex, 4);
+        QCOMPARE(d.initialDir, pad(QStringLiteral("Results")));
+        QCOMPARE(d.defaultExt, QStringLiteral(".html"));
+        QVERIFY(e.dialogs->questions.isEmpty());
+        const QStringList pagina = maakKaraokeKop(QStringLiteral("Karaoke: talk.html"), QString()) +
+                                   karaokeBody("talk") + maakKaraokeStaart(QStringLiteral("talk.wav"));
+        QCOMPARE(bytesVan(resultaat(QStringLiteral("talk.html"))), metBOM(tekst::joinLines(pagina)));
+        QCOMPARE(memoTekst(e->meNewHTML), tekst::joinLines(pagina));
+        QCOMPARE(e->fnHTML, resultaat(QStringLiteral("talk.html")));
+        QCOMPARE(e->aantalWoorden, 12);
+        QCOMPARE(e->deHTMLWoorden.size(), size_t(11)); // the gap token is no word of the page
+    }
+
+    // The page heading is the chosen name without its last five characters, so ".htm" loses one more.
+    void karaokeHeadingFromTheChosenName() {
+        Editor e;
+        open(e);
+        e.dialogs->saveAnswers << pad(QStringLiteral("talk.htm"));
+        e.dialogs->yesNoAnswers << false;
+        e->miExportHTML->trigger();
+        const QStringList regels = tekst::readLines(pad(QStringLiteral("talk.htm")));
+        QCOMPARE(regels.at(5), QStringLiteral("    <title>Karaoke: talk.htm</title>"));
+        QCOMPARE(regels.at(31), QStringLiteral("    <h1> tal </h1>"));
+    }
+
+    void karaokeMediaNotBesideThePage_data() {
+        QTest::addColumn<QList<bool>>("antwoorden");
+        QTest::addColumn<QString>("gekozen");
+        QTest::addColumn<QString>("media");
+        QTest::newRow("No") << QList<bool>{false} << QString() << QStringLiteral("AV-file not found");
+        QTest::newRow("Yes, a file chosen")
+            << QList<bool>{true} << QStringLiteral("/media/op de schijf/talk.mp3")
+            << QStringLiteral("file:///media/op%20de%20schijf/talk.mp3");
+        QTest::newRow("Yes, the open dialog cancelled") << QList<bool>{true} << QString() << QString();
+    }
+    void karaokeMediaNotBesideThePage() {
+        QFETCH(QList<bool>, antwoorden);
+        QFETCH(QString, gekozen);
+        QFETCH(QString, media);
+        if (media.isEmpty()) media = pad(QStringLiteral("talk.wav")); // fnAV stays
+        Editor e;
+        open(e);
+        tekst::writeFile(pad(QStringLiteral("talk.wav")), "RIFF"); // beside the document, not the page
+        e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.html"));
+        e.dialogs->yesNoAnswers << antwoorden;
+        if (antwoorden.constFirst()) e.dialogs->openAnswers << gekozen;
+        e->miExportHTML->trigger();
+        QCOMPARE(e.dialogs->questions,
+                 QStringList{QStringLiteral("The AV-file: talk.wav was not found in the supposed directory. "
+                                            "Do you want to add the AV-file?")});
+        QVERIFY(e.dialogs->unexpected.isEmpty());
+        QCOMPARE(e->fnAV, media);
+        const QStringList staart = maakKaraokeStaart(media);
+        const QStringList regels = tekst::readLines(resultaat(QStringLiteral("talk.html")));
+        QCOMPARE(regels.mid(regels.size() - staart.size()), staart);
+    }
+
+    // The exported page in headless Chromium: the page script finds every word, in order, with its
+    // time; the markup in words and names stays text.
+    void karaokePageInTheBrowser() {
+        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+        if (node.isEmpty() || !QFileInfo::exists(QStringLiteral("/usr/bin/chromium")) ||
+            !QFileInfo::exists(QStringLiteral(VELMORA_TEST_DIR "/../tools/node_modules/playwright-core")))
+            QSKIP("node, chromium or tools/node_modules missing (scripts/install-deps --test)");
+        Editor e;
+        open(e);
+        e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.html"));
+        e.dialogs->yesNoAnswers << false;
+        e->miExportHTML->trigger();
+        QProcess p;
+        p.start(node, {QStringLiteral(VELMORA_TEST_DIR "/app/karaokeExport_page.js"),
+                       resultaat(QStringLiteral("talk.html"))});
+        QVERIFY(p.waitForFinished(120'000));
+        const QByteArray uit = p.readAllStandardOutput();
+        QVERIFY2(p.exitCode() == 0, qPrintable(uit + p.readAllStandardError()));
+        const QJsonObject pagina = QJsonDocument::fromJson(uit).object();
+        QCOMPARE(pagina.value("h1").toString(), QStringLiteral("talk"));
+        QCOMPARE(pagina.value("h2").toVariant().toStringList(),
+                 (QStringList{"SP_1 - Ann", "SP_2 - Bob & Co", "SP_1 - Ann"}));
+        QStringList woorden;
+        for (const QJsonValue& w : pagina.value("words").toArray())
+            woorden << w.toVariant().toStringList().join(u' ');
+        QCOMPARE(woorden,
+                 (QStringList{"Eerst 0.100 0.00 0 button", "dit 0.200 0.00 0 button",
+                              "Goedemorgen 1.000 0.00 0 button", "allemaal 1.234 0.00 0 button",
+                              QStringLiteral("\u2026 1.300 0.00 0 button"), "Tom 2.400 0.00 0 button",
+                              "& 2.600 0.00 0 button", "<b>Jerry</b> 2.800 0.00 0 button",
+                              "einde 4.000 0.00 0 button", "nog 5.000 0.00 0 button"}));
+        QCOMPARE(pagina.value("markup").toInt(), 0);
+        QCOMPARE(pagina.value("errors").toArray().size(), 0);
+    }
+
+    void saveHtmlAsSavesTheMemo() {
+        Editor e;
+        open(e);
+        e->meNewHTML->setPlainText(QStringLiteral("<p>edited</p>\n\u00e9"));
+        e.dialogs->saveAnswers << QString() << pad(QStringLiteral("eigen.html"));
+        e->sbSaveHTML->click();
+        QVERIFY(!QFileInfo::exists(pad(QStringLiteral("eigen.html"))));
+        e->sbSaveHTML->click();
+        const FileDialogState& d = e.dialogs->fileDialogs.constLast();
+        QCOMPARE(d.filterIndex, 4);
+        QCOMPARE(d.defaultExt, QStringLiteral(".html"));
+        QCOMPARE(d.initialDir, pad(QStringLiteral("Results")));
+        QCOMPARE(bytesVan(pad(QStringLiteral("eigen.html"))),
+                 metBOM(QStringLiteral("<p>edited</p>\n\u00e9\n")));
+        QCOMPARE(e->fnHTML, pad(QStringLiteral("eigen.html")));
+        QVERIFY(e->toonOpslag);
+    }
+
+    void textTranscript() {
+        Editor e;
+        open(e);
+        e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.txt"));
+        e->miExportText->trigger();
+        const FileDialogState& d = e.dialogs->fileDialogs.constLast();
+        QCOMPARE(d.filterIndex, 3);
+        QCOMPARE(d.defaultExt, QStringLiteral(".txt"));
+        QCOMPARE(d.initialDir, pad(QStringLiteral("Results")));
+        QCOMPARE(bytesVan(resultaat(QStringLiteral("talk.txt"))), metBOM(tekstTranscript));
+        QCOMPARE(memoTekst(e->meText), tekstTranscript);
+        QCOMPARE(memoTekst(e->meWord), tekstTranscript);
+        QCOMPARE(e->deText.Count(), 0);
+        QCOMPARE(e->laXMLfile->text(), QStringLiteral("Text-file saved as: talk.txt"));
+    }
+
+    void textTranscriptOfEmptyTurnsHasNoLines() {
+        Editor e;
+        open(e, {{0, 1000, "A", "", {}}, {1000, 2000, "B", " \n ", {}}});
+        e.dialogs->saveAnswers << pad(QStringLiteral("leeg.txt"));
+        e->miExportText->trigger();
+        QCOMPARE(bytesVan(pad(QStringLiteral("leeg.txt"))), QByteArray("\xEF\xBB\xBF"));
+    }
+
+    void markeerSprekers_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("uit");
+        QTest::newRow("known tag, other letter case") << "[SP_1 - Ann] Goedemiddag"
+                                                      << "[Speaker: SP_1 - Ann] Goedemiddag";
+        QTest::newRow("unknown tag stays") << "[SP_3 - Cy] ja [lacht]"
+                                           << "[SP_3 - Cy] ja [lacht]";
+        QTest::newRow("two known tags") << " a [SP_2 - Bob & Co] b [SP_1 - ANN] "
+                                        << "a [Speaker: SP_2 - Bob & Co] b [Speaker: SP_1 - ANN]";
+        QTest::newRow("brackets that do not close") << "] a [SP_1 - Ann"
+                                                    << "] a [SP_1 - Ann";
+    }
+    void markeerSprekers() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, uit);
+        Editor e;
+        open(e);
+        QCOMPARE(e->markeerSprekers(tekst), uit);
+    }
+
+    void sprekerNaam_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("id and name") << " SP_1 - Ann Smith "
+                                     << "Ann Smith";
+        QTest::newRow("name with a hyphen") << "SP_2 - Anne-Marie"
+                                            << "Anne-Marie";
+        QTest::newRow("no hyphen") << "SP_3"
+                                   << "SP_3";
+        QTest::newRow("other label") << "A - B"
+                                     << "A - B";
+        QTest::newRow("raw label") << "SPEAKER_00"
+                                   << "SPEAKER_00";
+    }
+    void sprekerNaam() {
+        QFETCH(QString, label);
+        QFETCH(QString, naam);
+        QCOMPARE(TformVelmora::sprekerNaam(label), naam);
+    }
+
+    void wordTranscript() {
+        Editor e;
+        open(e);
+        e->meComments->setPlainText(QStringLiteral("earlier"));
+        e.dialogs->saveAnswers << resultaat(QStringLiteral("talk_word.txt"));
+        e->miExportWord->trigger();
+        const FileDialogState& d = e.dialogs->fileDialogs.constLast();
+        QCOMPARE(d.filterIndex, 3);
+        QCOMPARE(d.defaultExt, QStringLiteral(".txt"));
+        QCOMPARE(d.initialDir, pad(QStringLiteral("Results")));
+        QCOMPARE(bytesVan(resultaat(QStringLiteral("talk_word.txt"))), metBOM(woordTranscript));
+        QCOMPARE(memoTekst(e->meWord), woordTranscript);
+        QCOMPARE(memoTekst(e->meComments), QStringLiteral("earlier\n\n") + woordTranscript);
+        QCOMPARE(e->laWordfile->text(),
+                 QStringLiteral("Saved as: ") + resultaat(QStringLiteral("talk_word.txt")));
+        QCOMPARE(e->tcData->currentWidget(), e->tiWord);
+        QVERIFY(e.dialogs->messages.isEmpty() && !e->isModified);
+    }
+
+    // A start time that cannot be read is said, becomes 0 in the document and the transcript goes on.
+    void wordTranscriptRepairsAnUnreadableStart() {
+        Editor e;
+        open(e, {{0, 1000, "A", "a b", {{"a", 0, ""}, {"b", 500, "SP_1 - Ann"}}}});
+        e->deCXMLfile->deDialoog.Get_Turn(0).Get_Transcription().Get_Word().Get_Item(1).setAttributeText(
+            "startMs", QStringLiteral("1,5"));
+        e.dialogs->saveAnswers << pad(QStringLiteral("w.txt"));
+        e->miExportWord->trigger();
+        QCOMPARE(e.dialogs->messages, QStringList{QStringLiteral("iets verkeerd op (i,j): (0,1)")});
+        QCOMPARE(tekst::readLines(pad(QStringLiteral("w.txt"))).mid(6),
+                 (QStringList{"\ta", "Ann\t00:00:00,000", "\tb"}));
+        QCOMPARE(
+            e->deCXMLfile->deDialoog.Get_Turn(0).Get_Transcription().Get_Word().Get_Item(1).Get_StartMs(), 0);
+        QVERIFY(e->isModified);
+    }
+
+    // What is typed in the shown turn, not yet stored, is what the exports write.
+    void exportsHoldTheTypedText() {
+        Editor e;
+        open(e);
+        e->meTranscriptie->setPlainText(QStringLiteral("Eerst dat"));
+        e->isModified = true;
+        e.dialogs->saveAnswers << pad(QStringLiteral("t.txt"));
+        e->miExportText->trigger();
+        QCOMPARE(tekst::readLines(pad(QStringLiteral("t.txt"))).at(1), QStringLiteral("Eerst dat"));
+        QCOMPARE(e->deCXMLfile->deDialoog.Get_Turn(0).Get_Transcription().Get_Word().Get_Item(1).Get_Text(),
+                 QStringLiteral("dat"));
+    }
+
+    void allFiles() {
+        Editor e;
+        open(e);
+        QTemporaryDir uit;
+        e.dialogs->folderAnswers << QString() << uit.path();
+        e->miExportAll->trigger(); // cancelled: nothing happens
+        QVERIFY(!QFileInfo::exists(pad(QStringLiteral("Results"))));
+        e->miExportAll->trigger();
+        QCOMPARE(e.dialogs->folderCaptions,
+                 QStringList(2, QStringLiteral("Select the directory to store the results.")));
+        QVERIFY2(e.dialogs->unexpected.isEmpty(), qPrintable(e.dialogs->unexpected.join(u'\n')));
+        QCOMPARE(e.dialogs->fileDialogs.size(), 1); // the test's own open dialog
+        QVERIFY(e.dialogs->questions.isEmpty());
+        const QString map = uit.path() + u'/';
+        QCOMPARE(settingResultDir, map);
+        QCOMPARE(e->laAVfile->text(), map);
+        QCOMPARE(QDir(uit.path()).entryList(QDir::Files),
+                 (QStringList{"talk.html", "talk.srt", "talk.txt", "talk_word.txt"}));
+        QCOMPARE(bytesVan(map + "talk.srt"), metBOM(srtZonderSprekers));
+        QCOMPARE(bytesVan(map + "talk.txt"), metBOM(tekstTranscript));
+        QCOMPARE(bytesVan(map + "talk_word.txt"), metBOM(woordTranscript));
+        const QStringList pagina = maakKaraokeKop(QStringLiteral("Karaoke: talk.html"), QString()) +
+                                   karaokeBody("talk") + maakKaraokeStaart(pad(QStringLiteral("talk.wav")));
+        QCOMPARE(bytesVan(map + "talk.html"), metBOM(tekst::joinLines(pagina)));
+        QVERIFY(QFileInfo(pad(QStringLiteral("Results"))).isDir()); // made all the same
+        QVERIFY(QDir(pad(QStringLiteral("Results"))).isEmpty());
+        QVERIFY(e->toonOpslag);
+        QCOMPARE(e->tcData->currentWidget(), e->tiWord);
+    }
+
+    // An export that fails ends the run with its message; the single exports still ask for their file.
+    void allFilesStoppedByAFailure() {
+        Editor e;
+        open(e);
+        QTemporaryDir uit;
+        QVERIFY(QDir(uit.path()).mkdir(QStringLiteral("talk.html"))); // no file can be written there
+        e.dialogs->folderAnswers << uit.path();
+        e->miExportAll->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QVERIFY(QFileInfo::exists(uit.filePath(QStringLiteral("talk.srt"))));
+        QVERIFY(!QFileInfo::exists(uit.filePath(QStringLiteral("talk.txt"))));
+        QVERIFY(e->toonOpslag);
+        e.dialogs->saveAnswers << QString();
+        e->miExportText->trigger();
+        QCOMPARE(e.dialogs->fileDialogs.size(), 2); // the open dialog of the test, then this one
+    }
+
+    void exitFreesTheCueList() {
+        Editor e;
+        QVERIFY(e->deSRTs);
+        e->miExit->trigger();
+        QVERIFY(!e->deSRTs);
+    }
+};
+
+QTEST_MAIN(mainVelmoraExportsTest)
+#include "mainVelmora_exports_test.moc"
