@@ -100,7 +100,7 @@ public:
     bool doeVerruim = false; // the characters-per-turn box is in use, mirrors cbVerruim
     bool toonOpslag = true;  // the exports ask for their file
     QString deUiting;
-    bool namenAangepast = false;   // speaker names changed since the document was opened
+    bool namenAangepast = false;   // the speakers were saved: the next turn-text rebuild relabels raw tags
     bool isModified = false;       // typed in the transcription since the last save
     std::int64_t shiftTijd = 4000; // skip distance in ms (sbShiftTijd)
 
@@ -318,7 +318,6 @@ private: // mainVelmora_speakers.cpp
     QString sprekerCel(int rij, int kolom) const;
 
 public:
-
     // --- mainVelmora_editing.cpp: editing and restructuring commands
     void miMaakZinClick();
     void miVoegSprekerInClick();
@@ -352,7 +351,7 @@ public:
     void herschrijfTurnTeksten();
     void vervangInSprekerNamen(const QString& zoek, const QString& vervang);
     // The confirmed work of "Search and Replace a Speakers name".
-    void vervangSprekerNamen(const QString& zoek, const QString& vervang);
+    void doeZoekVervangSpreker(const QString& zoek, const QString& vervang);
     void zetSprekerPerWoord();
     // The find-and-replace dialog, run as the editing commands run it (prefilled from the memo's
     // selection): true, with the search and replacement texts, when the user confirmed it.

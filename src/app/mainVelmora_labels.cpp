@@ -196,13 +196,13 @@ void TformVelmora::vervangInSprekerNamen(const QString& zoek, const QString& ver
 void TformVelmora::miZoekVervangSprekerClick() {
     const int caret = meTranscriptie->textCursor().position();
     QString zoek, vervang;
-    if (vraagZoekVervang && vraagZoekVervang(zoek, vervang)) vervangSprekerNamen(zoek, vervang);
+    if (vraagZoekVervang && vraagZoekVervang(zoek, vervang)) doeZoekVervangSpreker(zoek, vervang);
     QTextCursor c = meTranscriptie->textCursor();
     c.setPosition(std::min(caret, meTranscriptie->document()->characterCount() - 1));
     meTranscriptie->setTextCursor(c);
 }
 
-void TformVelmora::vervangSprekerNamen(const QString& zoek, const QString& vervang) {
+void TformVelmora::doeZoekVervangSpreker(const QString& zoek, const QString& vervang) {
     if (!cxmlGeladen) return;
     bewaarTurn();
     const std::int32_t n = deCXMLfile->ZoekVervangSprekers(zoek, vervang);

@@ -208,7 +208,6 @@ void TformVelmora::zetDefaultSpreker(int rij) {
     vulSprekerNamen();
     deCXMLfile->schrijfDefaultSpreker(label);
     isModified = true;
-    sgSprekers->setCurrentCell(rij, std::max(sgSprekers->currentColumn(), 0));
     sgSprekers->setCurrentCell(rij, kolName);
     sgSprekers->setFocus();
 }
