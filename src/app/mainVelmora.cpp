@@ -58,6 +58,18 @@ QString styleLookup(const QAbstractButton* button) {
     return button->property("styleLookup").toString();
 }
 
+QString celTekst(const QTableWidget* grid, int rij, int kolom) {
+    const QTableWidgetItem* cel = grid->item(rij, kolom);
+    return cel ? cel->text() : QString();
+}
+
+void zetCel(QTableWidget* grid, int rij, int kolom, const QString& tekst) {
+    if (QTableWidgetItem* cel = grid->item(rij, kolom))
+        cel->setText(tekst);
+    else
+        grid->setItem(rij, kolom, new QTableWidgetItem(tekst));
+}
+
 std::array<int, 3> verdeelFooter(int left, int middle, int right) {
     const int u = (left + middle + right) / 6;
     return {left, 3 * u, 2 * u};
@@ -172,7 +184,9 @@ void TformVelmora::verbindOverige() {
     verbind(cbAutoLoadAV, &QCheckBox::toggled, &TformVelmora::cbAutoLoadAVChange);
     verbind(spCharLengte, &QSpinBox::valueChanged, &TformVelmora::spCharLengteChange);
     verbind(sbShiftTijd, &QSpinBox::valueChanged, &TformVelmora::sbShiftTijdChange);
-    verbind(sgSprekers, &QTableWidget::cellClicked, &TformVelmora::sgSprekersCellClick);
+    connect(sgSprekers, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        voerUit([&] { sgSprekersCellClick(column, row); }); // the signal gives the row first
+    });
     connect(tcData->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
         if (tcData->widget(index) == tiMemo) voerUit([this] { tiMemoClick(); });
         if (tcData->widget(index) == tiSprekers) voerUit([this] { tiSprekersClick(); });
@@ -366,6 +380,13 @@ void TformVelmora::zetBediening() {
     miCorrectTrans->setVisible(woordNiveau);
     btNeedle->setEnabled(woordNiveau);
     btStijlboek->setEnabled(!cbNoStyle->isChecked());
+
+    // Speakers tab: saving the grid needs rows, deleting a chosen row; "Set as default speaker" follows
+    // a row confirmed in the speaker dialog until a deletion or a save.
+    for (QPushButton* b : {btReplaceSaveAllSpeakers, btSaveAllSpeakers})
+        b->setEnabled(sgSprekers->rowCount() > 0);
+    btSpkDelete->setEnabled(spkSelect >= 0);
+    btSpkDefault->setEnabled(spkDefaultAan && spkSelect >= 0);
 }
 
 void TformVelmora::cbExpertmodeChange() {

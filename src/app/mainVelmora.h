@@ -10,6 +10,7 @@
 #include "obCXML.h"
 #include "obNeedlemanWunsch.h"
 #include "uLeesSRTVTTs.h"
+#include "unitSpeakers.h"
 
 #include <QMainWindow>
 
@@ -55,6 +56,10 @@ QString styleLookup(const QAbstractButton* button);
 void zetTabAan(QTabWidget* tabs, QWidget* page, bool enabled);
 void zetTabZichtbaar(QTabWidget* tabs, QWidget* page, bool visible);
 
+// A grid cell's text, empty for a cell never written; writing makes a missing cell.
+QString celTekst(const QTableWidget* grid, int rij, int kolom);
+void zetCel(QTableWidget* grid, int rij, int kolom, const QString& tekst);
+
 // The question before unsaved typing is saved or dropped (exit, open, import).
 inline const QString wijzigingVraag =
     QStringLiteral("The content of this transcription has been changed. Do you want to save this file?");
@@ -97,7 +102,7 @@ public:
     bool doeVerruim = false; // the characters-per-turn box is in use, mirrors cbVerruim
     bool toonOpslag = true;  // the exports ask for their file
     QString deUiting;
-    bool namenAangepast = false;   // speaker names changed since the document was opened
+    bool namenAangepast = false;   // the speakers were saved: the next turn-text rebuild relabels raw tags
     bool isModified = false;       // typed in the transcription since the last save
     std::int64_t shiftTijd = 4000; // skip distance in ms (sbShiftTijd)
 
@@ -283,6 +288,10 @@ public:
     static std::int32_t zoekWoordgrens(std::int32_t pos, const QString& s);
 
     // --- mainVelmora_speakers.cpp: speaker grid and dialog
+    // The grid sgSprekers is an editing buffer: only the two save commands write it into the document.
+    // Its columns; the default speaker's row holds "DEFAULT" under "Setting".
+    enum SprekerKolom { kolNr, kolID, kolGender, kolName, kolRole, kolDescription, kolSetting };
+    static inline const QString standaardSpreker = QStringLiteral("DEFAULT");
     void sgSprekersCellClick(int column, int row);
     void btSpkNieuwClick();
     void btSpkDeleteClick();
@@ -292,7 +301,25 @@ public:
     void tiSprekersClick();
     void vulSprekersGrid();
     void vulSprekersLijst();
+    void wisDefaultSpreker();
+    void zetDefaultSpreker(int rij);
+    std::unique_ptr<TformSpeakers> formSpeakers; // made on first use, without owner, kept for the run
+    // Shows the speaker dialog modally and returns its modal result (1 = OK); tests answer it instead.
+    std::function<int(TformSpeakers&)> toonSprekerDialoog = [](TformSpeakers& d) { return d.exec(); };
+    bool spkDefaultAan = false; // btSpkDefault is on: a row was confirmed in the dialog since the last save
 
+private: // mainVelmora_speakers.cpp
+    TformSpeakers& sprekerDialoog(const QString& caption);
+    bool dialoogBevestigd(); // shows the dialog; true on OK
+    void schrijfRijUitDialoog(int rij);
+    void neemDefaultUitDialoog(int rij);
+    void verversSprekerKnoppen();
+    void schrijfSprekersInDocument(); // the grid's cells into the speaker elements
+    void maakSprekerElementen();      // as many empty speaker elements as grid rows
+    void naSprekersOpslaan();         // what both save commands do after the grid is in the document
+    QString sprekerCel(int rij, int kolom) const;
+
+public:
     // --- mainVelmora_editing.cpp: editing and restructuring commands
     void miMaakZinClick();
     void miVoegSprekerInClick();
@@ -373,8 +400,19 @@ private: // mainVelmora_exports.cpp
 public:
     // --- mainVelmora_labels.cpp: speaker labels, tags and menus
     void miZoekVervangSprekerClick();
+    void popSprekerClick(QAction* item);     // inserts the item's speaker tag at the memo's caret
+    void popTurnSprekerClick(QAction* item); // the item's speaker label becomes the shown turn's speaker
     void maakSprekersMenus();
+    void vulSprekerNamen(); // lijstSprekers of the document object: one tag per grid row
+    void herschrijfSprekerLabels();
+    void herschrijfTurnTeksten();
+    void vervangInSprekerNamen(const QString& zoek, const QString& vervang);
+    // The confirmed work of "Search and Replace a Speakers name".
+    void doeZoekVervangSpreker(const QString& zoek, const QString& vervang);
     void zetSprekerPerWoord();
+    // The find-and-replace dialog, run as the editing commands run it (prefilled from the memo's
+    // selection): true, with the search and replacement texts, when the user confirmed it.
+    std::function<bool(QString& zoek, QString& vervang)> vraagZoekVervang;
 
 protected:
     void showEvent(QShowEvent* event) override;

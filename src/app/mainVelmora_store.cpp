@@ -13,13 +13,6 @@ namespace {
 // The columns of the word grid sgNeedleman, each value under its header.
 enum Kolom { kNr = 0, kHerkenning = 1, kTranscriptie = 2, kStart = 4, kEnd = 5, kSpreker = 6 };
 
-void zetCel(QTableWidget* grid, int rij, int kolom, const QString& tekst) {
-    if (QTableWidgetItem* cel = grid->item(rij, kolom))
-        cel->setText(tekst);
-    else
-        grid->setItem(rij, kolom, new QTableWidgetItem(tekst));
-}
-
 struct Woord {
     QString tekst;
     QString spreker; // label of the speaker marker right before the word, or empty

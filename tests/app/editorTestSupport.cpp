@@ -30,6 +30,22 @@ QString schrijfGesprek(const QString& path, const QList<TurnTekst>& turns) {
     return path;
 }
 
+QString voegSprekersToe(const QString& path, const QList<Spreker>& sprekers) {
+    TCXMLfile doc;
+    doc.leesCXMLfile(path);
+    for (const Spreker& s : sprekers) {
+        const IXMLSpeaker spreker = doc.deSprekers.Add();
+        spreker.Set_Id(s.id);
+        spreker.Set_Name(s.naam);
+        spreker.Set_Sex(QStringLiteral("Other"));
+        spreker.Set_Role(QString());
+        spreker.Set_Description(QString());
+        spreker.Set_Context(s.context);
+    }
+    doc.schrijfCXMLfile(path);
+    return path;
+}
+
 QList<TurnTekst> eenvoudigeTurns(int n) {
     QList<TurnTekst> turns;
     for (int i = 0; i < n; ++i) {

@@ -31,6 +31,11 @@ struct TurnTekst {
 // Writes a conversation document of these turns (speakers "A" and "B" alternately); its audio entry
 // names the ".wav" of the same name beside it. Returns `path`.
 QString schrijfGesprek(const QString& path, const QList<TurnTekst>& turns);
+struct Spreker {
+    QString id, naam, context;
+};
+// Adds these speakers to the document at `path` (sex "Other", role and description empty). Returns `path`.
+QString voegSprekersToe(const QString& path, const QList<Spreker>& sprekers);
 // `n` turns of one second each, "turn 1", "turn 2", ... as recognition and transcription.
 QList<TurnTekst> eenvoudigeTurns(int n);
 // Silent 8 kHz 16-bit mono PCM of `ms` milliseconds; false when it cannot be written.

@@ -1,0 +1,393 @@
+#include "mainVelmora.h"
+
+#include "editorTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+IXMLTurn turn(const Editor& e, int i) {
+    return e->deCXMLfile->deDialoog.Get_Turn(i);
+}
+
+// Gives the list one word per speaker, texts "w0", "w1", ...; "-" stands for a word without speaker
+// attribute value (empty).
+void geefWoorden(const IXMLWordList& woorden, const QStringList& sprekers) {
+    woorden.Clear();
+    for (int k = 0; k < sprekers.size(); ++k) {
+        const IXMLWord w = woorden.Add();
+        w.Set_Text(QStringLiteral("w%1").arg(k));
+        w.Set_Speaker(sprekers[k] == u"-" ? QString() : sprekers[k]);
+    }
+}
+
+QStringList sprekersVan(const IXMLWordList& woorden) {
+    QStringList s;
+    for (int k = 0; k < woorden.GetCount(); ++k)
+        s << (woorden.Get_Item(k).Get_Speaker().isEmpty() ? QStringLiteral("-")
+                                                          : woorden.Get_Item(k).Get_Speaker());
+    return s;
+}
+
+QStringList teksten(const QList<QAction*>& items) {
+    QStringList t;
+    for (const QAction* a : items)
+        t << a->text();
+    return t;
+}
+
+QList<int> tags(const QList<QAction*>& items) {
+    QList<int> t;
+    for (const QAction* a : items)
+        t << a->data().toInt();
+    return t;
+}
+
+QList<QAction*> tagItems(const Editor& e) {
+    const QMenu* sub = e->popMenu->actions().constFirst()->menu<QMenu*>();
+    return sub ? sub->actions() : QList<QAction*>();
+}
+
+} // namespace
+
+class mainVelmoraLabelsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> home;
+
+    QString pad(const char* naam) const { return home->filePath(QString::fromLatin1(naam)); }
+
+    // A shown document of three turns with these speakers (ids SP_1, SP_2, ...).
+    void open(const Editor& e, const QStringList& namen, const char* naam = "talk.xml",
+              const QString& context1 = QString()) const {
+        QList<Spreker> sprekers;
+        for (int i = 0; i < namen.size(); ++i)
+            sprekers.append({QStringLiteral("SP_%1").arg(i + 1), namen[i], i == 1 ? context1 : QString()});
+        e.open(voegSprekersToe(schrijfGesprek(pad(naam), eenvoudigeTurns(3)), sprekers));
+    }
+
+    // Ann and, with blanks around the name, Bob.
+    void openAnnBob(const Editor& e, const QString& context1 = QString()) const {
+        open(e, {QStringLiteral("Ann"), QStringLiteral(" Bob ")}, "talk.xml", context1);
+    }
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", home->path().toUtf8());
+    }
+
+    // Both menus are rebuilt for every document shown; the design-time item of popMenuK goes.
+    void menusFollowTheDocument() {
+        Editor e;
+        QCOMPARE(e->popMenuK->actions().size(), 1);
+        open(e, {QStringLiteral("Ann"), QStringLiteral(" Bob "), QStringLiteral("Cy")});
+        QCOMPARE(teksten(e->popMenuK->actions()), (QStringList{"SP_1 - Ann", "SP_2 -  Bob ", "SP_3 - Cy"}));
+        QCOMPARE(teksten(tagItems(e)), teksten(e->popMenuK->actions()));
+        QCOMPARE(tags(e->popMenuK->actions()), (QList<int>{0, 1, 2}));
+        QCOMPARE(tags(tagItems(e)), (QList<int>{0, 1, 2}));
+        QCOMPARE(e->popMenu->actions().constFirst(), e->miVoegSprekerIn);
+
+        open(e, {QStringLiteral("Dee"), QStringLiteral("Eve")}, "other.xml");
+        QCOMPARE(teksten(e->popMenuK->actions()), (QStringList{"SP_1 - Dee", "SP_2 - Eve"}));
+        QCOMPARE(tagItems(e).size(), 2);
+
+        open(e, {}, "none.xml"); // without speakers the item inserts the marker again
+        QVERIFY(e->popMenuK->actions().isEmpty());
+        QVERIFY(!e->miVoegSprekerIn->menu<QMenu*>());
+    }
+
+    void insertingATag_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("resultaat");
+        QTest::newRow("before a lower-case letter") << "hello world" << 6 << "hello \n[SP_1 - Ann]\nWorld";
+        QTest::newRow("at the end") << "hello world" << 11 << "hello world\n[SP_1 - Ann]\n";
+        QTest::newRow("before a digit") << "hello 1x" << 6 << "hello \n[SP_1 - Ann]\n1x";
+        QTest::newRow("before a non-ASCII letter") << "hello \u00e9a" << 6 << "hello \n[SP_1 - Ann]\n\u00e9a";
+    }
+
+    void insertingATag() {
+        QFETCH(QString, memo);
+        QFETCH(int, caret);
+        QFETCH(QString, resultaat);
+        Editor e;
+        openAnnBob(e);
+        e->meTranscriptie->setPlainText(memo);
+        QTextCursor c = e->meTranscriptie->textCursor();
+        c.setPosition(caret);
+        e->meTranscriptie->setTextCursor(c);
+        tagItems(e).constFirst()->trigger();
+        QCOMPARE(e->meTranscriptie->toPlainText(), resultaat);
+        QCOMPARE(e->meTranscriptie->textCursor().position(), caret + 14);
+        QVERIFY(e->meExpert->toPlainText().endsWith(
+            QStringLiteral("[TURN: 0] Speaker inserted\n\n[SP_1 - Ann]\n\n")));
+        QCOMPARE(turn(e, 0).Get_Transcription().Get_Utterance(), QStringLiteral("turn 1")); // memo only
+        QVERIFY(e->isModified);
+        e->meTranscriptie->undo(); // one edit
+        QCOMPARE(e->meTranscriptie->toPlainText(), memo);
+    }
+
+    // The turn numbered turnNum gets the label, wherever other operations left deTurn.
+    void settingTheTurnsSpeaker() {
+        Editor e;
+        openAnnBob(e);
+        e->btNextClick();
+        e->deCXMLfile->deTurn = turn(e, 2);
+        e->popMenuK->actions().at(1)->trigger();
+        QCOMPARE(e->laSpreker->text(), QStringLiteral("SP_2 -  Bob "));
+        QCOMPARE(turn(e, 1).Get_SpeakerId(), QStringLiteral("SP_2 -  Bob "));
+        QCOMPARE(turn(e, 2).Get_SpeakerId(), QStringLiteral("A"));
+        QVERIFY(e->isModified);
+    }
+
+    // Turn 1 (not the shown one) holds a recognition and a transcription word with this text and speaker.
+    void relabellingWords_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("spreker");
+        QTest::addColumn<QString>("herkenning");
+        QTest::addColumn<QString>("transcriptie");
+        QTest::addColumn<QString>("nieuweSpreker");
+        QTest::newRow("tag inside") << "ok [SPEAKER_01] yes"
+                                    << "SPEAKER_01"
+                                    << "ok [SP_2 - Bob] yes"
+                                    << "ok[SP_2 - Bob] yes"
+                                    << "SP_2 - Bob";
+        QTest::newRow("tag alone") << "[SPEAKER_01]"
+                                   << "SPEAKER_00"
+                                   << "[SP_2 - Bob]"
+                                   << "[SP_2 - Bob] "
+                                   << "SP_1 - Ann";
+        QTest::newRow("other brackets first") << "[x]a[SPEAKER_01]"
+                                              << ""
+                                              << "[x]a [SP_2 - Bob]"
+                                              << "[x]a[SP_2 - Bob] "
+                                              << "";
+        QTest::newRow("no such speaker") << "[SPEAKER_02] ok"
+                                         << "SPEAKER_02"
+                                         << "[SPEAKER_02] ok"
+                                         << "[SPEAKER_02] ok"
+                                         << "SPEAKER_02";
+        QTest::newRow("letter case counts") << "[speaker_01]"
+                                            << "speaker_01"
+                                            << "[speaker_01]"
+                                            << "[speaker_01]"
+                                            << "speaker_01";
+    }
+
+    void relabellingWords() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, spreker);
+        QFETCH(QString, herkenning);
+        QFETCH(QString, transcriptie);
+        QFETCH(QString, nieuweSpreker);
+        Editor e;
+        openAnnBob(e);
+        for (const IXMLWordList& woorden :
+             {turn(e, 1).Get_Recognition().Get_Word(), turn(e, 1).Get_Transcription().Get_Word()}) {
+            geefWoorden(woorden, {spreker.isEmpty() ? QStringLiteral("-") : spreker});
+            woorden.Get_Item(0).Set_Text(tekst);
+        }
+        e->btReplaceSaveAllSpeakers->click();
+        const IXMLWord h = turn(e, 1).Get_Recognition().Get_Word().Get_Item(0);
+        const IXMLWord t = turn(e, 1).Get_Transcription().Get_Word().Get_Item(0);
+        QCOMPARE(h.Get_Text(), herkenning);
+        QCOMPARE(t.Get_Text(), transcriptie);
+        QCOMPARE(h.Get_Speaker(), nieuweSpreker);
+        QCOMPARE(t.Get_Speaker(), nieuweSpreker);
+        QCOMPARE(turn(e, 1).Get_SpeakerId(), QStringLiteral("B")); // no default row
+    }
+
+    void theEleventhSpeaker() {
+        Editor e;
+        QStringList namen;
+        for (char c = 'a'; c <= 'k'; ++c)
+            namen << QString(QChar(c));
+        open(e, namen);
+        geefWoorden(turn(e, 1).Get_Recognition().Get_Word(), {QStringLiteral("SPEAKER_10")});
+        turn(e, 1).Get_Recognition().Get_Word().Get_Item(0).Set_Text(QStringLiteral("[SPEAKER_10]"));
+        e->btReplaceSaveAllSpeakers->click();
+        const IXMLWord w = turn(e, 1).Get_Recognition().Get_Word().Get_Item(0);
+        QCOMPARE(w.Get_Speaker(), QStringLiteral("SP_11 - k"));
+        QCOMPARE(w.Get_Text(), QStringLiteral("[SP_11 - k]"));
+    }
+
+    void defaultRowGivesEveryTurnItsNewLabel() {
+        Editor e;
+        openAnnBob(e, QStringLiteral("DEFAULT"));
+        turn(e, 0).Set_SpeakerId(QStringLiteral("SP_1 - Ann"));
+        e->btReplaceSaveAllSpeakers->click();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(turn(e, i).Get_SpeakerId(), QStringLiteral("SP_2 - Bob"));
+    }
+
+    // Every turn's text, also one without the first speaker's tag.
+    void rebuildingTurnTexts_data() {
+        QTest::addColumn<QString>("voor");
+        QTest::addColumn<QString>("na");
+        QTest::newRow("tag inside") << "so [SPEAKER_01] yes"
+                                    << "so \n[SP_2 - Bob] yes";
+        QTest::newRow("tag glued to a word") << "[SPEAKER_00]yes"
+                                             << "[SP_1 - Ann]yes";
+        QTest::newRow("cleaned first") << "a\tb  [SPEAKER_01]"
+                                       << "a b \n[SP_2 - Bob]";
+        QTest::newRow("no such speaker") << "[SPEAKER_05] far"
+                                         << "[SPEAKER_05] far";
+        QTest::newRow("letter case counts") << "[speaker_01] x"
+                                            << "[speaker_01] x";
+    }
+
+    void rebuildingTurnTexts() {
+        QFETCH(QString, voor);
+        QFETCH(QString, na);
+        Editor e;
+        openAnnBob(e);
+        turn(e, 2).Get_Transcription().Set_Utterance(voor);
+        e->btReplaceSaveAllSpeakers->click();
+        QCOMPARE(turn(e, 2).Get_Transcription().Get_Utterance(), na);
+        QVERIFY(!e->namenAangepast);
+    }
+
+    void replacingInSpeakerNames_data() {
+        QTest::addColumn<QString>("zoek");
+        QTest::addColumn<QString>("vervang");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("turnSpreker");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("letter case ignored in names") << "speaker"
+                                                      << "Spk"
+                                                      << "\"Spk_00\""
+                                                      << "SP_1 - \"SPEAKER_00\""
+                                                      << "0 speaker replacements of \"speaker\" by \"Spk\"";
+        QTest::newRow("a quoted name") << "\"SPEAKER_00\""
+                                       << "\"Ann\""
+                                       << "\"Ann\""
+                                       << "SP_1 - \"Ann\""
+                                       << "1 speaker replacements of \"\"SPEAKER_00\"\" by \"\"Ann\"\"";
+    }
+
+    void replacingInSpeakerNames() {
+        QFETCH(QString, zoek);
+        QFETCH(QString, vervang);
+        QFETCH(QString, naam);
+        QFETCH(QString, turnSpreker);
+        QFETCH(QString, melding);
+        Editor e;
+        open(e, {QStringLiteral("\"SPEAKER_00\""), QStringLiteral("Bob")});
+        turn(e, 1).Set_SpeakerId(QStringLiteral("SP_1 - \"SPEAKER_00\""));
+        turn(e, 1).Get_Transcription().Set_Utterance(QStringLiteral("[SP_1 - \"SPEAKER_00\"] hi"));
+        e->laRinT->setText(QStringLiteral("Replaced in turns: 1"));
+        e->vraagZoekVervang = [&](QString& z, QString& v) {
+            z = zoek;
+            v = vervang;
+            return true;
+        };
+        QTextCursor c = e->meTranscriptie->textCursor();
+        c.setPosition(3);
+        e->meTranscriptie->setTextCursor(c);
+        QTest::keyClick(e->meTranscriptie, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(e->deCXMLfile->deSprekers.Get_Speaker(0).Get_Name(), naam);
+        QCOMPARE(celTekst(e->sgSprekers, 0, TformVelmora::kolName), naam);
+        QCOMPARE(celTekst(e->sgSprekers, 1, TformVelmora::kolName), QStringLiteral("Bob"));
+        QCOMPARE(turn(e, 1).Get_SpeakerId(), turnSpreker);
+        QCOMPARE(e->laSenR->text(), melding);
+        QVERIFY(e->meExpert->toPlainText().contains(melding));
+        QVERIFY(e->laRinT->text().isEmpty());
+        QCOMPARE(e->meTranscriptie->textCursor().position(), 3);
+        QVERIFY(e->isModified);
+    }
+
+    void cancellingTheSpeakerReplacementChangesNothing() {
+        Editor e;
+        openAnnBob(e);
+        e->vraagZoekVervang = [](QString&, QString&) { return false; };
+        QTextCursor c = e->meTranscriptie->textCursor();
+        c.setPosition(2);
+        e->meTranscriptie->setTextCursor(c);
+        e->miZoekVervangSpreker->trigger();
+        QCOMPARE(e->deCXMLfile->deSprekers.Get_Speaker(0).Get_Name(), QStringLiteral("Ann"));
+        QCOMPARE(e->meTranscriptie->textCursor().position(), 2);
+        QVERIFY(!e->isModified);
+    }
+
+    // Transcription speakers per turn ("-" = none) and the first recognition word's speaker (empty: the
+    // first turn has no recognition word).
+    void wordSpeakers_data() {
+        QTest::addColumn<QList<QStringList>>("voor");
+        QTest::addColumn<QString>("herkenning");
+        QTest::addColumn<QList<QStringList>>("na");
+        QTest::newRow("carried on, also into the next turn")
+            << QList<QStringList>{{"SP_1 - Ann", "-", "SP_2 - Bob", "-"}, {"-"}} << ""
+            << QList<QStringList>{{"SP_1 - Ann", "SP_1 - Ann", "SP_2 - Bob", "SP_2 - Bob"}, {"SP_2 - Bob"}};
+        QTest::newRow("no speaker to begin with") << QList<QStringList>{{"-", "-"}, {"SP_2", "-"}} << "-"
+                                                  << QList<QStringList>{{"-", "-"}, {"SP_2", "-"}};
+        QTest::newRow("the first turn without words")
+            << QList<QStringList>{{}, {"-", "SP_2"}} << "" << QList<QStringList>{{}, {"-", "SP_2"}};
+        QTest::newRow("from the first recognition word")
+            << QList<QStringList>{{"-", " SP_2 ", "-"}, {}} << "SP_3"
+            << QList<QStringList>{{"SP_3", " SP_2 ", "SP_2"}, {}};
+    }
+
+    void wordSpeakers() {
+        QFETCH(QList<QStringList>, voor);
+        QFETCH(QString, herkenning);
+        QFETCH(QList<QStringList>, na);
+        Editor e;
+        openAnnBob(e);
+        for (int t = 0; t < voor.size(); ++t)
+            geefWoorden(turn(e, t).Get_Transcription().Get_Word(), voor[t]);
+        if (!herkenning.isEmpty()) geefWoorden(turn(e, 0).Get_Recognition().Get_Word(), {herkenning, "-"});
+        e->zetSprekerPerWoord();
+        for (int t = 0; t < na.size(); ++t)
+            QCOMPARE(sprekersVan(turn(e, t).Get_Transcription().Get_Word()), na[t]);
+        if (!herkenning.isEmpty()) // never changed
+            QCOMPARE(sprekersVan(turn(e, 0).Get_Recognition().Get_Word()), (QStringList{herkenning, "-"}));
+    }
+
+    // Import, name the speakers, save them into the document, save the file: words and texts carry the
+    // new labels, and every transcription word has a speaker.
+    void importNameSaveReopen() {
+        QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("talk.json"));
+        Editor e;
+        e.dialogs->openAnswers << pad("talk.json");
+        e->miImportJSON->trigger();
+        QCOMPARE(e->sgSprekers->rowCount(), 2);
+        QStringList namen{QStringLiteral("Ann"), QStringLiteral("Bob")};
+        e->toonSprekerDialoog = [&namen](TformSpeakers& d) {
+            d.edSpkName->setText(namen.takeFirst());
+            return 1;
+        };
+        e->sgSprekersCellClick(0, 0);
+        e->sgSprekersCellClick(0, 1);
+        e->btReplaceSaveAllSpeakers->click();
+        QCOMPARE(teksten(e->popMenuK->actions()), (QStringList{"SP_1 - Ann", "SP_2 - Bob"}));
+        e->miSaveXMLClick();
+
+        const IXMLConversation doc = Loadconversation(pad("talk.xml"));
+        const IXMLTurn eerste = doc.Get_Dialogue().Get_Turn(0);
+        QCOMPARE(eerste.Get_Recognition().Get_Word().Get_Item(0).Get_Speaker(), QStringLiteral("SP_1 - Ann"));
+        QString alles;
+        for (int t = 0; t < doc.Get_Dialogue().GetCount(); ++t) {
+            const IXMLTranscription tr = doc.Get_Dialogue().Get_Turn(t).Get_Transcription();
+            alles += tr.Get_Utterance() + u'\n';
+            for (const QString& s : sprekersVan(tr.Get_Word()))
+                QVERIFY2(s.startsWith(QLatin1String("SP_")), qPrintable(s));
+        }
+        const qsizetype ann = alles.indexOf(QLatin1String("[SP_1 - Ann]"));
+        QVERIFY(ann >= 0 && ann < alles.indexOf(QLatin1String("Good morning")));
+        QVERIFY(alles.indexOf(QLatin1String("[SP_2 - Bob]")) > ann);
+        QVERIFY(!alles.contains(QLatin1String("SPEAKER_")));
+    }
+};
+
+QTEST_MAIN(mainVelmoraLabelsTest)
+#include "mainVelmora_labels_test.moc"
