@@ -107,9 +107,10 @@ public:
     // --- obCXML_align.cpp: word alignment of the document
     // Aligns every turn and leaves one "Kost: " line per turn in mededeling; false without turns.
     bool doeNeedleman_Wunsch();
-    // Aligns turn i (0-based): drops the gap words an earlier run left, aligns the recognition words with
-    // the words of the transcription text and writes the result back into both word lists, unless the
-    // transcription words do not match the text word for word. Returns the count of differing positions.
+    // Aligns turn i (0-based): the recognition words, without the gap words an earlier run left, with the
+    // words of the transcription text. The result replaces those gap words in both word lists, unless the
+    // transcription words do not match the text word for word; then the turn stays as it was. Returns the
+    // count of differing positions.
     std::int32_t doeNeedleman_Wunsch_Enkel(std::int32_t i);
     // Without line feeds, bracketed tags and double blanks (one pass, so three blanks leave two).
     QString maakRegelSchoon(QString S);
@@ -119,8 +120,10 @@ public:
     std::int32_t UTnaarWL();
 
 private: // obCXML_align.cpp
-    std::int32_t lijnTurnUit(std::int32_t i, bool& teruggeschreven);
-    void woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden);
+    // Aligns turn i; writes back only when transcriptieWoorden (without gap words) matches slT.
+    std::int32_t lijnTurnUit(std::int32_t i, std::int32_t& transcriptieWoorden);
+    void woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden,
+                          bool zonderGatwoorden = false);
     bool uitingNaarLijst(tekst::TStringList& lijst, QString uiting);
     // Writes the last alignment of the word aligner back: gap words in, every word numbered.
     void schrijfUitlijning(const IXMLWordList& herkenning, const IXMLWordList& transcriptie);
