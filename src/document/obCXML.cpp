@@ -20,6 +20,17 @@ void TCXMLfile::bindDocument(const IXMLConversation& root) {
     deDialoog = root.Get_Dialogue();
 }
 
+void TCXMLfile::neemDocumentOver(const TCXMLfile& bron) {
+    bindDocument(bron.deConversatie);
+    cxmlFilenaam = bron.cxmlFilenaam;
+    aantalSprekers = bron.aantalSprekers;
+    aantalTurns = bron.aantalTurns;
+    turnNum = bron.turnNum;
+    deTurn = bron.deTurn;
+    eenSpreker = bron.eenSpreker;
+    eenWoord = bron.eenWoord;
+}
+
 void TCXMLfile::maakCXMLfile(const QString& fn) {
     if (!fn.isEmpty()) cxmlFilenaam = fn;
     bindDocument(Newconversation());

@@ -71,14 +71,14 @@ public:
 
 private: // obCXML_json.cpp
     void vulTurnUitSegment(int i, bool zonderSprekers, bool inMs);
-    void neemDocumentOver(const TCXMLfile& bron);
 
 public:
 
     // --- obCXML_srt.cpp: import of SRT and CTM files
     // A new document, one turn per cue or cues joined up to charLengte (verruim, word files), saved
     // beside the SRT file as ".xml". False, with Fout set and the open document kept, when the file holds
-    // no cue. A cue time that cannot be read throws std::invalid_argument before anything changes.
+    // no cue. A cue time that cannot be read throws std::invalid_argument before anything changes; the new
+    // document is built apart and replaces the open one only once it is saved.
     bool maakCXMLfileFromSRT(const QString& fnSRT);
     // The document an SRT import writes: beside it as ".xml"; "talk.word.srt" gives "talk.xml".
     static QString srtXMLNaam(const QString& fnSRT);
@@ -133,6 +133,8 @@ private: // obCXML_align.cpp
 
 private: // obCXML.cpp
     void bindDocument(const IXMLConversation& root);
+    // Takes over the document an import built apart in `bron`, once it has been saved.
+    void neemDocumentOver(const TCXMLfile& bron);
     void maakSprekers(std::int32_t n);
     void voegWoordToe(const QString& woord, const QString& start, const QString& duur, const QString& zekerheid,
                       const QString& spreker);

@@ -97,14 +97,3 @@ void TCXMLfile::vulTurnUitSegment(int i, bool zonderSprekers, bool inMs) {
         t.replace(QStringLiteral("  "), QStringLiteral(" "));
     transcriptie.Set_Utterance(tekst::trim(t));
 }
-
-void TCXMLfile::neemDocumentOver(const TCXMLfile& bron) {
-    bindDocument(bron.deConversatie);
-    cxmlFilenaam = bron.cxmlFilenaam;
-    aantalSprekers = bron.aantalSprekers;
-    aantalTurns = bron.aantalTurns;
-    turnNum = bron.turnNum;
-    deTurn = bron.deTurn;
-    eenSpreker = bron.eenSpreker;
-    eenWoord = bron.eenWoord;
-}
