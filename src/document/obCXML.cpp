@@ -5,11 +5,14 @@
 
 namespace {
 
-QString quoted(const QString& s) { return u'"' + s + u'"'; }
+QString quoted(const QString& s) {
+    return u'"' + s + u'"';
+}
 
 } // namespace
 
-TCXMLfile::TCXMLfile() : toonMelding([](const QString& m) { qWarning().noquote() << m; }) {}
+TCXMLfile::TCXMLfile() : toonMelding([](const QString& m) { qWarning().noquote() << m; }) {
+}
 
 TCXMLfile::~TCXMLfile() = default;
 
@@ -156,9 +159,11 @@ std::int32_t TCXMLfile::telSRTSprekers(tekst::TStringList& regels) {
 std::int32_t TCXMLfile::telJSONSprekers(const tekst::TStringList& regels) {
     const QString t = regels.Text();
     int k = 0;
-    while (t.contains(quoted(QStringLiteral("SPEAKER_") + tekst::zeroPad(k, 2)))) ++k;
+    while (t.contains(quoted(QStringLiteral("SPEAKER_") + tekst::zeroPad(k, 2))))
+        ++k;
     if (k == 0)
-        while (t.contains(quoted(QStringLiteral("Speaker ") + QString::number(k + 1)))) ++k;
+        while (t.contains(quoted(QStringLiteral("Speaker ") + QString::number(k + 1))))
+            ++k;
     return k;
 }
 

@@ -20,7 +20,8 @@ public:
 private:
     tekst::TStringList slH; // recognition word texts of the turn being aligned
     tekst::TStringList slT; // transcription words of the turn being aligned
-    tekst::TStringList vind{true, tekst::TStringList::Dupes::Ignore}; // turn numbers "007" found by ZoekVervang
+    // Turn numbers "007" in which ZoekVervang replaced text, sorted as text.
+    tekst::TStringList vind{true, tekst::TStringList::Dupes::Ignore};
 
 public:
     QString sTinT;        // numbers of `vind` without leading zeros, joined by ", "
@@ -31,11 +32,11 @@ public:
     std::int32_t aantalTurns = 0;
     std::int32_t turnNum = 0; // current turn, 0-based; -1 = none
     std::int32_t charLengte = 250;
-    tekst::TStringList lijstSprekers; // speaker tags "[id - name]", filled by the window
-    tekst::TStringList mededeling;    // log lines of the document-wide alignment
+    tekst::TStringList lijstSprekers;                 // speaker tags "[id - name]", filled by the window
+    tekst::TStringList mededeling;                    // log lines of the document-wide alignment
     std::unique_ptr<tekst::TStringList> correctWords; // made by vulRandTwoorden
-    bool Fout = false;    // the last JSON or SRT import failed
-    bool verruim = false; // the SRT import joins cues up to charLengte characters
+    bool Fout = false;                                // the last JSON or SRT import failed
+    bool verruim = false;                             // the SRT import joins cues up to charLengte characters
 
     IXMLConversation deConversatie;
     IXMLSpeakers deSprekers;
@@ -73,7 +74,6 @@ private: // obCXML_json.cpp
     void vulTurnUitSegment(int i, bool zonderSprekers, bool inMs);
 
 public:
-
     // --- obCXML_srt.cpp: import of SRT and CTM files
     // A new document, one turn per cue or cues joined up to charLengte (verruim, word files), saved
     // beside the SRT file as ".xml". False, with Fout set and the open document kept, when the file holds
@@ -136,8 +136,8 @@ private: // obCXML.cpp
     // Takes over the document an import built apart in `bron`, once it has been saved.
     void neemDocumentOver(const TCXMLfile& bron);
     void maakSprekers(std::int32_t n);
-    void voegWoordToe(const QString& woord, const QString& start, const QString& duur, const QString& zekerheid,
-                      const QString& spreker);
+    void voegWoordToe(const QString& woord, const QString& start, const QString& duur,
+                      const QString& zekerheid, const QString& spreker);
     std::int32_t telSRTSprekers(tekst::TStringList& regels);
     std::int32_t telJSONSprekers(const tekst::TStringList& regels);
     void hernoemSprekers(QString& t);

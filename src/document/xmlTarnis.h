@@ -71,7 +71,8 @@ public:
 class IXMLSpeakers : public XMLList<IXMLSpeaker> {
 public:
     IXMLSpeakers() = default;
-    IXMLSpeakers(std::shared_ptr<XMLDocState> doc, pugi::xml_node n) : XMLList(std::move(doc), n, "speaker") {}
+    IXMLSpeakers(std::shared_ptr<XMLDocState> doc, pugi::xml_node n)
+        : XMLList(std::move(doc), n, "speaker") {}
     IXMLSpeaker Get_Speaker(int index) const { return item(index); }
 };
 
@@ -141,7 +142,8 @@ public:
 class IXMLWordList : public XMLList<IXMLWord> {
 public:
     IXMLWordList() = default;
-    IXMLWordList(std::shared_ptr<XMLDocState> doc, pugi::xml_node owner) : XMLList(std::move(doc), owner, "word") {}
+    IXMLWordList(std::shared_ptr<XMLDocState> doc, pugi::xml_node owner)
+        : XMLList(std::move(doc), owner, "word") {}
     IXMLWord Get_Item(int index) const { return item(index); }
 };
 
@@ -199,9 +201,15 @@ public:
 inline IXMLNarrativeInfo IXMLConversation::Get_NarrativeInfo() const {
     return childAs<IXMLNarrativeInfo>("narrativeInfo");
 }
-inline IXMLSpeakers IXMLConversation::Get_Speakers() const { return childAs<IXMLSpeakers>("speakers"); }
-inline IXMLAudioFile IXMLConversation::Get_AudioFile() const { return childAs<IXMLAudioFile>("audioFile"); }
-inline IXMLDialogue IXMLConversation::Get_Dialogue() const { return childAs<IXMLDialogue>("dialogue"); }
+inline IXMLSpeakers IXMLConversation::Get_Speakers() const {
+    return childAs<IXMLSpeakers>("speakers");
+}
+inline IXMLAudioFile IXMLConversation::Get_AudioFile() const {
+    return childAs<IXMLAudioFile>("audioFile");
+}
+inline IXMLDialogue IXMLConversation::Get_Dialogue() const {
+    return childAs<IXMLDialogue>("dialogue");
+}
 
 // A new document: declaration of version "1.0" and an empty `conversation`; nothing is written.
 IXMLConversation Newconversation();
