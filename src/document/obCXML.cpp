@@ -1,3 +1,4 @@
+// TCXMLfile: the core operations: new, load and save, turns and speakers, and the steps the imports share.
 #include "obCXML.h"
 
 #include <QDebug>

@@ -1,3 +1,4 @@
+// TCXMLfile: word alignment of every turn with the word aligner of unitNeedlemanWunschCXML.
 #include "obCXML.h"
 #include "unitNeedlemanWunschCXML.h"
 

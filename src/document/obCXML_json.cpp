@@ -1,3 +1,4 @@
+// TCXMLfile: import of a recogniser's JSON through the segments the JSON reader fills and merges.
 #include "obCXML.h"
 
 #include "defWaves.h"
