@@ -1,3 +1,4 @@
+// TCXMLfile: the core operations: new, load and save, turns and speakers, and the steps the imports share.
 #include "obCXML.h"
 
 #include <QDebug>
@@ -5,11 +6,14 @@
 
 namespace {
 
-QString quoted(const QString& s) { return u'"' + s + u'"'; }
+QString quoted(const QString& s) {
+    return u'"' + s + u'"';
+}
 
 } // namespace
 
-TCXMLfile::TCXMLfile() : toonMelding([](const QString& m) { qWarning().noquote() << m; }) {}
+TCXMLfile::TCXMLfile() : toonMelding([](const QString& m) { qWarning().noquote() << m; }) {
+}
 
 TCXMLfile::~TCXMLfile() = default;
 
@@ -18,6 +22,17 @@ void TCXMLfile::bindDocument(const IXMLConversation& root) {
     deSprekers = root.Get_Speakers();
     deAVfile = root.Get_AudioFile();
     deDialoog = root.Get_Dialogue();
+}
+
+void TCXMLfile::neemDocumentOver(const TCXMLfile& bron) {
+    bindDocument(bron.deConversatie);
+    cxmlFilenaam = bron.cxmlFilenaam;
+    aantalSprekers = bron.aantalSprekers;
+    aantalTurns = bron.aantalTurns;
+    turnNum = bron.turnNum;
+    deTurn = bron.deTurn;
+    eenSpreker = bron.eenSpreker;
+    eenWoord = bron.eenWoord;
 }
 
 void TCXMLfile::maakCXMLfile(const QString& fn) {
@@ -145,9 +160,11 @@ std::int32_t TCXMLfile::telSRTSprekers(tekst::TStringList& regels) {
 std::int32_t TCXMLfile::telJSONSprekers(const tekst::TStringList& regels) {
     const QString t = regels.Text();
     int k = 0;
-    while (t.contains(quoted(QStringLiteral("SPEAKER_") + tekst::zeroPad(k, 2)))) ++k;
+    while (t.contains(quoted(QStringLiteral("SPEAKER_") + tekst::zeroPad(k, 2))))
+        ++k;
     if (k == 0)
-        while (t.contains(quoted(QStringLiteral("Speaker ") + QString::number(k + 1)))) ++k;
+        while (t.contains(quoted(QStringLiteral("Speaker ") + QString::number(k + 1))))
+            ++k;
     return k;
 }
 

@@ -20,7 +20,8 @@ public:
 private:
     tekst::TStringList slH; // recognition word texts of the turn being aligned
     tekst::TStringList slT; // transcription words of the turn being aligned
-    tekst::TStringList vind{true, tekst::TStringList::Dupes::Ignore}; // turn numbers "007" found by ZoekVervang
+    // Turn numbers "007" in which ZoekVervang replaced text, sorted as text.
+    tekst::TStringList vind{true, tekst::TStringList::Dupes::Ignore};
 
 public:
     QString sTinT;        // numbers of `vind` without leading zeros, joined by ", "
@@ -31,11 +32,11 @@ public:
     std::int32_t aantalTurns = 0;
     std::int32_t turnNum = 0; // current turn, 0-based; -1 = none
     std::int32_t charLengte = 250;
-    tekst::TStringList lijstSprekers; // speaker tags "[id - name]", filled by the window
-    tekst::TStringList mededeling;    // log lines of the document-wide alignment
+    tekst::TStringList lijstSprekers;                 // speaker tags "[id - name]", filled by the window
+    tekst::TStringList mededeling;                    // log lines of the document-wide alignment
     std::unique_ptr<tekst::TStringList> correctWords; // made by vulRandTwoorden
-    bool Fout = false;    // the last JSON or SRT import failed
-    bool verruim = false; // the SRT import joins cues up to charLengte characters
+    bool Fout = false;                                // the last JSON or SRT import failed
+    bool verruim = false;                             // the SRT import joins cues up to charLengte characters
 
     IXMLConversation deConversatie;
     IXMLSpeakers deSprekers;
@@ -71,14 +72,13 @@ public:
 
 private: // obCXML_json.cpp
     void vulTurnUitSegment(int i, bool zonderSprekers, bool inMs);
-    void neemDocumentOver(const TCXMLfile& bron);
 
 public:
-
     // --- obCXML_srt.cpp: import of SRT and CTM files
     // A new document, one turn per cue or cues joined up to charLengte (verruim, word files), saved
     // beside the SRT file as ".xml". False, with Fout set and the open document kept, when the file holds
-    // no cue. A cue time that cannot be read throws std::invalid_argument before anything changes.
+    // no cue. A cue time that cannot be read throws std::invalid_argument before anything changes; the new
+    // document is built apart and replaces the open one only once it is saved.
     bool maakCXMLfileFromSRT(const QString& fnSRT);
     // The document an SRT import writes: beside it as ".xml"; "talk.word.srt" gives "talk.xml".
     static QString srtXMLNaam(const QString& fnSRT);
@@ -107,9 +107,10 @@ public:
     // --- obCXML_align.cpp: word alignment of the document
     // Aligns every turn and leaves one "Kost: " line per turn in mededeling; false without turns.
     bool doeNeedleman_Wunsch();
-    // Aligns turn i (0-based): drops the gap words an earlier run left, aligns the recognition words with
-    // the words of the transcription text and writes the result back into both word lists, unless the
-    // transcription words do not match the text word for word. Returns the count of differing positions.
+    // Aligns turn i (0-based): the recognition words, without the gap words an earlier run left, with the
+    // words of the transcription text. The result replaces those gap words in both word lists, unless the
+    // transcription words do not match the text word for word; then the turn stays as it was. Returns the
+    // count of differing positions.
     std::int32_t doeNeedleman_Wunsch_Enkel(std::int32_t i);
     // Without line feeds, bracketed tags and double blanks (one pass, so three blanks leave two).
     QString maakRegelSchoon(QString S);
@@ -119,8 +120,10 @@ public:
     std::int32_t UTnaarWL();
 
 private: // obCXML_align.cpp
-    std::int32_t lijnTurnUit(std::int32_t i, bool& teruggeschreven);
-    void woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden);
+    // Aligns turn i; writes back only when transcriptieWoorden (without gap words) matches slT.
+    std::int32_t lijnTurnUit(std::int32_t i, std::int32_t& transcriptieWoorden);
+    void woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden,
+                          bool zonderGatwoorden = false);
     bool uitingNaarLijst(tekst::TStringList& lijst, QString uiting);
     // Writes the last alignment of the word aligner back: gap words in, every word numbered.
     void schrijfUitlijning(const IXMLWordList& herkenning, const IXMLWordList& transcriptie);
@@ -130,9 +133,11 @@ private: // obCXML_align.cpp
 
 private: // obCXML.cpp
     void bindDocument(const IXMLConversation& root);
+    // Takes over the document an import built apart in `bron`, once it has been saved.
+    void neemDocumentOver(const TCXMLfile& bron);
     void maakSprekers(std::int32_t n);
-    void voegWoordToe(const QString& woord, const QString& start, const QString& duur, const QString& zekerheid,
-                      const QString& spreker);
+    void voegWoordToe(const QString& woord, const QString& start, const QString& duur,
+                      const QString& zekerheid, const QString& spreker);
     std::int32_t telSRTSprekers(tekst::TStringList& regels);
     std::int32_t telJSONSprekers(const tekst::TStringList& regels);
     void hernoemSprekers(QString& t);

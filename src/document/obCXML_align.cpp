@@ -1,3 +1,4 @@
+// TCXMLfile: word alignment of every turn with the word aligner of unitNeedlemanWunschCXML.
 #include "obCXML.h"
 #include "unitNeedlemanWunschCXML.h"
 
@@ -17,6 +18,13 @@ bool isGatwoord(const IXMLWord& woord) {
         return std::strcmp(n.attribute(naam).value(), waarde) == 0;
     };
     return is("startMs", "0") && is("endMs", "0") && is("prob", "100") && woord.Get_Text() == gatToken;
+}
+
+int aantalGatwoorden(const IXMLWordList& woorden) {
+    int n = 0;
+    for (int k = 0; k < woorden.GetCount(); ++k)
+        n += isGatwoord(woorden.Get_Item(k));
+    return n;
 }
 
 void verwijderGatwoorden(const IXMLWordList& woorden) {
@@ -62,13 +70,13 @@ bool TCXMLfile::doeNeedleman_Wunsch() {
     mededeling.Clear();
     const int aantal = deDialoog ? deDialoog.GetCount() : 0;
     for (int i = 0; i < aantal; ++i) {
-        bool teruggeschreven = false;
-        const std::int32_t kost = lijnTurnUit(i, teruggeschreven);
+        std::int32_t woorden = 0;
+        const std::int32_t kost = lijnTurnUit(i, woorden);
         QString regel =
             QStringLiteral("Kost: %1 (slH,slT) = (%2,%3)").arg(kost).arg(slH.Count()).arg(slT.Count());
-        if (!teruggeschreven)
+        if (woorden != slT.Count())
             regel += QStringLiteral(" not written back: %1 transcription words for %2 words of the text")
-                         .arg(deTurn.Get_Transcription().Get_Word().GetCount())
+                         .arg(woorden)
                          .arg(slT.Count());
         mededeling.Add(regel);
     }
@@ -78,33 +86,38 @@ bool TCXMLfile::doeNeedleman_Wunsch() {
 }
 
 std::int32_t TCXMLfile::doeNeedleman_Wunsch_Enkel(std::int32_t i) {
-    bool teruggeschreven = false;
-    return lijnTurnUit(i, teruggeschreven);
+    std::int32_t woorden = 0;
+    return lijnTurnUit(i, woorden);
 }
 
-std::int32_t TCXMLfile::lijnTurnUit(std::int32_t i, bool& teruggeschreven) {
+std::int32_t TCXMLfile::lijnTurnUit(std::int32_t i, std::int32_t& transcriptieWoorden) {
     if (!deDialoog || i < 0 || i >= deDialoog.GetCount())
         throw std::out_of_range("There is no turn " + std::to_string(i) + " to align");
     deTurn = deDialoog.Get_Turn(i);
     const IXMLWordList herkenning = deTurn.Get_Recognition().Get_Word();
     const IXMLWordList transcriptie = deTurn.Get_Transcription().Get_Word();
-    // Gap words of an earlier run go first, so that running again changes nothing.
-    verwijderGatwoorden(herkenning);
-    verwijderGatwoorden(transcriptie);
-    woordenNaarLijst(slH, herkenning);
+    // Gap words of an earlier run take no part, so that running again changes nothing.
+    woordenNaarLijst(slH, herkenning, true);
     uitingNaarLijst(slT, deTurn.Get_Transcription().Get_Utterance());
     const std::int32_t kost = NeedlemanWunschWoorden(slH, slT, false);
     // Words not rebuilt from the text (a turn made by a split, a text changed by a replace) would be
-    // numbered as the wrong words, or run out, so such a turn keeps its lists.
-    teruggeschreven = transcriptie.GetCount() == slT.Count();
-    if (teruggeschreven) schrijfUitlijning(herkenning, transcriptie);
+    // numbered as the wrong words, or run out, so such a turn keeps its lists, old gap words included.
+    transcriptieWoorden = transcriptie.GetCount() - aantalGatwoorden(transcriptie);
+    if (transcriptieWoorden == slT.Count()) {
+        verwijderGatwoorden(herkenning);
+        verwijderGatwoorden(transcriptie);
+        schrijfUitlijning(herkenning, transcriptie);
+    }
     return kost;
 }
 
-void TCXMLfile::woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden) {
+void TCXMLfile::woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden,
+                                 bool zonderGatwoorden) {
     lijst.Clear();
-    for (int k = 0; k < woorden.GetCount(); ++k)
-        lijst.Add(woorden.Get_Item(k).Get_Text());
+    for (int k = 0; k < woorden.GetCount(); ++k) {
+        const IXMLWord woord = woorden.Get_Item(k);
+        if (!zonderGatwoorden || !isGatwoord(woord)) lijst.Add(woord.Get_Text());
+    }
 }
 
 bool TCXMLfile::uitingNaarLijst(tekst::TStringList& lijst, QString uiting) {

@@ -1,3 +1,4 @@
+// TCXMLfile: import of a recogniser's JSON through the segments the JSON reader fills and merges.
 #include "obCXML.h"
 
 #include "defWaves.h"
@@ -96,15 +97,4 @@ void TCXMLfile::vulTurnUitSegment(int i, bool zonderSprekers, bool inMs) {
     while (t.contains(QStringLiteral("  ")))
         t.replace(QStringLiteral("  "), QStringLiteral(" "));
     transcriptie.Set_Utterance(tekst::trim(t));
-}
-
-void TCXMLfile::neemDocumentOver(const TCXMLfile& bron) {
-    bindDocument(bron.deConversatie);
-    cxmlFilenaam = bron.cxmlFilenaam;
-    aantalSprekers = bron.aantalSprekers;
-    aantalTurns = bron.aantalTurns;
-    turnNum = bron.turnNum;
-    deTurn = bron.deTurn;
-    eenSpreker = bron.eenSpreker;
-    eenWoord = bron.eenWoord;
 }

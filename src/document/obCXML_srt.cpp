@@ -146,19 +146,22 @@ bool TCXMLfile::maakCXMLfileFromSRT(const QString& fnSRT) {
         Fout = true;
         return false;
     }
-    maakCXMLfile(naam);
-    maakSprekers(n);
+    TCXMLfile nieuw; // built apart: a file that cannot be written leaves the open document as it was
+    nieuw.maakCXMLfile(naam);
+    nieuw.maakSprekers(n);
     QString spreker = QStringLiteral("A");
     for (const SRTTurn& t : turns) {
-        maakTurn();
-        deTurn.Set_SpeakerId(spreker);
-        deTurn.Get_Recognition().Set_Utterance(t.tekst);
-        deTurn.Get_Transcription().Set_Utterance(t.tekst);
-        deTurn.Set_StartTime(std::int32_t(t.st));
-        deTurn.Set_EndTime(std::int32_t(t.et));
+        nieuw.maakTurn();
+        const IXMLTurn& turn = nieuw.deTurn;
+        turn.Set_SpeakerId(spreker);
+        turn.Get_Recognition().Set_Utterance(t.tekst);
+        turn.Get_Transcription().Set_Utterance(t.tekst);
+        turn.Set_StartTime(std::int32_t(t.st));
+        turn.Set_EndTime(std::int32_t(t.et));
         spreker = spreker == u"A" ? QStringLiteral("B") : QStringLiteral("A");
     }
-    schrijfCXMLfile(naam);
+    nieuw.schrijfCXMLfile(naam);
+    neemDocumentOver(nieuw);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "obNeedlemanWunsch.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -68,10 +67,8 @@ std::int32_t TNeedlemanWunsch::nwNeedlemanWunsch(const tekst::TStringList& seq1,
 
 std::int32_t TNeedlemanWunsch::nwAantalVerschillen(const tekst::TStringList& aligned1,
                                                    const tekst::TStringList& aligned2) {
-    const int lengte = std::max(aligned1.Count(), aligned2.Count());
-    std::int32_t verschillen = 0;
-    for (int k = 0; k < lengte; ++k)
-        if (k >= aligned1.Count() || k >= aligned2.Count() || nwPulito(aligned1[k]) != nwPulito(aligned2[k]))
-            ++verschillen;
+    std::int32_t verschillen = 0; // an alignment gives both lists the same length
+    for (int k = 0; k < aligned1.Count(); ++k)
+        if (nwPulito(aligned1[k]) != nwPulito(aligned2[k])) ++verschillen;
     return verschillen;
 }

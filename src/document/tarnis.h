@@ -1,8 +1,8 @@
 // tarnis: the older typed binding of an earlier, smaller form of the conversation document, kept
 // beside xmlTarnis. Handle classes IXMLConversationType, IXMLTurnType, IXMLWordType, ... over the
 // same XMLNode machinery; unlike xmlTarnis, an Integer attribute that is empty or not a whole number
-// reads 0. It has no load or new-document entry point; its speaker is xmlTarnis's. QtCore and pugixml
-// only; nothing in the program uses it.
+// reads 0. It has no load or new-document entry point; its speaker and a word's texts are xmlTarnis's.
+// QtCore and pugixml only; nothing in the program uses it.
 #pragma once
 
 #include "xmlTarnis.h"
@@ -49,27 +49,18 @@ public:
     void Set_Duration(std::int32_t v) const { setInteger("duration", v); }
 };
 
-class IXMLWordType : public XMLNode {
+// Its text members are the current word's; its numbers are 32-bit and read leniently.
+class IXMLWordType : public XMLWordTexts {
 public:
-    using XMLNode::XMLNode;
+    using XMLWordTexts::XMLWordTexts;
     std::int32_t Get_Nr() const { return getIntegerOrZero("nr"); }
     std::int32_t Get_StartMs() const { return getIntegerOrZero("startMs"); }
     std::int32_t Get_EndMs() const { return getIntegerOrZero("endMs"); }
     std::int32_t Get_Prob() const { return getIntegerOrZero("prob"); }
-    QString Get_Prefix() const { return getString("prefix"); }
-    QString Get_Postfix() const { return getString("postfix"); }
-    QString Get_Non_verbal() const { return getString("non-verbal"); }
-    QString Get_Speaker() const { return getString("speaker"); }
-    QString Get_Text() const { return getTextChild("text"); }
     void Set_Nr(std::int32_t v) const { setInteger("nr", v); }
     void Set_StartMs(std::int32_t v) const { setInteger("startMs", v); }
     void Set_EndMs(std::int32_t v) const { setInteger("endMs", v); }
     void Set_Prob(std::int32_t v) const { setInteger("prob", v); }
-    void Set_Prefix(const QString& v) const { setString("prefix", v); }
-    void Set_Postfix(const QString& v) const { setString("postfix", v); }
-    void Set_Non_verbal(const QString& v) const { setString("non-verbal", v); }
-    void Set_Speaker(const QString& v) const { setString("speaker", v); }
-    void Set_Text(const QString& v) const { setTextChild("text", v); }
 };
 
 // The `word` children of a recognition or transcription (the utterance beside them is not an item).

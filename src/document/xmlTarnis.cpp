@@ -1,6 +1,8 @@
 #include "xmlTarnis.h"
 
-void IXMLConversation::SaveToFile(const QString& fileName) const { saveXMLDocument(*doc_, fileName); }
+void IXMLConversation::SaveToFile(const QString& fileName) const {
+    saveXMLDocument(*doc_, fileName);
+}
 
 XMLNode IXMLString_List::Add(const QString& value) const {
     const XMLNode item(doc_, addItem());
@@ -16,7 +18,8 @@ XMLNode IXMLString_List::Insert(int index, const QString& value) const {
 
 QString IXMLString_List::Get_Item(int index) const {
     const XMLNode item(doc_, itemAt(index));
-    if (!item.node().first_child()) throw std::runtime_error("Alternative " + std::to_string(index) + " holds no text");
+    if (!item.node().first_child())
+        throw std::runtime_error("Alternative " + std::to_string(index) + " holds no text");
     return item.ownText();
 }
 

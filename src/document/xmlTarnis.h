@@ -71,7 +71,8 @@ public:
 class IXMLSpeakers : public XMLList<IXMLSpeaker> {
 public:
     IXMLSpeakers() = default;
-    IXMLSpeakers(std::shared_ptr<XMLDocState> doc, pugi::xml_node n) : XMLList(std::move(doc), n, "speaker") {}
+    IXMLSpeakers(std::shared_ptr<XMLDocState> doc, pugi::xml_node n)
+        : XMLList(std::move(doc), n, "speaker") {}
     IXMLSpeaker Get_Speaker(int index) const { return item(index); }
 };
 
@@ -107,23 +108,15 @@ public:
     QString Get_Item(int index) const; // an item without text is an error
 };
 
-class IXMLWord : public XMLNode {
+// The text members a word has in this document and in the older form of tarnis.
+class XMLWordTexts : public XMLNode {
 public:
     using XMLNode::XMLNode;
-    std::int32_t Get_Nr() const { return getInteger("nr"); }
-    std::int64_t Get_StartMs() const { return getInt64("startMs"); }
-    std::int64_t Get_EndMs() const { return getInt64("endMs"); }
-    std::int32_t Get_Prob() const { return getInteger("prob"); }
     QString Get_Prefix() const { return getString("prefix"); }
     QString Get_Postfix() const { return getString("postfix"); }
     QString Get_Non_verbal() const { return getString("non-verbal"); }
     QString Get_Speaker() const { return getString("speaker"); }
     QString Get_Text() const { return getTextChild("text"); }
-    IXMLString_List Get_Alt() const { return IXMLString_List(doc_, node_); }
-    void Set_Nr(std::int32_t v) const { setInteger("nr", v); }
-    void Set_StartMs(std::int64_t v) const { setInt64("startMs", v); }
-    void Set_EndMs(std::int64_t v) const { setInt64("endMs", v); }
-    void Set_Prob(std::int32_t v) const { setInteger("prob", v); }
     void Set_Prefix(const QString& v) const { setString("prefix", v); }
     void Set_Postfix(const QString& v) const { setString("postfix", v); }
     void Set_Non_verbal(const QString& v) const { setString("non-verbal", v); }
@@ -131,11 +124,26 @@ public:
     void Set_Text(const QString& v) const { setTextChild("text", v); }
 };
 
+class IXMLWord : public XMLWordTexts {
+public:
+    using XMLWordTexts::XMLWordTexts;
+    std::int32_t Get_Nr() const { return getInteger("nr"); }
+    std::int64_t Get_StartMs() const { return getInt64("startMs"); }
+    std::int64_t Get_EndMs() const { return getInt64("endMs"); }
+    std::int32_t Get_Prob() const { return getInteger("prob"); }
+    IXMLString_List Get_Alt() const { return IXMLString_List(doc_, node_); }
+    void Set_Nr(std::int32_t v) const { setInteger("nr", v); }
+    void Set_StartMs(std::int64_t v) const { setInt64("startMs", v); }
+    void Set_EndMs(std::int64_t v) const { setInt64("endMs", v); }
+    void Set_Prob(std::int32_t v) const { setInteger("prob", v); }
+};
+
 // The `word` children of a recognition or transcription (the utterance beside them is not an item).
 class IXMLWordList : public XMLList<IXMLWord> {
 public:
     IXMLWordList() = default;
-    IXMLWordList(std::shared_ptr<XMLDocState> doc, pugi::xml_node owner) : XMLList(std::move(doc), owner, "word") {}
+    IXMLWordList(std::shared_ptr<XMLDocState> doc, pugi::xml_node owner)
+        : XMLList(std::move(doc), owner, "word") {}
     IXMLWord Get_Item(int index) const { return item(index); }
 };
 
@@ -193,9 +201,15 @@ public:
 inline IXMLNarrativeInfo IXMLConversation::Get_NarrativeInfo() const {
     return childAs<IXMLNarrativeInfo>("narrativeInfo");
 }
-inline IXMLSpeakers IXMLConversation::Get_Speakers() const { return childAs<IXMLSpeakers>("speakers"); }
-inline IXMLAudioFile IXMLConversation::Get_AudioFile() const { return childAs<IXMLAudioFile>("audioFile"); }
-inline IXMLDialogue IXMLConversation::Get_Dialogue() const { return childAs<IXMLDialogue>("dialogue"); }
+inline IXMLSpeakers IXMLConversation::Get_Speakers() const {
+    return childAs<IXMLSpeakers>("speakers");
+}
+inline IXMLAudioFile IXMLConversation::Get_AudioFile() const {
+    return childAs<IXMLAudioFile>("audioFile");
+}
+inline IXMLDialogue IXMLConversation::Get_Dialogue() const {
+    return childAs<IXMLDialogue>("dialogue");
+}
 
 // A new document: declaration of version "1.0" and an empty `conversation`; nothing is written.
 IXMLConversation Newconversation();

@@ -1,4 +1,5 @@
-// Small builders and readers for tests that work on a document object's turns in memory.
+// Small builders and readers for tests that work on a document object's turns in memory:
+// a turn with speaker, text and times, and each turn's texts, speakers and times as lists.
 #pragma once
 
 #include "obCXML.h"

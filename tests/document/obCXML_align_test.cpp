@@ -139,12 +139,18 @@ TEST_F(TCXMLfileTest, WordsNotMatchingTheTextAreLeftAlone) {
     zonder.Get_Transcription().Set_Utterance(QStringLiteral("a b c")); // text, but no transcription words
     const IXMLTurn oud = turn(QStringLiteral("a b"), QStringLiteral("a b"));
     oud.Get_Transcription().Set_Utterance(QStringLiteral("a new text here")); // replaced, words not rebuilt
+    const IXMLTurn uitgelijnd = turn(QStringLiteral("a b c"), QStringLiteral("a c"));
+    c.doeNeedleman_Wunsch_Enkel(2); // a gap word in the transcription, then a text that no longer fits
+    uitgelijnd.Get_Transcription().Set_Utterance(QStringLiteral("a c d e"));
     const std::string voor = body();
     ASSERT_TRUE(c.doeNeedleman_Wunsch());
     EXPECT_EQ(body(), voor);
     EXPECT_EQ(c.mededeling[0], QStringLiteral("Kost: 0 (slH,slT) = (3,3) not written back: "
                                               "0 transcription words for 3 words of the text"));
     EXPECT_EQ(c.mededeling[1], QStringLiteral("Kost: 3 (slH,slT) = (2,4) not written back: "
+                                              "2 transcription words for 4 words of the text"));
+    EXPECT_EQ(teksten(uitgelijnd.Get_Transcription().Get_Word()), QStringLiteral("a - c"));
+    EXPECT_EQ(c.mededeling[2], QStringLiteral("Kost: 3 (slH,slT) = (3,4) not written back: "
                                               "2 transcription words for 4 words of the text"));
 }
 

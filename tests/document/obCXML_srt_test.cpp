@@ -201,6 +201,16 @@ TEST_F(SRTImport, UnreadableCueTimesFailBeforeAnythingChanges) {
     EXPECT_THROW(c.maakCXMLfileFromSRT(dir.filePath(QStringLiteral("missing.srt"))), std::runtime_error);
 }
 
+TEST_F(SRTImport, ADocumentThatCannotBeWrittenKeepsTheOpenOne) {
+    c.maakCXMLfile(QStringLiteral("/open/doc.xml"));
+    voegTurnToe(c, QStringLiteral("A"), QStringLiteral("keep"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("talk.xml"))); // in the way of the new file
+    EXPECT_THROW(c.maakCXMLfileFromSRT(schrijf(QStringLiteral("talk.srt"), drieCues)), std::runtime_error);
+    EXPECT_EQ(transcripties(c), QStringList{QStringLiteral("keep")});
+    EXPECT_EQ(c.cxmlFilenaam, QStringLiteral("/open/doc.xml"));
+    EXPECT_EQ(c.turnNum, 0);
+}
+
 // Every subtitle file of the corpus gives a document or a clear failure; copies are imported so that
 // nothing is written beside the corpus.
 TEST_F(SRTImport, CorpusFilesImportOrFailClearly) {

@@ -9,8 +9,8 @@ class TCXMLfileTest : public ::testing::Test {
 protected:
     static void maakSprekers(TCXMLfile& c, int n) { c.maakSprekers(n); }
     static void voegWoordToe(TCXMLfile& c, const char* s, const char* d, const char* p) {
-        c.voegWoordToe(QStringLiteral("w"), QString::fromLatin1(s), QString::fromLatin1(d), QString::fromLatin1(p),
-                       QStringLiteral("SP_1"));
+        c.voegWoordToe(QStringLiteral("w"), QString::fromLatin1(s), QString::fromLatin1(d),
+                       QString::fromLatin1(p), QStringLiteral("SP_1"));
     }
     static int telSRT(TCXMLfile& c, tekst::TStringList& l) { return c.telSRTSprekers(l); }
     static int telJSON(TCXMLfile& c, const QString& t) {
@@ -51,7 +51,8 @@ TEST_F(TCXMLfileTest, AudioNameFollowsTheDocumentName) {
 
 TEST_F(TCXMLfileTest, TurnIdsArePaddedToFourDigits) {
     c.maakCXMLfile(QString());
-    for (int i = 0; i < 10000; ++i) c.maakTurn();
+    for (int i = 0; i < 10000; ++i)
+        c.maakTurn();
     EXPECT_EQ(c.deTurn.Get_Id(), QStringLiteral("10000"));
     const IXMLTurn seventh = c.deDialoog.Get_Turn(6);
     EXPECT_EQ(seventh.Get_Id(), QStringLiteral("0007"));
@@ -96,7 +97,8 @@ TEST_F(TCXMLfileTest, CountsAndStripsSubtitleSpeakerLabels) {
     tekst::TStringList l;
     l.SetText(QStringLiteral("[SPEAKER_00]: Hi\n[SPEAKER_01]: Yes\n"));
     EXPECT_EQ(telSRT(c, l), 2);
-    EXPECT_EQ(l.items(), (QStringList{QStringLiteral("[SPEAKER_00] Hi"), QStringLiteral("[SPEAKER_01] Yes")}));
+    EXPECT_EQ(l.items(),
+              (QStringList{QStringLiteral("[SPEAKER_00] Hi"), QStringLiteral("[SPEAKER_01] Yes")}));
     l.SetText(QStringLiteral("  \n[SPEAKER_01]: only\n"));
     EXPECT_EQ(telSRT(c, l), 0);
     EXPECT_EQ(l.items(), QStringList{QStringLiteral("[SPEAKER_01]: only")});

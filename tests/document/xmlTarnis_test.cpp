@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string savedBody(const IXMLConversation& root) { return xmlBytes(*root.doc(), false).mid(3).toStdString(); }
+std::string savedBody(const IXMLConversation& root) {
+    return xmlBytes(*root.doc(), false).mid(3).toStdString();
+}
 
 IXMLConversation parse(const char* xml) {
     return XMLNode::documentElement<IXMLConversation>(parseXMLDocument(QByteArray(xml), QStringLiteral("t")),
@@ -19,8 +21,9 @@ IXMLConversation parse(const char* xml) {
 
 // recognition with utterance then words w0, w1, w2
 IXMLRecognition threeWords(IXMLConversation& root) {
-    root = parse("<conversation><dialogue><turn><recognition><utterance>u</utterance>"
-                 "<word nr=\"0\"/><word nr=\"1\"/><word nr=\"2\"/></recognition></turn></dialogue></conversation>");
+    root = parse(
+        "<conversation><dialogue><turn><recognition><utterance>u</utterance>"
+        "<word nr=\"0\"/><word nr=\"1\"/><word nr=\"2\"/></recognition></turn></dialogue></conversation>");
     return root.Get_Dialogue().Get_Turn(0).Get_Recognition();
 }
 
@@ -46,9 +49,10 @@ TEST(xmlTarnis, ReachingCreatesOnceAndInOrder) {
     const IXMLRecognition r = t.Get_Recognition();
     EXPECT_EQ(r.Get_Word().GetCount(), 0);
     EXPECT_EQ(r.Get_Utterance(), QString());
-    EXPECT_EQ(savedBody(root), "<?xml version=\"1.0\"?><conversation><speakers/><dialogue><turn speakerId=\"\" "
-                               "startTime=\"1500\"><recognition><utterance/></recognition></turn></dialogue>"
-                               "</conversation>");
+    EXPECT_EQ(savedBody(root),
+              "<?xml version=\"1.0\"?><conversation><speakers/><dialogue><turn speakerId=\"\" "
+              "startTime=\"1500\"><recognition><utterance/></recognition></turn></dialogue>"
+              "</conversation>");
 }
 
 TEST(xmlTarnis, NumbersAndSingles) {
@@ -103,9 +107,10 @@ TEST(xmlTarnis, InsertPositionsAroundTheUtterance) {
 }
 
 TEST(xmlTarnis, TextChildren) {
-    IXMLConversation root = parse("<conversation><dialogue><turn><recognition><utterance><![CDATA[ c ]]></utterance>"
-                                  "</recognition><transcription><utterance>a<b/></utterance></transcription>"
-                                  "</turn></dialogue></conversation>");
+    IXMLConversation root =
+        parse("<conversation><dialogue><turn><recognition><utterance><![CDATA[ c ]]></utterance>"
+              "</recognition><transcription><utterance>a<b/></utterance></transcription>"
+              "</turn></dialogue></conversation>");
     const IXMLTurn t = root.Get_Dialogue().Get_Turn(0);
     EXPECT_EQ(t.Get_Recognition().Get_Utterance(), QStringLiteral(" c "));
     t.Get_Recognition().Set_Utterance(QStringLiteral("d"));
@@ -131,26 +136,31 @@ TEST(xmlTarnis, WhiteSpaceSurvivesUntilSavedAndLoaded) {
 }
 
 TEST(xmlTarnis, IndentedFileLoadsLikeUnindented) {
-    const char* flat = "<conversation><dialogue><turn id=\"1\"><recognition><utterance>a b</utterance><word nr=\"1\">"
-                       "<text>a</text></word></recognition></turn></dialogue></conversation>";
-    const char* indented = "<conversation>\n  <dialogue>\n    <turn id=\"1\">\n      <recognition>\n"
-                           "        <utterance>\n          a b\n        </utterance>\n        <word nr=\"1\">\n"
-                           "          <text>a</text>\n        </word>\n      </recognition>\n    </turn>\n"
-                           "  </dialogue>\n</conversation>\n";
+    const char* flat =
+        "<conversation><dialogue><turn id=\"1\"><recognition><utterance>a b</utterance><word nr=\"1\">"
+        "<text>a</text></word></recognition></turn></dialogue></conversation>";
+    const char* indented =
+        "<conversation>\n  <dialogue>\n    <turn id=\"1\">\n      <recognition>\n"
+        "        <utterance>\n          a b\n        </utterance>\n        <word nr=\"1\">\n"
+        "          <text>a</text>\n        </word>\n      </recognition>\n    </turn>\n"
+        "  </dialogue>\n</conversation>\n";
     const IXMLConversation a = parse(flat), b = parse(indented);
     EXPECT_EQ(savedBody(a), savedBody(b));
     EXPECT_EQ(b.Get_Dialogue().Get_Turn(0).Get_Recognition().Get_Word().GetCount(), 1);
 }
 
 TEST(xmlTarnis, UnknownContentSurvivesAndReadingAddsPrefix) {
-    IXMLConversation root = parse("<!-- c --><conversation extra=\"1\"><mine> x </mine><dialogue><turn other=\"y\">"
-                                  "<recognition><word nr=\"1\"/><word nr=\"2\" prefix=\"p\"/></recognition></turn>"
-                                  "</dialogue></conversation>");
+    IXMLConversation root =
+        parse("<!-- c --><conversation extra=\"1\"><mine> x </mine><dialogue><turn other=\"y\">"
+              "<recognition><word nr=\"1\"/><word nr=\"2\" prefix=\"p\"/></recognition></turn>"
+              "</dialogue></conversation>");
     const IXMLWordList words = root.Get_Dialogue().Get_Turn(0).Get_Recognition().Get_Word();
-    for (int i = 0; i < words.GetCount(); ++i) words.Get_Item(i).Get_Prefix();
-    EXPECT_EQ(savedBody(root), "<?xml version=\"1.0\"?><!-- c --><conversation extra=\"1\"><mine>x</mine>"
-                               "<dialogue><turn other=\"y\"><recognition><word nr=\"1\" prefix=\"\"/>"
-                               "<word nr=\"2\" prefix=\"p\"/></recognition></turn></dialogue></conversation>");
+    for (int i = 0; i < words.GetCount(); ++i)
+        words.Get_Item(i).Get_Prefix();
+    EXPECT_EQ(savedBody(root),
+              "<?xml version=\"1.0\"?><!-- c --><conversation extra=\"1\"><mine>x</mine>"
+              "<dialogue><turn other=\"y\"><recognition><word nr=\"1\" prefix=\"\"/>"
+              "<word nr=\"2\" prefix=\"p\"/></recognition></turn></dialogue></conversation>");
 }
 
 TEST(xmlTarnis, AlternativesAndTwoUtterances) {
@@ -159,7 +169,8 @@ TEST(xmlTarnis, AlternativesAndTwoUtterances) {
                                   "</dialogue></conversation>");
     const IXMLTranscription tr = root.Get_Dialogue().Get_Turn(0).Get_Transcription();
     tr.Set_Utterance(QStringLiteral("changed"));
-    EXPECT_NE(savedBody(root).find("<utterance>changed</utterance><utterance>second</utterance>"), std::string::npos);
+    EXPECT_NE(savedBody(root).find("<utterance>changed</utterance><utterance>second</utterance>"),
+              std::string::npos);
     const IXMLString_List alts = tr.Get_Word().Get_Item(0).Get_Alt();
     EXPECT_THROW(alts.Get_Item(0), std::runtime_error);
     alts.Add(QStringLiteral("b"));
