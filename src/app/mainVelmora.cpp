@@ -344,6 +344,11 @@ void TformVelmora::zetBediening() {
     for (QAction* a : {miSave, miRestructure, miNeedleman})
         a->setEnabled(document);
     paAudio->setEnabled((audioGeladen || videoGeladen) && turns);
+    // mainVelmora_editing.cpp: glueing needs two turns; the memo commands a shown turn.
+    for (QAction* a : {miGluePrev, miGlueNext})
+        a->setEnabled(telTurns() > 1);
+    for (QAction* a : {miMaakZin, miZoekVervang})
+        a->setEnabled(turns);
 
     for (QAction* a : {miImportSRT, miImportJSON, miResult, miExportAll, miExportSRT, miExportText,
                        miExportWord, miMakeTurnPerSpeaker, miGlueSameSpeakers, miDeleteEmptyTurns})
