@@ -70,8 +70,8 @@ void TformVelmora::miMaakZinClick() {
     meExpert->appendPlainText(QStringLiteral("Eerste woord links van de invoeging eindigt nu  met een punt"));
     meExpert->appendPlainText(
         QStringLiteral("Eerste woord recht  van de invoeging begint nu met een hoofdletter"));
-    meExpert->appendPlainText(QStringLiteral("Karakter ervoor: ") + ervoor + QStringLiteral(" Karakter erna: ") +
-                              erna);
+    meExpert->appendPlainText(QStringLiteral("Karakter ervoor: ") + ervoor +
+                              QStringLiteral(" Karakter erna: ") + erna);
     meExpert->appendPlainText(QString());
     zetCaret(meTranscriptie, b);
 }
@@ -144,8 +144,8 @@ void TformVelmora::herstructureer() {
     const int voor = telTurns();
     herstructureerMet({&TCXMLfile::verwijderLegeTurns, &TCXMLfile::maakTurnPerSpreker,
                        &TCXMLfile::plakTurnsMetZelfdeSpreker});
-    laNofT->setText(QStringLiteral("Number of turns from: ") + QString::number(voor) + QStringLiteral(" to ") +
-                    QString::number(telTurns()));
+    laNofT->setText(QStringLiteral("Number of turns from: ") + QString::number(voor) +
+                    QStringLiteral(" to ") + QString::number(telTurns()));
 }
 
 // Every step only adds or only removes turns, so a step changed the document exactly when the count

@@ -9,8 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TformZoekVervang::TformZoekVervang(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+TformZoekVervang::TformZoekVervang(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("formZoekVervang"));
     setWindowTitle(QStringLiteral("Search & Replace"));
     laKop = new QLabel(QStringLiteral("Search & Replace"));

@@ -19,7 +19,8 @@ Editor::Editor(bool echteSpeler)
 
 int ZoekVervangScript::beantwoord(TformZoekVervang& dialoog, ScriptedDialogs& dialogs) {
     const QWidget* focus = dialoog.focusWidget();
-    getoond.append({dialoog.edZoek->text(), dialoog.edVervang->text(), focus ? focus->objectName() : QString()});
+    getoond.append(
+        {dialoog.edZoek->text(), dialoog.edVervang->text(), focus ? focus->objectName() : QString()});
     if (antwoorden.isEmpty()) {
         dialogs.unexpected << QStringLiteral("find-and-replace dialog");
         dialoog.reject(); // closed without a button

@@ -1,6 +1,7 @@
 // editorTestSupport: what the window tests share: Editor, one start of the main window with scripted
-// dialogs, the scripted find-and-replace dialog and (unless the test wants the real one) the fake player; writers of small conversation
-// documents and of a silent WAV file. The tests point HOME at a temporary folder before starting one.
+// dialogs, the scripted find-and-replace dialog and (unless the test wants the real one) the fake player;
+// writers of small conversation documents and of a silent WAV file. The tests point HOME at a temporary
+// folder before starting one.
 #pragma once
 
 #include "fakeMediaPlayer.h"
