@@ -21,6 +21,13 @@ int aantal(const Editor& e) {
     return e->deCXMLfile->deDialoog.GetCount();
 }
 
+QStringList transcripties(const Editor& e) {
+    QStringList teksten;
+    for (int i = 0; i < aantal(e); ++i)
+        teksten << transcriptie(e, i);
+    return teksten;
+}
+
 // The caret at `p`, with the `lengte` characters after it selected.
 void zetCaret(const Editor& e, int p, int lengte = 0) {
     QTextCursor c = e->meTranscriptie->textCursor();
@@ -52,7 +59,7 @@ class mainVelmoraEditingTest : public QObject {
         e->meExpert->clear();
     }
 
-    // Turns "t1", "t2", ... with these transcriptions and speakers.
+    // Turns with these transcriptions, recognised as "t1", "t2", ...
     QList<TurnTekst> turnsVan(const QStringList& teksten) {
         QList<TurnTekst> turns;
         for (int i = 0; i < teksten.size(); ++i)
@@ -143,8 +150,7 @@ private Q_SLOTS:
         QCOMPARE(e->laSenR->text(), melding);
         QCOMPARE(logRegels(e).constLast(), melding);
         QCOMPARE(e->laRinT->text(), QStringLiteral("Replaced in turns: 1, 3"));
-        QCOMPARE((QStringList{transcriptie(e, 0), transcriptie(e, 1), transcriptie(e, 2)}),
-                 (QStringList{"b dog", "no match", "b b."}));
+        QCOMPARE(transcripties(e), (QStringList{"b dog", "no match", "b b."}));
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("b dog"));
         QCOMPARE(caret(e), 2);
         QVERIFY(e->isModified);
@@ -195,10 +201,7 @@ private Q_SLOTS:
             e.dialogs->questions.constLast(),
             QStringLiteral("Are you sure to take the following steps: Remove empty turns, Make a turn per "
                            "speaker and Combine all turns with the same speaker?"));
-        QStringList teksten;
-        for (int i = 0; i < aantal(e); ++i)
-            teksten << transcriptie(e, i);
-        QCOMPARE(teksten, (QStringList{"hello so", "yes", "more", "the end"}));
+        QCOMPARE(transcripties(e), (QStringList{"hello so", "yes", "more", "the end"}));
         QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns from: 5 to 4"));
         QCOMPARE(e->deCXMLfile->turnNum, 3);
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("the end"));
@@ -228,10 +231,7 @@ private Q_SLOTS:
             turn(e, i).Set_SpeakerId(QStringLiteral("A"));
         e->meTranscriptie->setPlainText(QStringLiteral("typed"));
         e->findChild<QAction*>(stap)->trigger();
-        QStringList teksten;
-        for (int i = 0; i < aantal(e); ++i)
-            teksten << transcriptie(e, i);
-        QCOMPARE(teksten, na);
+        QCOMPARE(transcripties(e), na);
         QTEST(e->deCXMLfile->turnNum, "huidig");
         QCOMPARE(e->meTranscriptie->toPlainText(), na.constLast());
         QCOMPARE(e->isModified, na.size() != voor.size());
@@ -260,10 +260,7 @@ private Q_SLOTS:
         open(e, eenvoudigeTurns(3), huidig);
         e->meTranscriptie->setPlainText(QStringLiteral("typed"));
         e->findChild<QAction*>(item)->trigger();
-        QStringList teksten;
-        for (int i = 0; i < aantal(e); ++i)
-            teksten << transcriptie(e, i);
-        QCOMPARE(teksten, na);
+        QCOMPARE(transcripties(e), na);
         QCOMPARE(e->deCXMLfile->turnNum, getoond);
         QCOMPARE(e->meTranscriptie->toPlainText(), na[getoond]);
         QCOMPARE(e->laTurnNum->text(), QString::number(getoond + 1));
