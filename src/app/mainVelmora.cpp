@@ -361,6 +361,11 @@ void TformVelmora::zetBediening() {
     miNeedleman->setEnabled(document && !nwBezig); // an alignment never starts inside another
     btStoreUt->setEnabled(!nwBezig);
     paAudio->setEnabled((audioGeladen || videoGeladen) && turns);
+    // mainVelmora_editing.cpp: glueing needs two turns; the memo commands a shown turn.
+    for (QAction* a : {miGluePrev, miGlueNext})
+        a->setEnabled(telTurns() > 1);
+    for (QAction* a : {miMaakZin, miZoekVervang})
+        a->setEnabled(turns);
 
     for (QAction* a : {miImportSRT, miImportJSON, miResult, miExportAll, miExportSRT, miExportText,
                        miExportWord, miMakeTurnPerSpeaker, miGlueSameSpeakers, miDeleteEmptyTurns})

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,7 @@ class QTabWidget;
 class QTableWidget;
 class QTimer;
 class QToolButton;
+class TformZoekVervang;
 
 // Extensions (with the dot) of the media files the editor plays, compared ignoring ASCII case.
 inline const QStringList audioExtensies{".wav", ".mp3", ".ogg", ".m4a", ".flac", ".wma", ".aac"};
@@ -330,6 +332,16 @@ public:
     void miGlueSameSpeakersClick();
     void miGluePrevClick();
     void miGlueNextClick();
+    // The find-and-replace dialog as a command uses it (also the speaker-name replace): filled from the
+    // memo's selection, shown, and `werk` run with its trimmed texts only when "Ok" closed it; the memo's
+    // caret is put back in every case.
+    void zoekVervangDialoog(const std::function<void(const QString& zoek, const QString& vervang)>& werk);
+    // Shows the find-and-replace dialog and returns its modal result; empty = modally. Tests answer here.
+    std::function<int(TformZoekVervang&)> toonZoekVervang;
+    void herstructureer(); // the confirmed restructure: the three steps and the turn counts
+    // Stores the memo, runs the document's restructuring steps in order and shows turn turnNum again,
+    // brought into range; a step that changed the number of turns marks the document modified.
+    void herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen);
 
     // --- mainVelmora_align.cpp: alignment run
     void miNeedlemanClick();

@@ -1,29 +1,183 @@
 // Editing and restructuring commands: sentences, speaker markers, find and replace, turn restructuring.
 #include "mainVelmora.h"
 
+#include "uZoekVervang.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+const QString sprekerMarker = QStringLiteral("\n[SPK=]\n");
+
+const QString herstructureerVraag = QStringLiteral(
+    "Are you sure to take the following steps: Remove empty turns, Make a turn per speaker and Combine all "
+    "turns with the same speaker?");
+
+int caretOffset(const QPlainTextEdit* memo) {
+    return memo->textCursor().position();
+}
+
+// The memo's text may have changed since the offset was taken: it is kept inside the text.
+void zetCaret(QPlainTextEdit* memo, int p) {
+    QTextCursor c = memo->textCursor();
+    c.setPosition(std::clamp(p, 0, int(memo->document()->characterCount()) - 1));
+    memo->setTextCursor(c);
+}
+
+// Replaces the memo's whole text as one edit, so the user can undo it.
+void zetTekst(QPlainTextEdit* memo, const QString& s) {
+    QTextCursor c = memo->textCursor();
+    c.select(QTextCursor::Document);
+    c.insertText(s);
+}
+
+bool eindigtZin(QChar c) {
+    return c == u'!' || c == u',' || c == u'.' || c == u'?';
+}
+
+void maakHoofdletter(QString& s, qsizetype i) {
+    s.replace(i, 1, tekst::upper(s.mid(i, 1)));
+}
+
+} // namespace
+
+// Breaks the text at the word boundary nearest the caret: a period ends the word before it (unless it
+// already ends in a punctuation mark), the word after it starts a new line with a capital.
 void TformVelmora::miMaakZinClick() {
+    std::int32_t p = caretOffset(meTranscriptie) + 1;
+    QString s = tekst::trim(meTranscriptie->toPlainText().replace(QLatin1String("  "), QLatin1String(" ")));
+    if (s.isEmpty()) return;
+    p = std::min(p, std::int32_t(s.size()));
+    const std::int32_t b = zoekWoordgrens(p, s);
+    // The characters on both sides of the word boundary, for the log.
+    const QString ervoor = b == 1 ? QString() : s.mid(b - 2, 1);
+    const qsizetype hoofd = b == 1 ? 0 : b; // the first character after the blank
+    maakHoofdletter(s, hoofd);
+    const QString erna = s.mid(hoofd, 1);
+    if (b > 1) {
+        if (!eindigtZin(s[b - 2])) s.insert(b - 1, u'.'); // the blank moves one on
+        s.insert(b, u'\n');
+    }
+    zetTekst(meTranscriptie, s);
+    zetCaret(meTranscriptie, b);
+    isModified = true; // like typing: the memo is stored into the turn later
+    meExpert->appendPlainText(QStringLiteral("[TURN: ") + QString::number(deCXMLfile->turnNum) +
+                              QStringLiteral("] Rij woorden gesplitst in een zin."));
+    meExpert->appendPlainText(QStringLiteral("Eerste woord links van de invoeging eindigt nu  met een punt"));
+    meExpert->appendPlainText(
+        QStringLiteral("Eerste woord recht  van de invoeging begint nu met een hoofdletter"));
+    meExpert->appendPlainText(QStringLiteral("Karakter ervoor: ") + ervoor +
+                              QStringLiteral(" Karakter erna: ") + erna);
+    meExpert->appendPlainText(QString());
+    zetCaret(meTranscriptie, b);
 }
 
 void TformVelmora::miVoegSprekerInClick() {
+    const int p = caretOffset(meTranscriptie);
+    meExpert->appendPlainText(QStringLiteral("SelStart: ") + QString::number(p));
+    QTextCursor c = meTranscriptie->textCursor();
+    c.setPosition(p); // inserted at the caret, never over a selection
+    c.insertText(sprekerMarker);
+    zetCaret(meTranscriptie, p + int(sprekerMarker.size()));
+    isModified = true;
+}
+
+void TformVelmora::zoekVervangDialoog(
+    const std::function<void(const QString& zoek, const QString& vervang)>& werk) {
+    const int p = caretOffset(meTranscriptie);
+    bool doen = false;
+    QString zoek, vervang;
+    {
+        TformZoekVervang dialoog(this);
+        const QString selectie = meTranscriptie->textCursor().selectedText();
+        if (!selectie.isEmpty()) {
+            dialoog.edZoek->setText(selectie);
+            dialoog.edVervang->setText(selectie);
+            dialoog.edVervang->setFocus();
+        } else {
+            dialoog.edZoek->setFocus();
+        }
+        const int resultaat = toonZoekVervang ? toonZoekVervang(dialoog) : dialoog.exec();
+        if (resultaat == 1) {
+            doen = dialoog.doen;
+            zoek = dialoog.sZoek;
+            vervang = dialoog.sVervang;
+        }
+    }
+    try {
+        if (doen) werk(zoek, vervang);
+    } catch (...) {
+        zetCaret(meTranscriptie, p);
+        throw;
+    }
+    zetCaret(meTranscriptie, p);
 }
 
 void TformVelmora::miZoekVervangClick() {
+    if (telTurns() == 0) return;
+    zoekVervangDialoog([this](const QString& zoek, const QString& vervang) {
+        bewaarTurn(); // the shown turn's edits take part
+        const std::int32_t n = deCXMLfile->ZoekVervang(zoek, vervang);
+        if (n > 0) isModified = true;
+        const QString melding = QString::number(n) + QStringLiteral(" replacements of \"") + zoek +
+                                QStringLiteral("\" by \"") + vervang + u'"';
+        meExpert->appendPlainText(melding);
+        laSenR->setText(melding);
+        laRinT->setText(QStringLiteral("Replaced in turns: ") + deCXMLfile->sTinT);
+        toonTurn();
+    });
 }
 
 void TformVelmora::miRestructureClick() {
+    if (telTurns() == 0) return;
+    dialogs_->confirmYesNo(herstructureerVraag, [this](bool ja) {
+        // The answer may come later: by then the document may be gone.
+        if (ja && deCXMLfile && telTurns() > 0) voerUit([this] { herstructureer(); });
+    });
+}
+
+void TformVelmora::herstructureer() {
+    const int voor = telTurns();
+    herstructureerMet({&TCXMLfile::verwijderLegeTurns, &TCXMLfile::maakTurnPerSpreker,
+                       &TCXMLfile::plakTurnsMetZelfdeSpreker});
+    laNofT->setText(QStringLiteral("Number of turns from: ") + QString::number(voor) +
+                    QStringLiteral(" to ") + QString::number(telTurns()));
+}
+
+// Every step only adds or only removes turns, so a step changed the document exactly when the count
+// changed. The memo is stored first and the turn shown again after, so typing is neither lost nor
+// later stored into a turn that has taken the shown one's place.
+void TformVelmora::herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen) {
+    if (telTurns() == 0) return;
+    bewaarTurn();
+    for (auto stap : stappen) {
+        const int voor = telTurns();
+        ((*deCXMLfile).*stap)();
+        if (telTurns() != voor) isModified = true;
+    }
+    toonTurn();
 }
 
 void TformVelmora::miDeleteEmptyTurnsClick() {
+    herstructureerMet({&TCXMLfile::verwijderLegeTurns});
 }
 
 void TformVelmora::miMakeTurnPerSpeakerClick() {
+    herstructureerMet({&TCXMLfile::maakTurnPerSpreker});
 }
 
 void TformVelmora::miGlueSameSpeakersClick() {
+    herstructureerMet({&TCXMLfile::plakTurnsMetZelfdeSpreker});
 }
 
 void TformVelmora::miGluePrevClick() {
+    herstructureerMet({&TCXMLfile::GlueWithPrev});
 }
 
 void TformVelmora::miGlueNextClick() {
+    herstructureerMet({&TCXMLfile::GlueWithNext});
 }

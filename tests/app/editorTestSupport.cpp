@@ -2,12 +2,35 @@
 
 #include "defTekst.h"
 #include "obCXML.h"
+#include "uZoekVervang.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtEndian>
 
 Editor::Editor(bool echteSpeler)
     : dialogs(new ScriptedDialogs), player(echteSpeler ? nullptr : new FakeMediaPlayer),
-      form(new TformVelmora(std::unique_ptr<DialogService>(dialogs), std::unique_ptr<MediaPlayer>(player))) {
+      form(new TformVelmora(std::unique_ptr<DialogService>(dialogs), std::unique_ptr<MediaPlayer>(player))),
+      zoekVervang(std::make_shared<ZoekVervangScript>()) {
+    form->toonZoekVervang = [script = zoekVervang, d = dialogs](TformZoekVervang& dialoog) {
+        return script->beantwoord(dialoog, *d);
+    };
+}
+
+int ZoekVervangScript::beantwoord(TformZoekVervang& dialoog, ScriptedDialogs& dialogs) {
+    const QWidget* focus = dialoog.focusWidget();
+    getoond.append(
+        {dialoog.edZoek->text(), dialoog.edVervang->text(), focus ? focus->objectName() : QString()});
+    if (antwoorden.isEmpty()) {
+        dialogs.unexpected << QStringLiteral("find-and-replace dialog");
+        dialoog.reject(); // closed without a button
+        return dialoog.result();
+    }
+    const Antwoord a = antwoorden.takeFirst();
+    dialoog.edZoek->setText(a.zoek);
+    dialoog.edVervang->setText(a.vervang);
+    (a.ok ? dialoog.btOk : dialoog.btCancel)->click();
+    return dialoog.result();
 }
 
 void Editor::open(const QString& xml) const {

@@ -1,6 +1,7 @@
 // editorTestSupport: what the window tests share: Editor, one start of the main window with scripted
-// dialogs and (unless the test wants the real one) the fake player; writers of small conversation
-// documents and of a silent WAV file. The tests point HOME at a temporary folder before starting one.
+// dialogs, the scripted find-and-replace dialog and (unless the test wants the real one) the fake player;
+// writers of small conversation documents and of a silent WAV file. The tests point HOME at a temporary
+// folder before starting one.
 #pragma once
 
 #include "fakeMediaPlayer.h"
@@ -12,11 +13,28 @@
 
 #include <memory>
 
+// The find-and-replace dialog as the tests answer it, in the manner of ScriptedDialogs: each showing
+// records what the dialog held and takes the next answer (texts typed into its edits, then "Ok" or
+// "Cancel"); with no answer queued it is recorded in `dialogs->unexpected` and closed unconfirmed.
+struct ZoekVervangScript {
+    struct Antwoord {
+        QString zoek, vervang;
+        bool ok = true;
+    };
+    struct Getoond {
+        QString zoek, vervang, focus; // both edits and the object name of the focused one
+    };
+    QList<Antwoord> antwoorden;
+    QList<Getoond> getoond;
+    int beantwoord(TformZoekVervang& dialoog, ScriptedDialogs& dialogs);
+};
+
 struct Editor {
     explicit Editor(bool echteSpeler = false);
     ScriptedDialogs* dialogs;
     FakeMediaPlayer* player; // null with the real player
     std::unique_ptr<TformVelmora> form;
+    std::shared_ptr<ZoekVervangScript> zoekVervang; // installed as the window's find-and-replace seam
     TformVelmora* operator->() const { return form.get(); }
     // Opens a document through "Open XML", as a user would.
     void open(const QString& xml) const;

@@ -299,12 +299,14 @@ private Q_SLOTS:
         QCOMPARE(e.player->state(), MediaPlayer::State::Stopped);
         QTest::keyClick(e->meTranscriptie, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(e.player->state(), MediaPlayer::State::Playing);
-        for (Qt::Key k : {Qt::Key_F, Qt::Key_S, Qt::Key_E})
+        for (Qt::Key k : {Qt::Key_F, Qt::Key_E}) // their dialogs are cancelled
             QTest::keyClick(e->meTranscriptie, k, Qt::ControlModifier);
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("a"));
         QVERIFY(!e->isModified);
+        QTest::keyClick(e->meTranscriptie, Qt::Key_S, Qt::ControlModifier); // makes a sentence
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("A"));
         QTest::keyClicks(e->meTranscriptie, QStringLiteral("qpfse"));
-        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("aqpfse"));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("Aqpfse"));
         QVERIFY(e->isModified);
         QCOMPARE(e.player->state(), MediaPlayer::State::Playing);
     }

@@ -1,0 +1,281 @@
+#include "mainVelmora.h"
+
+#include "editorTestSupport.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+IXMLTurn turn(const Editor& e, int i) {
+    return e->deCXMLfile->deDialoog.Get_Turn(i);
+}
+
+QString transcriptie(const Editor& e, int i) {
+    return turn(e, i).Get_Transcription().Get_Utterance();
+}
+
+int aantal(const Editor& e) {
+    return e->deCXMLfile->deDialoog.GetCount();
+}
+
+QStringList transcripties(const Editor& e) {
+    QStringList teksten;
+    for (int i = 0; i < aantal(e); ++i)
+        teksten << transcriptie(e, i);
+    return teksten;
+}
+
+// The caret at `p`, with the `lengte` characters after it selected.
+void zetCaret(const Editor& e, int p, int lengte = 0) {
+    QTextCursor c = e->meTranscriptie->textCursor();
+    c.setPosition(p);
+    c.setPosition(p + lengte, QTextCursor::KeepAnchor);
+    e->meTranscriptie->setTextCursor(c);
+}
+
+int caret(const Editor& e) {
+    return e->meTranscriptie->textCursor().position();
+}
+
+QStringList logRegels(const Editor& e) {
+    return e->meExpert->toPlainText().split(u'\n');
+}
+
+} // namespace
+
+class mainVelmoraEditingTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> home;
+
+    // Opens a document of these turns (no medium) and shows turn `huidig`.
+    void open(const Editor& e, const QList<TurnTekst>& turns, int huidig = 0) {
+        e.open(schrijfGesprek(home->filePath(QStringLiteral("talk.xml")), turns));
+        QCOMPARE(aantal(e), turns.size());
+        e->deCXMLfile->turnNum = huidig;
+        e->toonTurn();
+        e->meExpert->clear();
+    }
+
+    // Turns with these transcriptions, recognised as "t1", "t2", ...
+    QList<TurnTekst> turnsVan(const QStringList& teksten) {
+        QList<TurnTekst> turns;
+        for (int i = 0; i < teksten.size(); ++i)
+            turns.append({i * 1000, (i + 1) * 1000, QStringLiteral("t%1").arg(i + 1), teksten[i]});
+        return turns;
+    }
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", home->path().toUtf8());
+    }
+
+    void makeASentence_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("voor");
+        QTest::addColumn<QString>("zin");
+        QTest::addColumn<int>("na");
+        QTest::newRow("period and capital")
+            << "we went home then we ate" << 13 << "we went home.\n Then we ate" << 13;
+        QTest::newRow("already a period") << "Yes. so we" << 5 << "Yes. \nSo we" << 5;
+        QTest::newRow("the start is nearer") << "hello world" << 2 << "Hello world" << 1;
+        QTest::newRow("double blanks") << "a  b" << 0 << "A b" << 1;
+        QTest::newRow("caret past the cleaned text") << "ab cd   " << 8 << "ab.\n Cd" << 3;
+    }
+    void makeASentence() {
+        QFETCH(QString, memo);
+        QFETCH(int, voor);
+        Editor e;
+        open(e, eenvoudigeTurns(3), 2);
+        e->meTranscriptie->setPlainText(memo);
+        zetCaret(e, voor);
+        e->miMaakZin->trigger();
+        QTEST(e->meTranscriptie->toPlainText(), "zin");
+        QTEST(caret(e), "na");
+        QVERIFY(e->isModified); // as typing: the edit must not be dropped on exit
+        const QStringList log = logRegels(e);
+        QCOMPARE(log.size(), 5);
+        QCOMPARE(log[0], QStringLiteral("[TURN: 2] Rij woorden gesplitst in een zin."));
+        QCOMPARE(log[1], QStringLiteral("Eerste woord links van de invoeging eindigt nu  met een punt"));
+        QCOMPARE(log[2],
+                 QStringLiteral("Eerste woord recht  van de invoeging begint nu met een hoofdletter"));
+        QVERIFY(log[3].startsWith(QStringLiteral("Karakter ervoor: ")));
+        QVERIFY(log[3].contains(QStringLiteral(" Karakter erna: ")));
+        QCOMPARE(log[4], QString());
+        QCOMPARE(transcriptie(e, 2), QStringLiteral("turn 3")); // the turn changes only when stored
+        e->meTranscriptie->undo();
+        QCOMPARE(e->meTranscriptie->toPlainText(), memo);
+    }
+
+    void makeASentenceOfNothingChangesNothing() {
+        Editor e;
+        open(e, eenvoudigeTurns(1));
+        e->meTranscriptie->setPlainText(QStringLiteral("  "));
+        e->miMaakZin->trigger();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("  "));
+        QCOMPARE(e->meExpert->toPlainText(), QString());
+        QVERIFY(!e->isModified);
+    }
+
+    void speakerMarkerAtTheCaret() {
+        Editor e;
+        open(e, eenvoudigeTurns(1));
+        e->meTranscriptie->setPlainText(QStringLiteral("abc"));
+        zetCaret(e, 1);
+        e->miVoegSprekerIn->trigger();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("a\n[SPK=]\nbc"));
+        QCOMPARE(caret(e), 9);
+        QCOMPARE(logRegels(e), QStringList{QStringLiteral("SelStart: 1")});
+        QVERIFY(e->isModified);
+        e->meTranscriptie->undo(); // one undoable edit
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("abc"));
+    }
+
+    // The shown turn's unsaved edit takes part; counts, turn list, log and redisplay follow.
+    void findAndReplaceInAllTurns() {
+        Editor e;
+        open(e, turnsVan({"a cat", "no match", "a a."}));
+        e->meTranscriptie->setPlainText(QStringLiteral("a dog"));
+        zetCaret(e, 2);
+        e.zoekVervang->antwoorden.append({QStringLiteral(" a "), QStringLiteral("b"), true});
+        e->miZoekVervang->trigger();
+        QCOMPARE(e.zoekVervang->getoond.size(), 1);
+        QCOMPARE(e.zoekVervang->getoond[0].zoek, QString());
+        QCOMPARE(e.zoekVervang->getoond[0].vervang, QString());
+        QCOMPARE(e.zoekVervang->getoond[0].focus, QStringLiteral("edZoek"));
+        const QString melding = QStringLiteral("3 replacements of \"a\" by \"b\"");
+        QCOMPARE(e->laSenR->text(), melding);
+        QCOMPARE(logRegels(e).constLast(), melding);
+        QCOMPARE(e->laRinT->text(), QStringLiteral("Replaced in turns: 1, 3"));
+        QCOMPARE(transcripties(e), (QStringList{"b dog", "no match", "b b."}));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("b dog"));
+        QCOMPARE(caret(e), 2);
+        QVERIFY(e->isModified);
+        QVERIFY(e.dialogs->unexpected.isEmpty());
+    }
+
+    void findAndReplaceCancelledChangesNothing_data() {
+        QTest::addColumn<bool>("beantwoord"); // false: closed without a button
+        QTest::newRow("Cancel") << true;
+        QTest::newRow("closed") << false;
+    }
+    void findAndReplaceCancelledChangesNothing() {
+        QFETCH(bool, beantwoord);
+        Editor e;
+        open(e, turnsVan({"the colour red"}));
+        zetCaret(e, 4, 6);
+        if (beantwoord)
+            e.zoekVervang->antwoorden.append({QStringLiteral("colour"), QStringLiteral("x"), false});
+        e->miZoekVervang->trigger();
+        QCOMPARE(e.zoekVervang->getoond[0].zoek, QStringLiteral("colour"));
+        QCOMPARE(e.zoekVervang->getoond[0].vervang, QStringLiteral("colour"));
+        QCOMPARE(e.zoekVervang->getoond[0].focus, QStringLiteral("edVervang"));
+        QCOMPARE(transcriptie(e, 0), QStringLiteral("the colour red"));
+        QCOMPARE(e->laSenR->text(), QString());
+        QCOMPARE(caret(e), 10);
+        QVERIFY(!e->isModified);
+    }
+
+    // The steps run only after Yes; the memo is stored first, turnNum is kept in range and shown again.
+    void restructure() {
+        Editor e;
+        open(e, turnsVan({"hello", "", "so [SP_2 - Ann] yes", "more", "end"}), 4);
+        const QStringList sprekers{"A", "B", "A", "A", "B"};
+        for (int i = 0; i < sprekers.size(); ++i)
+            turn(e, i).Set_SpeakerId(sprekers[i]);
+        e->deCXMLfile->lijstSprekers.Add(QStringLiteral("[SP_2 - Ann]"));
+        e->meTranscriptie->setPlainText(QStringLiteral("the end"));
+
+        e.dialogs->confirmAnswers << false;
+        e->miRestructure->trigger();
+        QCOMPARE(aantal(e), 5);
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("the end"));
+        QVERIFY(!e->isModified);
+
+        e.dialogs->confirmAnswers << true;
+        e->miRestructure->trigger();
+        QCOMPARE(
+            e.dialogs->questions.constLast(),
+            QStringLiteral("Are you sure to take the following steps: Remove empty turns, Make a turn per "
+                           "speaker and Combine all turns with the same speaker?"));
+        QCOMPARE(transcripties(e), (QStringList{"hello so", "yes", "more", "the end"}));
+        QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns from: 5 to 4"));
+        QCOMPARE(e->deCXMLfile->turnNum, 3);
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("the end"));
+        QVERIFY(e->isModified);
+        QVERIFY(e.dialogs->unexpected.isEmpty());
+    }
+
+    void singleRestructuringSteps_data() {
+        QTest::addColumn<QString>("stap");
+        QTest::addColumn<QStringList>("voor");
+        QTest::addColumn<QStringList>("na");
+        QTest::addColumn<int>("huidig"); // turnNum after, the typed turn being the last one
+        QTest::newRow("delete empty turns")
+            << "miDeleteEmptyTurns" << QStringList{"a", "", "c", "d"} << QStringList{"a", "c", "typed"} << 2;
+        QTest::newRow("no empty turn")
+            << "miDeleteEmptyTurns" << QStringList{"a", "b"} << QStringList{"a", "typed"} << 1;
+        QTest::newRow("glue same speakers")
+            << "miGlueSameSpeakers" << QStringList{"a", "b", "c"} << QStringList{"a b typed"} << 0;
+    }
+    void singleRestructuringSteps() {
+        QFETCH(QString, stap);
+        QFETCH(QStringList, voor);
+        QFETCH(QStringList, na);
+        Editor e;
+        open(e, turnsVan(voor), int(voor.size() - 1));
+        for (int i = 0; i < aantal(e); ++i)
+            turn(e, i).Set_SpeakerId(QStringLiteral("A"));
+        e->meTranscriptie->setPlainText(QStringLiteral("typed"));
+        e->findChild<QAction*>(stap)->trigger();
+        QCOMPARE(transcripties(e), na);
+        QTEST(e->deCXMLfile->turnNum, "huidig");
+        QCOMPARE(e->meTranscriptie->toPlainText(), na.constLast());
+        QCOMPARE(e->isModified, na.size() != voor.size());
+        QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: %1").arg(na.size()));
+    }
+
+    void glueTurns_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("huidig");
+        QTest::addColumn<QStringList>("na");
+        QTest::addColumn<int>("getoond");
+        QTest::newRow("next") << "miGlueNext" << 0 << QStringList{"typed turn 2", "turn 3"} << 0;
+        QTest::newRow("prev") << "miGluePrev" << 2 << QStringList{"turn 1", "turn 2 typed"} << 1;
+        QTest::newRow("next on the last")
+            << "miGlueNext" << 2 << QStringList{"turn 1", "turn 2", "typed"} << 2;
+        QTest::newRow("prev on the first")
+            << "miGluePrev" << 0 << QStringList{"typed", "turn 2", "turn 3"} << 0;
+    }
+    // The unsaved edit of the shown turn is kept in the glued turn.
+    void glueTurns() {
+        QFETCH(QString, item);
+        QFETCH(int, huidig);
+        QFETCH(QStringList, na);
+        QFETCH(int, getoond);
+        Editor e;
+        open(e, eenvoudigeTurns(3), huidig);
+        e->meTranscriptie->setPlainText(QStringLiteral("typed"));
+        e->findChild<QAction*>(item)->trigger();
+        QCOMPARE(transcripties(e), na);
+        QCOMPARE(e->deCXMLfile->turnNum, getoond);
+        QCOMPARE(e->meTranscriptie->toPlainText(), na[getoond]);
+        QCOMPARE(e->laTurnNum->text(), QString::number(getoond + 1));
+        QCOMPARE(e->isModified, na.size() != 3);
+    }
+
+    void glueNeedsTwoTurns() {
+        Editor e;
+        open(e, eenvoudigeTurns(2));
+        QVERIFY(e->miGluePrev->isEnabled() && e->miGlueNext->isEnabled());
+        e->miGlueNext->trigger();
+        QCOMPARE(aantal(e), 1);
+        QVERIFY(!e->miGluePrev->isEnabled() && !e->miGlueNext->isEnabled());
+    }
+};
+
+QTEST_MAIN(mainVelmoraEditingTest)
+#include "mainVelmora_editing_test.moc"
