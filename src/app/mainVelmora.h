@@ -422,9 +422,6 @@ public:
     // The confirmed work of "Search and Replace a Speakers name".
     void doeZoekVervangSpreker(const QString& zoek, const QString& vervang);
     void zetSprekerPerWoord();
-    // The find-and-replace dialog, run as the editing commands run it (prefilled from the memo's
-    // selection): true, with the search and replacement texts, when the user confirmed it.
-    std::function<bool(QString& zoek, QString& vervang)> vraagZoekVervang;
 
 protected:
     void showEvent(QShowEvent* event) override;

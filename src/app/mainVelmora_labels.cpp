@@ -194,12 +194,7 @@ void TformVelmora::vervangInSprekerNamen(const QString& zoek, const QString& ver
 }
 
 void TformVelmora::miZoekVervangSprekerClick() {
-    const int caret = meTranscriptie->textCursor().position();
-    QString zoek, vervang;
-    if (vraagZoekVervang && vraagZoekVervang(zoek, vervang)) doeZoekVervangSpreker(zoek, vervang);
-    QTextCursor c = meTranscriptie->textCursor();
-    c.setPosition(std::min(caret, meTranscriptie->document()->characterCount() - 1));
-    meTranscriptie->setTextCursor(c);
+    zoekVervangDialoog([this](const QString& zoek, const QString& vervang) { doeZoekVervangSpreker(zoek, vervang); });
 }
 
 void TformVelmora::doeZoekVervangSpreker(const QString& zoek, const QString& vervang) {

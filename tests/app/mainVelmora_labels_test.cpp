@@ -286,11 +286,7 @@ private Q_SLOTS:
         turn(e, 1).Set_SpeakerId(QStringLiteral("SP_1 - \"SPEAKER_00\""));
         turn(e, 1).Get_Transcription().Set_Utterance(QStringLiteral("[SP_1 - \"SPEAKER_00\"] hi"));
         e->laRinT->setText(QStringLiteral("Replaced in turns: 1"));
-        e->vraagZoekVervang = [&](QString& z, QString& v) {
-            z = zoek;
-            v = vervang;
-            return true;
-        };
+        e.zoekVervang->antwoorden.append({zoek, vervang, true});
         QTextCursor c = e->meTranscriptie->textCursor();
         c.setPosition(3);
         e->meTranscriptie->setTextCursor(c);
@@ -309,7 +305,7 @@ private Q_SLOTS:
     void cancellingTheSpeakerReplacementChangesNothing() {
         Editor e;
         openAnnBob(e);
-        e->vraagZoekVervang = [](QString&, QString&) { return false; };
+        e.zoekVervang->antwoorden.append({QStringLiteral("Ann"), QStringLiteral("Eve"), false});
         QTextCursor c = e->meTranscriptie->textCursor();
         c.setPosition(2);
         e->meTranscriptie->setTextCursor(c);
