@@ -57,11 +57,11 @@ QString changeFileExt(const QString& name, const QString& ext);
 
 // Text of a file's bytes: a UTF-8, UTF-16 or UTF-32 byte-order mark decides, otherwise UTF-8.
 QString decodeText(const QByteArray& bytes);
-QByteArray readFile(const QString& path);        // throws std::runtime_error when unreadable
-QStringList readLines(const QString& path);      // decodeText + splitLines
+QByteArray readFile(const QString& path);   // throws std::runtime_error when unreadable
+QStringList readLines(const QString& path); // decodeText + splitLines
 // Writes through a temporary file renamed over the target, so a failure never leaves half a file.
-void writeFile(const QString& path, const QByteArray& bytes); // throws std::runtime_error
-void writeLines(const QString& path, const QStringList& lines);  // BOM EF BB BF, LF after every line
+void writeFile(const QString& path, const QByteArray& bytes);   // throws std::runtime_error
+void writeLines(const QString& path, const QStringList& lines); // BOM EF BB BF, LF after every line
 
 // An ordered list of lines with the options the document operations use.
 class TStringList {

@@ -11,7 +11,9 @@ namespace {
 constexpr unsigned parseOptions =
     (pugi::parse_full | pugi::parse_trim_pcdata) & ~unsigned(pugi::parse_ws_pcdata);
 
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what);
+}
 
 // The UTF-8 text pugixml stores, without characters XML cannot hold. Short plain ASCII texts (numbers,
 // ids, most words) are copied into the object itself: imports set hundreds of thousands of them.
@@ -43,7 +45,9 @@ private:
     const char* tekst_;
 };
 
-bool plainAsciiEdge(unsigned char c) { return c > 32 && c < 128; }
+bool plainAsciiEdge(unsigned char c) {
+    return c > 32 && c < 128;
+}
 
 // pugixml trims ASCII white space only; the rest of Unicode white space is taken off here.
 void trimUnicodeSpace(pugi::xml_node text) {
@@ -52,8 +56,10 @@ void trimUnicodeSpace(pugi::xml_node text) {
     if (n > 0 && plainAsciiEdge(v[0]) && plainAsciiEdge(v[n - 1])) return;
     const QString s = QString::fromUtf8(v, qsizetype(n));
     qsizetype a = 0, b = s.size();
-    while (a < b && s[a].isSpace()) ++a;
-    while (b > a && s[b - 1].isSpace()) --b;
+    while (a < b && s[a].isSpace())
+        ++a;
+    while (b > a && s[b - 1].isSpace())
+        --b;
     if (a == 0 && b == s.size()) return;
     if (a == b) {
         text.parent().remove_child(text);
@@ -75,7 +81,9 @@ void trimAll(pugi::xml_node node) {
 
 struct ByteWriter : pugi::xml_writer {
     QByteArray bytes;
-    void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+    void write(const void* data, size_t size) override {
+        bytes.append(static_cast<const char*>(data), qsizetype(size));
+    }
 };
 
 // The attribute of that name, appended after the others when absent.
@@ -84,7 +92,9 @@ pugi::xml_attribute attributeOf(pugi::xml_node node, const char* name) {
     return a ? a : node.append_attribute(name);
 }
 
-bool isTextNode(pugi::xml_node n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
+bool isTextNode(pugi::xml_node n) {
+    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
+}
 
 // The one text or CDATA node of an element, null when it holds nothing; anything else is an error.
 pugi::xml_node textNodeOf(pugi::xml_node element) {
@@ -115,7 +125,8 @@ std::vector<pugi::xml_node>& XMLDocState::items(pugi::xml_node owner, const char
     if (index.tag != tag) {
         index.tag = tag;
         index.nodes.clear();
-        for (pugi::xml_node c = owner.child(tag); c; c = c.next_sibling(tag)) index.nodes.push_back(c);
+        for (pugi::xml_node c = owner.child(tag); c; c = c.next_sibling(tag))
+            index.nodes.push_back(c);
     }
     return index.nodes;
 }
@@ -200,7 +211,9 @@ std::int32_t XMLNode::getIntegerOrZero(const char* name) const {
     }
 }
 
-void XMLNode::setInteger(const char* name, std::int32_t v) const { attributeOf(node_, name).set_value(v); }
+void XMLNode::setInteger(const char* name, std::int32_t v) const {
+    attributeOf(node_, name).set_value(v);
+}
 
 std::int64_t XMLNode::getInt64(const char* name) const {
     const QString t = attributeText(name);
@@ -219,11 +232,17 @@ float XMLNode::singleFromText(const QString& text) {
     return static_cast<float>(tekst::toFloat(t)); // one rounding, to the nearest float
 }
 
-QString XMLNode::singleToText(float v) { return tekst::formatGeneral(static_cast<double>(v), 15); }
+QString XMLNode::singleToText(float v) {
+    return tekst::formatGeneral(static_cast<double>(v), 15);
+}
 
-float XMLNode::getSingle(const char* name) const { return singleFromText(attributeText(name)); }
+float XMLNode::getSingle(const char* name) const {
+    return singleFromText(attributeText(name));
+}
 
-void XMLNode::setSingle(const char* name, float v) const { setAttributeText(name, singleToText(v)); }
+void XMLNode::setSingle(const char* name, float v) const {
+    setAttributeText(name, singleToText(v));
+}
 
 pugi::xml_node XMLNode::child(const char* name) const {
     pugi::xml_node c = node_.child(name);
@@ -234,13 +253,17 @@ pugi::xml_node XMLNode::child(const char* name) const {
     return c;
 }
 
-QString XMLNode::getTextChild(const char* name) const { return XMLNode(doc_, child(name)).ownText(); }
+QString XMLNode::getTextChild(const char* name) const {
+    return XMLNode(doc_, child(name)).ownText();
+}
 
 void XMLNode::setTextChild(const char* name, const QString& value) const {
     XMLNode(doc_, child(name)).setOwnText(value);
 }
 
-QString XMLNode::ownText() const { return QString::fromUtf8(textNodeOf(node_).value()); }
+QString XMLNode::ownText() const {
+    return QString::fromUtf8(textNodeOf(node_).value());
+}
 
 void XMLNode::setOwnText(const QString& value) const {
     pugi::xml_node t = textNodeOf(node_);
@@ -252,7 +275,9 @@ void XMLNode::setOwnText(const QString& value) const {
     t.set_value(Utf8(value).c_str());
 }
 
-int XMLNodeCollection::GetCount() const { return int(doc_->items(node_, itemTag_).size()); }
+int XMLNodeCollection::GetCount() const {
+    return int(doc_->items(node_, itemTag_).size());
+}
 
 pugi::xml_node XMLNodeCollection::itemAt(int index) const {
     const auto& v = doc_->items(node_, itemTag_);
@@ -261,7 +286,9 @@ pugi::xml_node XMLNodeCollection::itemAt(int index) const {
     return v[size_t(index)];
 }
 
-XMLNode XMLNodeCollection::Get_Node(int index) const { return XMLNode(doc_, itemAt(index)); }
+XMLNode XMLNodeCollection::Get_Node(int index) const {
+    return XMLNode(doc_, itemAt(index));
+}
 
 pugi::xml_node XMLNodeCollection::addItem() const {
     auto& v = doc_->items(node_, itemTag_);
@@ -298,7 +325,8 @@ void XMLNodeCollection::Delete(int index) const {
 
 void XMLNodeCollection::Clear() const {
     auto& v = doc_->items(node_, itemTag_);
-    for (pugi::xml_node c : v) doc_->detach(c);
+    for (pugi::xml_node c : v)
+        doc_->detach(c);
     v.clear();
 }
 

@@ -33,15 +33,19 @@ TEST(defTekst, CaseFoldingIsAsciiOnly) {
 TEST(defTekst, ChangesTheExtensionAfterTheLastSlash) {
     EXPECT_EQ(changeFileExt(QStringLiteral("/d/talk.json"), QStringLiteral(".xml")),
               QStringLiteral("/d/talk.xml"));
-    EXPECT_EQ(changeFileExt(QStringLiteral("my.talk.json"), QStringLiteral(".xml")), QStringLiteral("my.talk.xml"));
-    EXPECT_EQ(changeFileExt(QStringLiteral("/a.b/talk"), QStringLiteral(".xml")), QStringLiteral("/a.b/talk.xml"));
-    EXPECT_EQ(changeFileExt(QStringLiteral("t.json.srt"), QStringLiteral(".xml")), QStringLiteral("t.json.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("my.talk.json"), QStringLiteral(".xml")),
+              QStringLiteral("my.talk.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("/a.b/talk"), QStringLiteral(".xml")),
+              QStringLiteral("/a.b/talk.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("t.json.srt"), QStringLiteral(".xml")),
+              QStringLiteral("t.json.xml"));
 }
 
 TEST(defTekst, RoundsHalfToEven) {
     const std::pair<long double, std::int64_t> cases[] = {
         {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-2.5L, -2}, {62.5L, 62}, {12.5L, 12}, {37.5L, 38}, {2.5000001L, 3}};
-    for (auto [x, want] : cases) EXPECT_EQ(roundToInt64(x), want) << double(x);
+    for (auto [x, want] : cases)
+        EXPECT_EQ(roundToInt64(x), want) << double(x);
     EXPECT_EQ(roundToInt64(-0x1p63L), INT64_MIN);
     EXPECT_THROW(roundToInt64(0x1p63L), std::out_of_range);
     EXPECT_THROW(roundToInt64(1e300L), std::out_of_range);
@@ -82,13 +86,16 @@ TEST(defTekst, SplitAtBlanksWithQuotedItems) {
         {QStringLiteral("x\"y"), {QStringLiteral("x\"y")}},
         {QString(), {}},
     };
-    for (const auto& [in, want] : cases) EXPECT_EQ(splitAtBlanks(in), want) << in.toStdString();
+    for (const auto& [in, want] : cases)
+        EXPECT_EQ(splitAtBlanks(in), want) << in.toStdString();
 }
 
 TEST(defTekst, LinesEndAtCrLfOrBoth) {
-    EXPECT_EQ(splitLines(QStringLiteral("a\rb\nc\r\nd")),
-              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
-    EXPECT_EQ(splitLines(QStringLiteral("a\n\nb\n")), (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")}));
+    EXPECT_EQ(
+        splitLines(QStringLiteral("a\rb\nc\r\nd")),
+        (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+    EXPECT_EQ(splitLines(QStringLiteral("a\n\nb\n")),
+              (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")}));
     EXPECT_EQ(splitLines(QString()), QStringList());
 }
 
@@ -114,7 +121,8 @@ TEST(defTekst, LineFilesRoundTripWithMark) {
 
 TEST(defTekst, SortedListIgnoresDuplicatesAndAsciiCase) {
     TStringList l(true, TStringList::Dupes::Ignore);
-    for (const char* s : {"012", "003", "b", "B", "003", "a"}) l.Add(QString::fromLatin1(s));
+    for (const char* s : {"012", "003", "b", "B", "003", "a"})
+        l.Add(QString::fromLatin1(s));
     EXPECT_EQ(l.items(), (QStringList{QStringLiteral("003"), QStringLiteral("012"), QStringLiteral("a"),
                                       QStringLiteral("b")}));
     EXPECT_EQ(l.IndexOf(QStringLiteral("A")), 2);

@@ -22,9 +22,13 @@ public:
     pugi::xml_node ensure(const char* name) const { return child(name); }
 };
 
-std::string body(const std::shared_ptr<XMLDocState>& d) { return xmlBytes(*d, false).mid(3).toStdString(); }
+std::string body(const std::shared_ptr<XMLDocState>& d) {
+    return xmlBytes(*d, false).mid(3).toStdString();
+}
 
-Items rootOf(const std::shared_ptr<XMLDocState>& d) { return Items(d, d->doc.document_element()); }
+Items rootOf(const std::shared_ptr<XMLDocState>& d) {
+    return Items(d, d->doc.document_element());
+}
 
 } // namespace
 
@@ -39,7 +43,8 @@ TEST(xmlBinding, LoadTrimsCharacterDataButNotCdataOrAttributes) {
 TEST(xmlBinding, SaveSaysUtf8WhereTheDeclarationNamesAnEncoding) {
     auto d = parseXMLDocument(QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9</r>"),
                               QStringLiteral("latin"));
-    EXPECT_EQ(xmlBytes(*d, false), QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>caf\xC3\xA9</r>"));
+    EXPECT_EQ(xmlBytes(*d, false),
+              QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>caf\xC3\xA9</r>"));
 }
 
 TEST(xmlBinding, MalformedInputIsAClearError) {
@@ -100,7 +105,8 @@ TEST(xmlBinding, AddCopyAppendsAnIndexedCopyFromAnyDocument) {
 TEST(xmlBinding, HandlesShareTheDocumentAndOutliveRemoval) {
     Item kept;
     {
-        auto d = parseXMLDocument(QByteArray("<r><item name=\"a\"><note>n</note></item></r>"), QStringLiteral("t"));
+        auto d = parseXMLDocument(QByteArray("<r><item name=\"a\"><note>n</note></item></r>"),
+                                  QStringLiteral("t"));
         Items r = rootOf(d);
         kept = r.at(0);
         EXPECT_TRUE(kept == r.at(0));
