@@ -68,13 +68,19 @@ void trimUnicodeSpace(pugi::xml_node text) {
     text.set_value(s.mid(a, b - a).toUtf8().constData());
 }
 
-void trimAll(pugi::xml_node node) {
-    for (pugi::xml_node c = node.first_child(); c;) {
-        const pugi::xml_node next = c.next_sibling();
-        if (c.type() == pugi::node_pcdata)
-            trimUnicodeSpace(c);
-        else if (c.type() == pugi::node_element)
-            trimAll(c);
+// The node after `c` in document order below `root`, null at the end.
+pugi::xml_node nextInTree(pugi::xml_node c, pugi::xml_node root) {
+    if (c.type() == pugi::node_element && c.first_child()) return c.first_child();
+    while (c != root && !c.next_sibling())
+        c = c.parent();
+    return c == root ? pugi::xml_node() : c.next_sibling();
+}
+
+// A walk without recursion: a file nested a hundred thousand levels deep must not exhaust the stack.
+void trimAll(pugi::xml_node root) {
+    for (pugi::xml_node c = root.first_child(); c;) {
+        const pugi::xml_node next = nextInTree(c, root); // before c may be removed
+        if (c.type() == pugi::node_pcdata) trimUnicodeSpace(c);
         c = next;
     }
 }

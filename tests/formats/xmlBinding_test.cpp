@@ -40,6 +40,21 @@ TEST(xmlBinding, LoadTrimsCharacterDataButNotCdataOrAttributes) {
                        "<item/></r>");
 }
 
+TEST(xmlBinding, DeeplyNestedFileLoadsWithoutExhaustingTheStack) {
+    const int depth = 200'000;
+    QByteArray src;
+    for (int i = 0; i < depth; ++i)
+        src += "<a>";
+    src += " x ";
+    for (int i = 0; i < depth; ++i)
+        src += "</a>";
+    auto d = parseXMLDocument(src, QStringLiteral("deep"));
+    pugi::xml_node n = d->doc.document_element();
+    for (int i = 1; i < depth; ++i)
+        n = n.first_child();
+    EXPECT_STREQ(n.text().get(), "x");
+}
+
 TEST(xmlBinding, SaveSaysUtf8WhereTheDeclarationNamesAnEncoding) {
     auto d = parseXMLDocument(QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9</r>"),
                               QStringLiteral("latin"));
