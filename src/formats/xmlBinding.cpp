@@ -15,6 +15,11 @@ constexpr unsigned parseOptions =
     throw std::runtime_error(what);
 }
 
+// A handle made without an element has no document to create children or keep a list in.
+[[noreturn]] void failEmpty() {
+    fail("The handle reaches no element");
+}
+
 // The UTF-8 text pugixml stores, without characters XML cannot hold. Short plain ASCII texts (numbers,
 // ids, most words) are copied into the object itself: imports set hundreds of thousands of them.
 class Utf8 {
@@ -251,6 +256,7 @@ void XMLNode::setSingle(const char* name, float v) const {
 }
 
 pugi::xml_node XMLNode::child(const char* name) const {
+    if (!node_) failEmpty();
     pugi::xml_node c = node_.child(name);
     if (!c) {
         c = node_.append_child(name);
@@ -281,12 +287,17 @@ void XMLNode::setOwnText(const QString& value) const {
     t.set_value(Utf8(value).c_str());
 }
 
+std::vector<pugi::xml_node>& XMLNodeCollection::items() const {
+    if (!node_) failEmpty();
+    return doc_->items(node_, itemTag_);
+}
+
 int XMLNodeCollection::GetCount() const {
-    return int(doc_->items(node_, itemTag_).size());
+    return int(items().size());
 }
 
 pugi::xml_node XMLNodeCollection::itemAt(int index) const {
-    const auto& v = doc_->items(node_, itemTag_);
+    const auto& v = items();
     if (index < 0 || size_t(index) >= v.size())
         fail("List index out of bounds (" + std::to_string(index) + ")");
     return v[size_t(index)];
@@ -297,7 +308,7 @@ XMLNode XMLNodeCollection::Get_Node(int index) const {
 }
 
 pugi::xml_node XMLNodeCollection::addItem() const {
-    auto& v = doc_->items(node_, itemTag_);
+    auto& v = items();
     pugi::xml_node c = node_.append_child(itemTag_);
     v.push_back(c);
     return c;
@@ -306,14 +317,14 @@ pugi::xml_node XMLNodeCollection::addItem() const {
 pugi::xml_node XMLNodeCollection::addCopy(pugi::xml_node original) const {
     if (std::strcmp(original.name(), itemTag_) != 0)
         fail(std::string("Element \"") + original.name() + "\" is not a \"" + itemTag_ + "\" item");
-    auto& v = doc_->items(node_, itemTag_);
+    auto& v = items();
     pugi::xml_node c = node_.append_copy(original);
     v.push_back(c);
     return c;
 }
 
 pugi::xml_node XMLNodeCollection::insertItem(int index) const {
-    auto& v = doc_->items(node_, itemTag_);
+    auto& v = items();
     if (index == -1 || size_t(index) == v.size()) return addItem();
     if (index < 0 || size_t(index) > v.size())
         fail("List index out of bounds (" + std::to_string(index) + ")");
@@ -323,21 +334,21 @@ pugi::xml_node XMLNodeCollection::insertItem(int index) const {
 }
 
 void XMLNodeCollection::Delete(int index) const {
-    auto& v = doc_->items(node_, itemTag_);
+    auto& v = items();
     const pugi::xml_node c = itemAt(index);
     v.erase(v.begin() + index);
     doc_->detach(c);
 }
 
 void XMLNodeCollection::Clear() const {
-    auto& v = doc_->items(node_, itemTag_);
+    auto& v = items();
     for (pugi::xml_node c : v)
         doc_->detach(c);
     v.clear();
 }
 
 int XMLNodeCollection::Remove(const XMLNode& item) const {
-    const auto& v = doc_->items(node_, itemTag_);
+    const auto& v = items();
     const auto it = std::find(v.begin(), v.end(), item.node());
     if (it == v.end()) return -1;
     const int index = int(it - v.begin());

@@ -122,6 +122,9 @@ protected:
     pugi::xml_node insertItem(int index) const;            // -1 or the count append
 
     const char* itemTag_ = "";
+
+private:
+    std::vector<pugi::xml_node>& items() const; // throws on an empty handle
 };
 
 template <typename Item> class XMLList : public XMLNodeCollection {

@@ -132,6 +132,16 @@ TEST(xmlBinding, HandlesShareTheDocumentAndOutliveRemoval) {
     EXPECT_EQ(kept.note(), QStringLiteral("n"));
 }
 
+TEST(xmlBinding, AnEmptyHandleIsAnErrorWhereItWouldCreateOrList) {
+    const Item leeg;
+    EXPECT_THROW(leeg.note(), std::runtime_error);
+    const Items geen(nullptr, pugi::xml_node());
+    EXPECT_THROW(geen.GetCount(), std::runtime_error);
+    EXPECT_THROW(geen.Add(), std::runtime_error);
+    EXPECT_THROW(geen.Insert(0), std::runtime_error);
+    EXPECT_THROW(geen.Clear(), std::runtime_error);
+}
+
 TEST(xmlBinding, IndentedSaveUsesTwoBlanksPerLevel) {
     auto d = parseXMLDocument(QByteArray("<r><item><note>x</note></item></r>"), QStringLiteral("t"));
     EXPECT_EQ(xmlBytes(*d, true).mid(3).toStdString(),
