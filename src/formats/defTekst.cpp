@@ -143,7 +143,9 @@ QString formatGeneral(long double x, int digits) {
 }
 
 QString zeroPad(std::int64_t n, int width) {
-    const QString digits = QString::number(n < 0 ? -n : n);
+    // The magnitude as unsigned: negating the smallest int64 would overflow.
+    const std::uint64_t magnitude = n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n);
+    const QString digits = QString::number(magnitude);
     const QString padded = digits.size() < width ? QString(width - digits.size(), u'0') + digits : digits;
     return n < 0 ? u'-' + padded : padded;
 }

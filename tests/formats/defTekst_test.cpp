@@ -74,6 +74,7 @@ TEST(defTekst, StrictNumbers) {
     EXPECT_EQ(zeroPad(7, 4), QStringLiteral("0007"));
     EXPECT_EQ(zeroPad(10000, 4), QStringLiteral("10000"));
     EXPECT_EQ(zeroPad(-5, 2), QStringLiteral("-05"));
+    EXPECT_EQ(zeroPad(INT64_MIN, 2), QStringLiteral("-9223372036854775808"));
 }
 
 TEST(defTekst, SplitAtBlanksWithQuotedItems) {
