@@ -41,7 +41,8 @@ template <typename Int> Int toInteger(const QString& s, const char* kind) {
     const std::string t = asciiOf(trim(s));
     const char* first = t.data();
     const char* last = t.data() + t.size();
-    if (first != last && *first == '+') ++first;
+    // A plus sign only before digits: from_chars would take the "-5" left of "+-5".
+    if (last - first > 1 && *first == '+' && first[1] != '-') ++first;
     Int value{};
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (t.empty() || ec != std::errc() || ptr != last) notANumber(s, kind);

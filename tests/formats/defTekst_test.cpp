@@ -67,7 +67,8 @@ TEST(defTekst, GeneralFormatIgnoresLocale) {
 TEST(defTekst, StrictNumbers) {
     EXPECT_EQ(toInt32(QStringLiteral("-1")), -1);
     EXPECT_EQ(toInt64(QStringLiteral("5000000000")), 5000000000LL);
-    for (const char* bad : {"", "1:", "12a", "1.5", "99999999999"})
+    EXPECT_EQ(toInt32(QStringLiteral("+7")), 7);
+    for (const char* bad : {"", "1:", "12a", "1.5", "99999999999", "+-5", "+", "++5"})
         EXPECT_THROW(toInt32(QString::fromLatin1(bad)), std::invalid_argument) << bad;
     for (const char* bad : {"", "1,5", "abc", "--1", "+-1"})
         EXPECT_THROW(toFloat(QString::fromLatin1(bad)), std::invalid_argument) << bad;
