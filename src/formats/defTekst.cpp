@@ -117,10 +117,6 @@ int indexOfText(const QString& s, const QString& what, int from) {
     return -1;
 }
 
-long double roundHalfEven(long double x) {
-    return std::nearbyintl(x);
-}
-
 std::int64_t roundToInt64(long double x) {
     const long double r = std::nearbyintl(x);
     // Beyond the range (or NaN) the conversion would be undefined: refuse rather than invent a number.

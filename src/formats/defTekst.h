@@ -27,7 +27,6 @@ bool endsWithText(const QString& s, const QString& suffix);
 int indexOfText(const QString& s, const QString& what, int from = 0); // -1 when absent
 
 // Round to nearest, halves to the even neighbour.
-long double roundHalfEven(long double x);
 std::int64_t roundToInt64(long double x); // throws std::out_of_range beyond 64 bits or for NaN
 
 // General format, at most `digits` significant digits, "." as separator, no trailing zeros;
