@@ -83,7 +83,7 @@ public:
 
     QString Text() const { return joinLines(items_); }
     void SetText(const QString& s);
-    void LoadFromFile(const QString& path) { SetText(joinLines(readLines(path))); }
+    void LoadFromFile(const QString& path) { SetText(decodeText(readFile(path))); }
     void SaveToFile(const QString& path) const { writeLines(path, items_); }
 
     const QStringList& items() const { return items_; }
