@@ -198,7 +198,7 @@ void TleesSRTs::maakRecords(std::int32_t N) {
 
 void TleesSRTs::leesCues() {
     maakRecords(aantalRegels);
-    std::int32_t k = 0;
+    aantalCues = 0; // counts the cues read, so that it is right when a time line cannot be read
     auto tijd = [this](const QString& regel, const QString& deel) {
         try {
             return ParseSRTTimeMs(tekst::trim(deel));
@@ -207,21 +207,15 @@ void TleesSRTs::leesCues() {
                                         fileNaam.toStdString() + "\": " + e.what());
         }
     };
-    try {
-        for (std::int32_t j = 0; j < aantalRegels; ++j) {
-            const QString regel = deRegels[j];
-            if (!regel.contains(QStringLiteral(" --> "))) continue;
-            TCue cue{k + 1, tijd(regel, regel.left(regel.indexOf(u' ') + 1)),
-                     tijd(regel, regel.mid(regel.indexOf(QStringLiteral("> ")) + 1)), QString(), QString()};
-            for (std::int32_t r = j + 1; r < deRegels.Count() && !deRegels[r].isEmpty(); ++r)
-                cue.T = tekst::trim(cue.T + u' ' + deRegels[r]);
-            Cues[k++] = cue;
-        }
-    } catch (...) {
-        aantalCues = k;
-        throw;
+    for (std::int32_t j = 0; j < aantalRegels; ++j) {
+        const QString regel = deRegels[j];
+        if (!regel.contains(QStringLiteral(" --> "))) continue;
+        TCue cue{aantalCues + 1, tijd(regel, regel.left(regel.indexOf(u' ') + 1)),
+                 tijd(regel, regel.mid(regel.indexOf(QStringLiteral("> ")) + 1)), QString(), QString()};
+        for (std::int32_t r = j + 1; r < deRegels.Count() && !deRegels[r].isEmpty(); ++r)
+            cue.T = tekst::trim(cue.T + u' ' + deRegels[r]);
+        Cues[aantalCues++] = cue;
     }
-    aantalCues = k;
 }
 
 void TleesSRTs::herschrijfSprekers() {
