@@ -1,5 +1,7 @@
 #include "defKaraoke.h"
 
+#include "defTekst.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -7,15 +9,6 @@ namespace {
 
 QStringList kopLijst;
 QStringList staartLijst;
-
-// Text put into the page must not be read as markup; inside an attribute value a quote would end it.
-QString html(const QString& s, bool attribute) {
-    QString out = s;
-    out.replace(u'&', QLatin1String("&amp;")).replace(u'<', QLatin1String("&lt;"));
-    out.replace(u'>', QLatin1String("&gt;"));
-    if (attribute) out.replace(u'"', QLatin1String("&quot;"));
-    return out;
-}
 
 struct Attribute {
     const char* name;
@@ -28,7 +21,7 @@ QString tag(int blanks, const char* element, std::initializer_list<Attribute> at
     QString line = QString(blanks, u' ') + u'<' + QLatin1String(element);
     for (const Attribute& a : attributes) {
         line += u' ' + QLatin1String(a.name);
-        if (!a.bare) line += QLatin1String("=\"") + html(a.value, true) + u'"';
+        if (!a.bare) line += QLatin1String("=\"") + tekst::escapeMarkup(a.value, true) + u'"';
     }
     return line + u'>';
 }
@@ -176,7 +169,7 @@ const QStringList& maakKaraokeKop(const QString& titel, const QString&) {
              << tag(4, "meta",
                     {{"name", QStringLiteral("viewport")},
                      {"content", QStringLiteral("width=device-width,initial-scale=1")}})
-             << QStringLiteral("    <title>") + html(titel, false) + QStringLiteral("</title>");
+             << QStringLiteral("    <title>") + tekst::escapeMarkup(titel) + QStringLiteral("</title>");
     for (const char* regel : stijlRegels)
         kopLijst << QLatin1String(regel);
     return kopLijst;
@@ -186,7 +179,7 @@ const QStringList& maakKaraokeStaart(const QString& media) {
     const QString type = mimeType(extensie(media));
     staartLijst.clear();
     staartLijst << QStringLiteral("  <br />") << QStringLiteral("  <hr/>")
-                << QStringLiteral("  ") + html(media, false) << QStringLiteral("  <hr/>")
+                << QStringLiteral("  ") + tekst::escapeMarkup(media) << QStringLiteral("  <hr/>")
                 << tag(2, "div", {{"class", QStringLiteral("container")}})
                 << tag(4, "audio",
                        {{"id", QStringLiteral("audioPlayer")},

@@ -231,6 +231,14 @@ QString joinLines(const QStringList& lines) {
     return out;
 }
 
+QString escapeMarkup(const QString& s, bool inAttribute) {
+    QString out = s;
+    out.replace(u'&', QLatin1String("&amp;")).replace(u'<', QLatin1String("&lt;"));
+    out.replace(u'>', QLatin1String("&gt;"));
+    if (inAttribute) out.replace(u'"', QLatin1String("&quot;"));
+    return out;
+}
+
 QString changeFileExt(const QString& name, const QString& ext) {
     const qsizetype slash = name.lastIndexOf(u'/');
     const qsizetype dot = name.lastIndexOf(u'.');

@@ -1,6 +1,6 @@
 // defTekst: the text and number helpers every unit of the document and formats libraries shares.
 // Trimming, ASCII-only case folding, round half to even, the general number format with "." whatever
-// the locale, UTF-8 line files, sorted string lists and the quoted-item splitter.
+// the locale, markup escaping, UTF-8 line files, sorted string lists and the quoted-item splitter.
 // QtCore only; nothing here may depend on the window.
 #pragma once
 
@@ -49,6 +49,10 @@ QStringList splitAtBlanks(const QString& s);
 QStringList splitLines(const QString& s);
 // Each line followed by a line feed.
 QString joinLines(const QStringList& lines);
+
+// Text for HTML or WebVTT that is not read as markup: "&", "<" and ">" as entities, and inside an
+// attribute value also the double quote that would end it.
+QString escapeMarkup(const QString& s, bool inAttribute = false);
 
 // The name with its extension (from the last "." after the last "/") replaced by `ext`, or with `ext`
 // appended when it has none.

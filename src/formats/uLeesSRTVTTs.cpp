@@ -124,13 +124,6 @@ QString metStem(const QString& stem, const QString& t) {
     return stem.isEmpty() ? t : tekst::trim(stem + u' ' + t);
 }
 
-QString ontsnap(QString s) {
-    s.replace(u'&', QStringLiteral("&amp;"));
-    s.replace(u'<', QStringLiteral("&lt;"));
-    s.replace(u'>', QStringLiteral("&gt;"));
-    return s;
-}
-
 // WebVTT cue text: everything but the voice tags escaped, each voice span closed before the next opens,
 // and a voice tag with no text before the next one dropped.
 QString vttTekst(const QString& s) {
@@ -151,14 +144,14 @@ QString vttTekst(const QString& s) {
     for (size_t k = 0; k < delen.size(); ++k) {
         const Deel& d = delen[k];
         if (d.soort == Stuk::Teken) {
-            uit += ontsnap(d.tekst);
+            uit += tekst::escapeMarkup(d.tekst);
             continue;
         }
         const bool spreekt = d.soort == Stuk::Stem && k + 1 < delen.size() && delen[k + 1].heeftTekst;
         if (open && (spreekt || d.soort == Stuk::Sluit)) uit += QStringLiteral("</v>");
         if (d.soort == Stuk::Sluit) open = false;
         if (!spreekt) continue;
-        uit += stemTag(ontsnap(tekst::trim(d.tekst.mid(3, d.tekst.size() - 4))));
+        uit += stemTag(tekst::escapeMarkup(tekst::trim(d.tekst.mid(3, d.tekst.size() - 4))));
         open = true;
     }
     return uit;

@@ -41,6 +41,12 @@ TEST(defTekst, ChangesTheExtensionAfterTheLastSlash) {
               QStringLiteral("t.json.xml"));
 }
 
+TEST(defTekst, EscapesMarkupAndInAttributesTheQuote) {
+    const QString s = QStringLiteral("R&D <b>\"x\"</b> &amp;");
+    EXPECT_EQ(escapeMarkup(s), QStringLiteral("R&amp;D &lt;b&gt;\"x\"&lt;/b&gt; &amp;amp;"));
+    EXPECT_EQ(escapeMarkup(s, true), QStringLiteral("R&amp;D &lt;b&gt;&quot;x&quot;&lt;/b&gt; &amp;amp;"));
+}
+
 TEST(defTekst, RoundsHalfToEven) {
     const std::pair<long double, std::int64_t> cases[] = {
         {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-2.5L, -2}, {62.5L, 62}, {12.5L, 12}, {37.5L, 38}, {2.5000001L, 3}};
