@@ -63,7 +63,7 @@ QStringList karaokeLichaam(const QString& titel, const TformVelmora::THTMLWoorde
                        karaokeTag(2, "div",
                                   {{"id", QStringLiteral("transcript")},
                                    {"style", QStringLiteral("max-height:500px; overflow-y: scroll;")}}),
-                       QStringLiteral("    <h1> ") + karaokeHTML(titel, false) + QStringLiteral(" </h1>"),
+                       QStringLiteral("    <h1> ") + tekst::escapeMarkup(titel) + QStringLiteral(" </h1>"),
                        karaokeTag(4, "p", {alinea})};
     QString spreker;
     for (const TformVelmora::THTMLWoord& w : woorden) {
@@ -72,7 +72,7 @@ QStringList karaokeLichaam(const QString& titel, const TformVelmora::THTMLWoorde
         if (!spk.isEmpty() && spk != spreker) {
             spreker = spk;
             regels << QStringLiteral("</p>")
-                   << QStringLiteral("<h2>") + karaokeHTML(spreker, false) + QStringLiteral("</h2>")
+                   << QStringLiteral("<h2>") + tekst::escapeMarkup(spreker) + QStringLiteral("</h2>")
                    << karaokeTag(0, "p", {alinea});
         }
         const QString woord = tekst::trim(w.deTekst);
@@ -81,7 +81,7 @@ QStringList karaokeLichaam(const QString& titel, const TformVelmora::THTMLWoorde
                              {{"class", QStringLiteral("player conf10")},
                               {"conf", QString(w.sc).replace(u',', u'.')},
                               {"timestamp", QString(w.st).replace(u',', u'.')}}) +
-                      karaokeHTML(woord, false) + QStringLiteral("</span>");
+                      tekst::escapeMarkup(woord) + QStringLiteral("</span>");
     }
     regels << QStringLiteral("    </p>") << QStringLiteral("   </div>");
     return regels;

@@ -1,5 +1,7 @@
 #include "defKaraoke.h"
 
+#include "defTekst.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -144,19 +146,11 @@ const char* const paginaScript = R"js(    window.addEventListener("load", functi
 
 } // namespace
 
-QString karaokeHTML(const QString& s, bool attribute) {
-    QString out = s;
-    out.replace(u'&', QLatin1String("&amp;")).replace(u'<', QLatin1String("&lt;"));
-    out.replace(u'>', QLatin1String("&gt;"));
-    if (attribute) out.replace(u'"', QLatin1String("&quot;"));
-    return out;
-}
-
 QString karaokeTag(int blanks, const char* element, std::initializer_list<KaraokeAttribuut> attributes) {
     QString line = QString(blanks, u' ') + u'<' + QLatin1String(element);
     for (const KaraokeAttribuut& a : attributes) {
         line += u' ' + QLatin1String(a.name);
-        if (!a.bare) line += QLatin1String("=\"") + karaokeHTML(a.value, true) + u'"';
+        if (!a.bare) line += QLatin1String("=\"") + tekst::escapeMarkup(a.value, true) + u'"';
     }
     return line + u'>';
 }
@@ -168,7 +162,7 @@ const QStringList& maakKaraokeKop(const QString& titel, const QString&) {
              << karaokeTag(4, "meta",
                            {{"name", QStringLiteral("viewport")},
                             {"content", QStringLiteral("width=device-width,initial-scale=1")}})
-             << QStringLiteral("    <title>") + karaokeHTML(titel, false) + QStringLiteral("</title>");
+             << QStringLiteral("    <title>") + tekst::escapeMarkup(titel) + QStringLiteral("</title>");
     for (const char* regel : stijlRegels)
         kopLijst << QLatin1String(regel);
     return kopLijst;
@@ -178,7 +172,7 @@ const QStringList& maakKaraokeStaart(const QString& media) {
     const QString type = mimeType(extensie(media));
     staartLijst.clear();
     staartLijst << QStringLiteral("  <br />") << QStringLiteral("  <hr/>")
-                << QStringLiteral("  ") + karaokeHTML(media, false) << QStringLiteral("  <hr/>")
+                << QStringLiteral("  ") + tekst::escapeMarkup(media) << QStringLiteral("  <hr/>")
                 << karaokeTag(2, "div", {{"class", QStringLiteral("container")}})
                 << karaokeTag(4, "audio",
                               {{"id", QStringLiteral("audioPlayer")},

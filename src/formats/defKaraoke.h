@@ -1,7 +1,8 @@
 // defKaraoke: the fixed parts of the karaoke HTML page. maakKaraokeKop makes the head (doctype,
 // metadata, title, style sheet with the confidence colours); maakKaraokeStaart makes the tail (media
 // line, audio player, time display and the page script that lights up the word being spoken and plays
-// from a clicked word). The window writes the body between them with the same tag and escape helpers.
+// from a clicked word). The window writes the body between them with the same tag helper
+// (and tekst::escapeMarkup for its texts).
 // QtCore only; no window code.
 #pragma once
 
@@ -17,10 +18,6 @@ const QStringList& maakKaraokeKop(const QString& titel, const QString& versie);
 // The tail lines for a media file name, path or URL; its MIME type follows its extension.
 // The same list is cleared and refilled on every call: copy its lines at once.
 const QStringList& maakKaraokeStaart(const QString& media);
-
-// Text put into the page: "&", "<" and ">" escaped so it is never read as markup; in an attribute value
-// also the double quote, which would end it.
-QString karaokeHTML(const QString& s, bool attribute);
 
 struct KaraokeAttribuut {
     const char* name;

@@ -14,7 +14,9 @@ namespace tekst {
 
 namespace {
 
-bool isLow(QChar c) { return c.unicode() <= 32; }
+bool isLow(QChar c) {
+    return c.unicode() <= 32;
+}
 
 QChar foldAscii(QChar c) {
     const char16_t u = c.unicode();
@@ -39,7 +41,8 @@ template <typename Int> Int toInteger(const QString& s, const char* kind) {
     const std::string t = asciiOf(trim(s));
     const char* first = t.data();
     const char* last = t.data() + t.size();
-    if (first != last && *first == '+') ++first;
+    // A plus sign only before digits: from_chars would take the "-5" left of "+-5".
+    if (last - first > 1 && *first == '+' && first[1] != '-') ++first;
     Int value{};
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (t.empty() || ec != std::errc() || ptr != last) notANumber(s, kind);
@@ -48,23 +51,28 @@ template <typename Int> Int toInteger(const QString& s, const char* kind) {
 
 } // namespace
 
-QString trim(const QString& s) { return trimRight(trimLeft(s)); }
+QString trim(const QString& s) {
+    return trimRight(trimLeft(s));
+}
 
 QString trimLeft(const QString& s) {
     qsizetype i = 0;
-    while (i < s.size() && isLow(s[i])) ++i;
+    while (i < s.size() && isLow(s[i]))
+        ++i;
     return i == 0 ? s : s.mid(i);
 }
 
 QString trimRight(const QString& s) {
     qsizetype n = s.size();
-    while (n > 0 && isLow(s[n - 1])) --n;
+    while (n > 0 && isLow(s[n - 1]))
+        --n;
     return n == s.size() ? s : s.left(n);
 }
 
 QString lower(const QString& s) {
     QString out = s;
-    for (QChar& c : out) c = foldAscii(c);
+    for (QChar& c : out)
+        c = foldAscii(c);
     return out;
 }
 
@@ -84,7 +92,9 @@ int compareText(const QString& a, const QString& b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool sameText(const QString& a, const QString& b) { return a.size() == b.size() && compareText(a, b) == 0; }
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && compareText(a, b) == 0;
+}
 
 bool sameText(std::string_view a, std::string_view b) {
     auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
@@ -100,13 +110,12 @@ int indexOfText(const QString& s, const QString& what, int from) {
     const qsizetype last = s.size() - what.size();
     for (qsizetype i = std::max(from, 0); i <= last; ++i) {
         qsizetype k = 0;
-        while (k < what.size() && foldAscii(s[i + k]) == foldAscii(what[k])) ++k;
+        while (k < what.size() && foldAscii(s[i + k]) == foldAscii(what[k]))
+            ++k;
         if (k == what.size()) return int(i);
     }
     return -1;
 }
-
-long double roundHalfEven(long double x) { return std::nearbyintl(x); }
 
 std::int64_t roundToInt64(long double x) {
     const long double r = std::nearbyintl(x);
@@ -131,14 +140,20 @@ QString formatGeneral(long double x, int digits) {
 }
 
 QString zeroPad(std::int64_t n, int width) {
-    const QString digits = QString::number(n < 0 ? -n : n);
+    // The magnitude as unsigned: negating the smallest int64 would overflow.
+    const std::uint64_t magnitude = n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n);
+    const QString digits = QString::number(magnitude);
     const QString padded = digits.size() < width ? QString(width - digits.size(), u'0') + digits : digits;
     return n < 0 ? u'-' + padded : padded;
 }
 
-std::int32_t toInt32(const QString& s) { return toInteger<std::int32_t>(s, "integer"); }
+std::int32_t toInt32(const QString& s) {
+    return toInteger<std::int32_t>(s, "integer");
+}
 
-std::int64_t toInt64(const QString& s) { return toInteger<std::int64_t>(s, "integer"); }
+std::int64_t toInt64(const QString& s) {
+    return toInteger<std::int64_t>(s, "integer");
+}
 
 long double toFloat(const QString& s) {
     const std::string t = asciiOf(trim(s));
@@ -159,7 +174,8 @@ QStringList splitAtBlanks(const QString& s) {
     qsizetype i = 0;
     auto isSep = [](QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; };
     while (true) {
-        while (i < n && isSep(s[i])) ++i;
+        while (i < n && isSep(s[i]))
+            ++i;
         if (i >= n) break;
         QString item;
         if (s[i] == u'"') {
@@ -178,7 +194,8 @@ QStringList splitAtBlanks(const QString& s) {
             }
         } else {
             const qsizetype start = i;
-            while (i < n && !isSep(s[i])) ++i;
+            while (i < n && !isSep(s[i]))
+                ++i;
             item = s.mid(start, i - start);
         }
         items << item;
@@ -204,12 +221,21 @@ QStringList splitLines(const QString& s) {
 QString joinLines(const QStringList& lines) {
     QString out;
     qsizetype size = 0;
-    for (const QString& l : lines) size += l.size() + 1;
+    for (const QString& l : lines)
+        size += l.size() + 1;
     out.reserve(size);
     for (const QString& l : lines) {
         out += l;
         out += u'\n';
     }
+    return out;
+}
+
+QString escapeMarkup(const QString& s, bool inAttribute) {
+    QString out = s;
+    out.replace(u'&', QLatin1String("&amp;")).replace(u'<', QLatin1String("&lt;"));
+    out.replace(u'>', QLatin1String("&gt;"));
+    if (inAttribute) out.replace(u'"', QLatin1String("&quot;"));
     return out;
 }
 
@@ -243,18 +269,20 @@ QString decodeText(const QByteArray& bytes) {
 QByteArray readFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot open file \"" + path.toStdString() + "\": " +
-                                 f.errorString().toStdString());
+        throw std::runtime_error("Cannot open file \"" + path.toStdString() +
+                                 "\": " + f.errorString().toStdString());
     return f.readAll();
 }
 
-QStringList readLines(const QString& path) { return splitLines(decodeText(readFile(path))); }
+QStringList readLines(const QString& path) {
+    return splitLines(decodeText(readFile(path)));
+}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw std::runtime_error("Cannot write file \"" + path.toStdString() + "\": " +
-                                 f.errorString().toStdString());
+        throw std::runtime_error("Cannot write file \"" + path.toStdString() +
+                                 "\": " + f.errorString().toStdString());
 }
 
 void writeLines(const QString& path, const QStringList& lines) {
@@ -266,8 +294,9 @@ int TStringList::compare(const QString& a, const QString& b) const {
 }
 
 int TStringList::lowerBound(const QString& s) const {
-    const auto it = std::lower_bound(items_.cbegin(), items_.cend(), s,
-                                     [this](const QString& a, const QString& b) { return compare(a, b) < 0; });
+    const auto it =
+        std::lower_bound(items_.cbegin(), items_.cend(), s,
+                         [this](const QString& a, const QString& b) { return compare(a, b) < 0; });
     return int(it - items_.cbegin());
 }
 
@@ -309,7 +338,8 @@ int TStringList::IndexOf(const QString& s) const {
 
 void TStringList::SetText(const QString& s) {
     Clear();
-    for (const QString& line : splitLines(s)) Add(line);
+    for (const QString& line : splitLines(s))
+        Add(line);
 }
 
 } // namespace tekst

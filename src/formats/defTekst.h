@@ -1,6 +1,6 @@
 // defTekst: the text and number helpers every unit of the document and formats libraries shares.
 // Trimming, ASCII-only case folding, round half to even, the general number format with "." whatever
-// the locale, UTF-8 line files, sorted string lists and the quoted-item splitter.
+// the locale, markup escaping, UTF-8 line files, sorted string lists and the quoted-item splitter.
 // QtCore only; nothing here may depend on the window.
 #pragma once
 
@@ -27,7 +27,6 @@ bool endsWithText(const QString& s, const QString& suffix);
 int indexOfText(const QString& s, const QString& what, int from = 0); // -1 when absent
 
 // Round to nearest, halves to the even neighbour.
-long double roundHalfEven(long double x);
 std::int64_t roundToInt64(long double x); // throws std::out_of_range beyond 64 bits or for NaN
 
 // General format, at most `digits` significant digits, "." as separator, no trailing zeros;
@@ -51,17 +50,21 @@ QStringList splitLines(const QString& s);
 // Each line followed by a line feed.
 QString joinLines(const QStringList& lines);
 
+// Text for HTML or WebVTT that is not read as markup: "&", "<" and ">" as entities, and inside an
+// attribute value also the double quote that would end it.
+QString escapeMarkup(const QString& s, bool inAttribute = false);
+
 // The name with its extension (from the last "." after the last "/") replaced by `ext`, or with `ext`
 // appended when it has none.
 QString changeFileExt(const QString& name, const QString& ext);
 
 // Text of a file's bytes: a UTF-8, UTF-16 or UTF-32 byte-order mark decides, otherwise UTF-8.
 QString decodeText(const QByteArray& bytes);
-QByteArray readFile(const QString& path);        // throws std::runtime_error when unreadable
-QStringList readLines(const QString& path);      // decodeText + splitLines
+QByteArray readFile(const QString& path);   // throws std::runtime_error when unreadable
+QStringList readLines(const QString& path); // decodeText + splitLines
 // Writes through a temporary file renamed over the target, so a failure never leaves half a file.
-void writeFile(const QString& path, const QByteArray& bytes); // throws std::runtime_error
-void writeLines(const QString& path, const QStringList& lines);  // BOM EF BB BF, LF after every line
+void writeFile(const QString& path, const QByteArray& bytes);   // throws std::runtime_error
+void writeLines(const QString& path, const QStringList& lines); // BOM EF BB BF, LF after every line
 
 // An ordered list of lines with the options the document operations use.
 class TStringList {
@@ -84,7 +87,7 @@ public:
 
     QString Text() const { return joinLines(items_); }
     void SetText(const QString& s);
-    void LoadFromFile(const QString& path) { SetText(joinLines(readLines(path))); }
+    void LoadFromFile(const QString& path) { SetText(decodeText(readFile(path))); }
     void SaveToFile(const QString& path) const { writeLines(path, items_); }
 
     const QStringList& items() const { return items_; }

@@ -20,7 +20,8 @@ std::int64_t ParseSRTTimeMs(const QString& s) {
     const std::int64_t n = tekst::toInt64(s.mid(3, 2));
     const std::int64_t sec = tekst::toInt64(s.mid(6, 2));
     QString z = s.mid(9, 3);
-    while (z.size() < 3) z += u'0';
+    while (z.size() < 3)
+        z += u'0';
     return ((h * 3600) + (n * 60) + sec) * 1000 + tekst::toInt64(z);
 }
 

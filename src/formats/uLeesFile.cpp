@@ -4,7 +4,7 @@
 
 void TLeesFile::leesBestand() {
     const QFileInfo info(fileNaam);
-    if (info.exists()) {
+    if (info.isFile()) {
         deNaam = info.completeBaseName();
         deRegels.LoadFromFile(fileNaam);
         for (int i = 0; i < deRegels.Count(); ++i)

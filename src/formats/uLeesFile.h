@@ -17,8 +17,8 @@ public:
     tekst::TStringList deRegels; // the lines
     std::int32_t aantalRegels = 0;
 
-    // Loads fileNaam into deRegels, every line trimmed. A missing file reads nothing and keeps the lines;
-    // an unreadable one throws std::runtime_error.
+    // Loads fileNaam into deRegels, every line trimmed. A missing file, or a folder of that name, reads
+    // nothing and keeps the lines; an unreadable file throws std::runtime_error.
     void leesBestand();
     // Creates or replaces fileNaam through a temporary file; throws std::runtime_error on failure.
     void schrijfBestand() const;

@@ -124,13 +124,6 @@ QString metStem(const QString& stem, const QString& t) {
     return stem.isEmpty() ? t : tekst::trim(stem + u' ' + t);
 }
 
-QString ontsnap(QString s) {
-    s.replace(u'&', QStringLiteral("&amp;"));
-    s.replace(u'<', QStringLiteral("&lt;"));
-    s.replace(u'>', QStringLiteral("&gt;"));
-    return s;
-}
-
 // WebVTT cue text: everything but the voice tags escaped, each voice span closed before the next opens,
 // and a voice tag with no text before the next one dropped.
 QString vttTekst(const QString& s) {
@@ -151,14 +144,14 @@ QString vttTekst(const QString& s) {
     for (size_t k = 0; k < delen.size(); ++k) {
         const Deel& d = delen[k];
         if (d.soort == Stuk::Teken) {
-            uit += ontsnap(d.tekst);
+            uit += tekst::escapeMarkup(d.tekst);
             continue;
         }
         const bool spreekt = d.soort == Stuk::Stem && k + 1 < delen.size() && delen[k + 1].heeftTekst;
         if (open && (spreekt || d.soort == Stuk::Sluit)) uit += QStringLiteral("</v>");
         if (d.soort == Stuk::Sluit) open = false;
         if (!spreekt) continue;
-        uit += stemTag(ontsnap(tekst::trim(d.tekst.mid(3, d.tekst.size() - 4))));
+        uit += stemTag(tekst::escapeMarkup(tekst::trim(d.tekst.mid(3, d.tekst.size() - 4))));
         open = true;
     }
     return uit;
@@ -198,7 +191,7 @@ void TleesSRTs::maakRecords(std::int32_t N) {
 
 void TleesSRTs::leesCues() {
     maakRecords(aantalRegels);
-    std::int32_t k = 0;
+    aantalCues = 0; // counts the cues read, so that it is right when a time line cannot be read
     auto tijd = [this](const QString& regel, const QString& deel) {
         try {
             return ParseSRTTimeMs(tekst::trim(deel));
@@ -207,21 +200,15 @@ void TleesSRTs::leesCues() {
                                         fileNaam.toStdString() + "\": " + e.what());
         }
     };
-    try {
-        for (std::int32_t j = 0; j < aantalRegels; ++j) {
-            const QString regel = deRegels[j];
-            if (!regel.contains(QStringLiteral(" --> "))) continue;
-            TCue cue{k + 1, tijd(regel, regel.left(regel.indexOf(u' ') + 1)),
-                     tijd(regel, regel.mid(regel.indexOf(QStringLiteral("> ")) + 1)), QString(), QString()};
-            for (std::int32_t r = j + 1; r < deRegels.Count() && !deRegels[r].isEmpty(); ++r)
-                cue.T = tekst::trim(cue.T + u' ' + deRegels[r]);
-            Cues[k++] = cue;
-        }
-    } catch (...) {
-        aantalCues = k;
-        throw;
+    for (std::int32_t j = 0; j < aantalRegels; ++j) {
+        const QString regel = deRegels[j];
+        if (!regel.contains(QStringLiteral(" --> "))) continue;
+        TCue cue{aantalCues + 1, tijd(regel, regel.left(regel.indexOf(u' ') + 1)),
+                 tijd(regel, regel.mid(regel.indexOf(QStringLiteral("> ")) + 1)), QString(), QString()};
+        for (std::int32_t r = j + 1; r < deRegels.Count() && !deRegels[r].isEmpty(); ++r)
+            cue.T = tekst::trim(cue.T + u' ' + deRegels[r]);
+        Cues[aantalCues++] = cue;
     }
-    aantalCues = k;
 }
 
 void TleesSRTs::herschrijfSprekers() {

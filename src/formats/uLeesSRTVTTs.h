@@ -51,8 +51,8 @@ public:
 private:
     void leesCues();
     std::int32_t splitsCue(std::int32_t i);
-    qsizetype zoekSpatie(const QString& s,
-                         qsizetype p) const; // 1-based position of the nearest blank, 0 if none
+    // 1-based position of the blank nearest to p (the later one at equal distance), 0 if none.
+    qsizetype zoekSpatie(const QString& s, qsizetype p) const;
     QString breekRegel(const QString& s) const;
     std::vector<std::int32_t> teSchrijven() const;
     void herstelOverlap(const std::vector<std::int32_t>& rij);

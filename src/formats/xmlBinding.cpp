@@ -11,7 +11,14 @@ namespace {
 constexpr unsigned parseOptions =
     (pugi::parse_full | pugi::parse_trim_pcdata) & ~unsigned(pugi::parse_ws_pcdata);
 
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what);
+}
+
+// A handle made without an element has no document to create children or keep a list in.
+[[noreturn]] void failEmpty() {
+    fail("The handle reaches no element");
+}
 
 // The UTF-8 text pugixml stores, without characters XML cannot hold. Short plain ASCII texts (numbers,
 // ids, most words) are copied into the object itself: imports set hundreds of thousands of them.
@@ -43,7 +50,9 @@ private:
     const char* tekst_;
 };
 
-bool plainAsciiEdge(unsigned char c) { return c > 32 && c < 128; }
+bool plainAsciiEdge(unsigned char c) {
+    return c > 32 && c < 128;
+}
 
 // pugixml trims ASCII white space only; the rest of Unicode white space is taken off here.
 void trimUnicodeSpace(pugi::xml_node text) {
@@ -52,8 +61,10 @@ void trimUnicodeSpace(pugi::xml_node text) {
     if (n > 0 && plainAsciiEdge(v[0]) && plainAsciiEdge(v[n - 1])) return;
     const QString s = QString::fromUtf8(v, qsizetype(n));
     qsizetype a = 0, b = s.size();
-    while (a < b && s[a].isSpace()) ++a;
-    while (b > a && s[b - 1].isSpace()) --b;
+    while (a < b && s[a].isSpace())
+        ++a;
+    while (b > a && s[b - 1].isSpace())
+        --b;
     if (a == 0 && b == s.size()) return;
     if (a == b) {
         text.parent().remove_child(text);
@@ -62,20 +73,28 @@ void trimUnicodeSpace(pugi::xml_node text) {
     text.set_value(s.mid(a, b - a).toUtf8().constData());
 }
 
-void trimAll(pugi::xml_node node) {
-    for (pugi::xml_node c = node.first_child(); c;) {
-        const pugi::xml_node next = c.next_sibling();
-        if (c.type() == pugi::node_pcdata)
-            trimUnicodeSpace(c);
-        else if (c.type() == pugi::node_element)
-            trimAll(c);
+// The node after `c` in document order below `root`, null at the end.
+pugi::xml_node nextInTree(pugi::xml_node c, pugi::xml_node root) {
+    if (c.type() == pugi::node_element && c.first_child()) return c.first_child();
+    while (c != root && !c.next_sibling())
+        c = c.parent();
+    return c == root ? pugi::xml_node() : c.next_sibling();
+}
+
+// A walk without recursion: a file nested a hundred thousand levels deep must not exhaust the stack.
+void trimAll(pugi::xml_node root) {
+    for (pugi::xml_node c = root.first_child(); c;) {
+        const pugi::xml_node next = nextInTree(c, root); // before c may be removed
+        if (c.type() == pugi::node_pcdata) trimUnicodeSpace(c);
         c = next;
     }
 }
 
 struct ByteWriter : pugi::xml_writer {
     QByteArray bytes;
-    void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+    void write(const void* data, size_t size) override {
+        bytes.append(static_cast<const char*>(data), qsizetype(size));
+    }
 };
 
 // The attribute of that name, appended after the others when absent.
@@ -84,7 +103,9 @@ pugi::xml_attribute attributeOf(pugi::xml_node node, const char* name) {
     return a ? a : node.append_attribute(name);
 }
 
-bool isTextNode(pugi::xml_node n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
+bool isTextNode(pugi::xml_node n) {
+    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
+}
 
 // The one text or CDATA node of an element, null when it holds nothing; anything else is an error.
 pugi::xml_node textNodeOf(pugi::xml_node element) {
@@ -115,7 +136,8 @@ std::vector<pugi::xml_node>& XMLDocState::items(pugi::xml_node owner, const char
     if (index.tag != tag) {
         index.tag = tag;
         index.nodes.clear();
-        for (pugi::xml_node c = owner.child(tag); c; c = c.next_sibling(tag)) index.nodes.push_back(c);
+        for (pugi::xml_node c = owner.child(tag); c; c = c.next_sibling(tag))
+            index.nodes.push_back(c);
     }
     return index.nodes;
 }
@@ -200,7 +222,9 @@ std::int32_t XMLNode::getIntegerOrZero(const char* name) const {
     }
 }
 
-void XMLNode::setInteger(const char* name, std::int32_t v) const { attributeOf(node_, name).set_value(v); }
+void XMLNode::setInteger(const char* name, std::int32_t v) const {
+    attributeOf(node_, name).set_value(v);
+}
 
 std::int64_t XMLNode::getInt64(const char* name) const {
     const QString t = attributeText(name);
@@ -219,13 +243,20 @@ float XMLNode::singleFromText(const QString& text) {
     return static_cast<float>(tekst::toFloat(t)); // one rounding, to the nearest float
 }
 
-QString XMLNode::singleToText(float v) { return tekst::formatGeneral(static_cast<double>(v), 15); }
+QString XMLNode::singleToText(float v) {
+    return tekst::formatGeneral(static_cast<double>(v), 15);
+}
 
-float XMLNode::getSingle(const char* name) const { return singleFromText(attributeText(name)); }
+float XMLNode::getSingle(const char* name) const {
+    return singleFromText(attributeText(name));
+}
 
-void XMLNode::setSingle(const char* name, float v) const { setAttributeText(name, singleToText(v)); }
+void XMLNode::setSingle(const char* name, float v) const {
+    setAttributeText(name, singleToText(v));
+}
 
 pugi::xml_node XMLNode::child(const char* name) const {
+    if (!node_) failEmpty();
     pugi::xml_node c = node_.child(name);
     if (!c) {
         c = node_.append_child(name);
@@ -234,13 +265,17 @@ pugi::xml_node XMLNode::child(const char* name) const {
     return c;
 }
 
-QString XMLNode::getTextChild(const char* name) const { return XMLNode(doc_, child(name)).ownText(); }
+QString XMLNode::getTextChild(const char* name) const {
+    return XMLNode(doc_, child(name)).ownText();
+}
 
 void XMLNode::setTextChild(const char* name, const QString& value) const {
     XMLNode(doc_, child(name)).setOwnText(value);
 }
 
-QString XMLNode::ownText() const { return QString::fromUtf8(textNodeOf(node_).value()); }
+QString XMLNode::ownText() const {
+    return QString::fromUtf8(textNodeOf(node_).value());
+}
 
 void XMLNode::setOwnText(const QString& value) const {
     pugi::xml_node t = textNodeOf(node_);
@@ -252,19 +287,28 @@ void XMLNode::setOwnText(const QString& value) const {
     t.set_value(Utf8(value).c_str());
 }
 
-int XMLNodeCollection::GetCount() const { return int(doc_->items(node_, itemTag_).size()); }
+std::vector<pugi::xml_node>& XMLNodeCollection::items() const {
+    if (!node_) failEmpty();
+    return doc_->items(node_, itemTag_);
+}
+
+int XMLNodeCollection::GetCount() const {
+    return int(items().size());
+}
 
 pugi::xml_node XMLNodeCollection::itemAt(int index) const {
-    const auto& v = doc_->items(node_, itemTag_);
+    const auto& v = items();
     if (index < 0 || size_t(index) >= v.size())
         fail("List index out of bounds (" + std::to_string(index) + ")");
     return v[size_t(index)];
 }
 
-XMLNode XMLNodeCollection::Get_Node(int index) const { return XMLNode(doc_, itemAt(index)); }
+XMLNode XMLNodeCollection::Get_Node(int index) const {
+    return XMLNode(doc_, itemAt(index));
+}
 
 pugi::xml_node XMLNodeCollection::addItem() const {
-    auto& v = doc_->items(node_, itemTag_);
+    auto& v = items();
     pugi::xml_node c = node_.append_child(itemTag_);
     v.push_back(c);
     return c;
@@ -273,14 +317,14 @@ pugi::xml_node XMLNodeCollection::addItem() const {
 pugi::xml_node XMLNodeCollection::addCopy(pugi::xml_node original) const {
     if (std::strcmp(original.name(), itemTag_) != 0)
         fail(std::string("Element \"") + original.name() + "\" is not a \"" + itemTag_ + "\" item");
-    auto& v = doc_->items(node_, itemTag_);
+    auto& v = items();
     pugi::xml_node c = node_.append_copy(original);
     v.push_back(c);
     return c;
 }
 
 pugi::xml_node XMLNodeCollection::insertItem(int index) const {
-    auto& v = doc_->items(node_, itemTag_);
+    auto& v = items();
     if (index == -1 || size_t(index) == v.size()) return addItem();
     if (index < 0 || size_t(index) > v.size())
         fail("List index out of bounds (" + std::to_string(index) + ")");
@@ -290,20 +334,21 @@ pugi::xml_node XMLNodeCollection::insertItem(int index) const {
 }
 
 void XMLNodeCollection::Delete(int index) const {
-    auto& v = doc_->items(node_, itemTag_);
+    auto& v = items();
     const pugi::xml_node c = itemAt(index);
     v.erase(v.begin() + index);
     doc_->detach(c);
 }
 
 void XMLNodeCollection::Clear() const {
-    auto& v = doc_->items(node_, itemTag_);
-    for (pugi::xml_node c : v) doc_->detach(c);
+    auto& v = items();
+    for (pugi::xml_node c : v)
+        doc_->detach(c);
     v.clear();
 }
 
 int XMLNodeCollection::Remove(const XMLNode& item) const {
-    const auto& v = doc_->items(node_, itemTag_);
+    const auto& v = items();
     const auto it = std::find(v.begin(), v.end(), item.node());
     if (it == v.end()) return -1;
     const int index = int(it - v.begin());

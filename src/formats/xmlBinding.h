@@ -79,7 +79,7 @@ public:
 protected:
     QString getString(const char* name) const { return attributeText(name); }
     void setString(const char* name, const QString& v) const { setAttributeText(name, v); }
-    std::int32_t getInteger(const char* name) const; // empty is an error
+    std::int32_t getInteger(const char* name) const;       // empty is an error
     std::int32_t getIntegerOrZero(const char* name) const; // empty or not a 32-bit whole number reads 0
     void setInteger(const char* name, std::int32_t v) const;
     std::int64_t getInt64(const char* name) const; // empty is an error
@@ -119,9 +119,12 @@ protected:
     pugi::xml_node itemAt(int index) const;
     pugi::xml_node addItem() const;
     pugi::xml_node addCopy(pugi::xml_node original) const; // an item-tagged element, of any document
-    pugi::xml_node insertItem(int index) const; // -1 or the count append
+    pugi::xml_node insertItem(int index) const;            // -1 or the count append
 
     const char* itemTag_ = "";
+
+private:
+    std::vector<pugi::xml_node>& items() const; // throws on an empty handle
 };
 
 template <typename Item> class XMLList : public XMLNodeCollection {

@@ -33,15 +33,25 @@ TEST(defTekst, CaseFoldingIsAsciiOnly) {
 TEST(defTekst, ChangesTheExtensionAfterTheLastSlash) {
     EXPECT_EQ(changeFileExt(QStringLiteral("/d/talk.json"), QStringLiteral(".xml")),
               QStringLiteral("/d/talk.xml"));
-    EXPECT_EQ(changeFileExt(QStringLiteral("my.talk.json"), QStringLiteral(".xml")), QStringLiteral("my.talk.xml"));
-    EXPECT_EQ(changeFileExt(QStringLiteral("/a.b/talk"), QStringLiteral(".xml")), QStringLiteral("/a.b/talk.xml"));
-    EXPECT_EQ(changeFileExt(QStringLiteral("t.json.srt"), QStringLiteral(".xml")), QStringLiteral("t.json.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("my.talk.json"), QStringLiteral(".xml")),
+              QStringLiteral("my.talk.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("/a.b/talk"), QStringLiteral(".xml")),
+              QStringLiteral("/a.b/talk.xml"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("t.json.srt"), QStringLiteral(".xml")),
+              QStringLiteral("t.json.xml"));
+}
+
+TEST(defTekst, EscapesMarkupAndInAttributesTheQuote) {
+    const QString s = QStringLiteral("R&D <b>\"x\"</b> &amp;");
+    EXPECT_EQ(escapeMarkup(s), QStringLiteral("R&amp;D &lt;b&gt;\"x\"&lt;/b&gt; &amp;amp;"));
+    EXPECT_EQ(escapeMarkup(s, true), QStringLiteral("R&amp;D &lt;b&gt;&quot;x&quot;&lt;/b&gt; &amp;amp;"));
 }
 
 TEST(defTekst, RoundsHalfToEven) {
     const std::pair<long double, std::int64_t> cases[] = {
         {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-2.5L, -2}, {62.5L, 62}, {12.5L, 12}, {37.5L, 38}, {2.5000001L, 3}};
-    for (auto [x, want] : cases) EXPECT_EQ(roundToInt64(x), want) << double(x);
+    for (auto [x, want] : cases)
+        EXPECT_EQ(roundToInt64(x), want) << double(x);
     EXPECT_EQ(roundToInt64(-0x1p63L), INT64_MIN);
     EXPECT_THROW(roundToInt64(0x1p63L), std::out_of_range);
     EXPECT_THROW(roundToInt64(1e300L), std::out_of_range);
@@ -63,13 +73,15 @@ TEST(defTekst, GeneralFormatIgnoresLocale) {
 TEST(defTekst, StrictNumbers) {
     EXPECT_EQ(toInt32(QStringLiteral("-1")), -1);
     EXPECT_EQ(toInt64(QStringLiteral("5000000000")), 5000000000LL);
-    for (const char* bad : {"", "1:", "12a", "1.5", "99999999999"})
+    EXPECT_EQ(toInt32(QStringLiteral("+7")), 7);
+    for (const char* bad : {"", "1:", "12a", "1.5", "99999999999", "+-5", "+", "++5"})
         EXPECT_THROW(toInt32(QString::fromLatin1(bad)), std::invalid_argument) << bad;
     for (const char* bad : {"", "1,5", "abc", "--1", "+-1"})
         EXPECT_THROW(toFloat(QString::fromLatin1(bad)), std::invalid_argument) << bad;
     EXPECT_EQ(zeroPad(7, 4), QStringLiteral("0007"));
     EXPECT_EQ(zeroPad(10000, 4), QStringLiteral("10000"));
     EXPECT_EQ(zeroPad(-5, 2), QStringLiteral("-05"));
+    EXPECT_EQ(zeroPad(INT64_MIN, 2), QStringLiteral("-9223372036854775808"));
 }
 
 TEST(defTekst, SplitAtBlanksWithQuotedItems) {
@@ -82,13 +94,16 @@ TEST(defTekst, SplitAtBlanksWithQuotedItems) {
         {QStringLiteral("x\"y"), {QStringLiteral("x\"y")}},
         {QString(), {}},
     };
-    for (const auto& [in, want] : cases) EXPECT_EQ(splitAtBlanks(in), want) << in.toStdString();
+    for (const auto& [in, want] : cases)
+        EXPECT_EQ(splitAtBlanks(in), want) << in.toStdString();
 }
 
 TEST(defTekst, LinesEndAtCrLfOrBoth) {
-    EXPECT_EQ(splitLines(QStringLiteral("a\rb\nc\r\nd")),
-              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
-    EXPECT_EQ(splitLines(QStringLiteral("a\n\nb\n")), (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")}));
+    EXPECT_EQ(
+        splitLines(QStringLiteral("a\rb\nc\r\nd")),
+        (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+    EXPECT_EQ(splitLines(QStringLiteral("a\n\nb\n")),
+              (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")}));
     EXPECT_EQ(splitLines(QString()), QStringList());
 }
 
@@ -114,7 +129,8 @@ TEST(defTekst, LineFilesRoundTripWithMark) {
 
 TEST(defTekst, SortedListIgnoresDuplicatesAndAsciiCase) {
     TStringList l(true, TStringList::Dupes::Ignore);
-    for (const char* s : {"012", "003", "b", "B", "003", "a"}) l.Add(QString::fromLatin1(s));
+    for (const char* s : {"012", "003", "b", "B", "003", "a"})
+        l.Add(QString::fromLatin1(s));
     EXPECT_EQ(l.items(), (QStringList{QStringLiteral("003"), QStringLiteral("012"), QStringLiteral("a"),
                                       QStringLiteral("b")}));
     EXPECT_EQ(l.IndexOf(QStringLiteral("A")), 2);

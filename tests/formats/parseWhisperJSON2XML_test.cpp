@@ -1,15 +1,9 @@
 #include "parseWhisperJSON2XML.h"
-
-#include <nlohmann/json.hpp>
+#include "printQString.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <tuple>
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "printQString.h"
 #include "uLeesFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -51,15 +52,18 @@ TEST(uLeesFile, HonoursUtf16AndUtf32ByteOrderMarks) {
     }
 }
 
-TEST(uLeesFile, MissingFileKeepsTheLines) {
+TEST(uLeesFile, MissingFileOrAFolderKeepsTheLines) {
     QTemporaryDir map;
-    TLeesFile bestand;
-    bestand.deRegels.Add("kept");
-    bestand.fileNaam = map.filePath("absent.txt");
-    bestand.leesBestand();
-    EXPECT_EQ(bestand.aantalRegels, 1);
-    EXPECT_EQ(bestand.deNaam, QString());
-    EXPECT_EQ(bestand.deRegels[0], QStringLiteral("kept"));
+    QDir(map.path()).mkdir("folder.srt");
+    for (const char* naam : {"absent.txt", "folder.srt"}) {
+        TLeesFile bestand;
+        bestand.deRegels.Add("kept");
+        bestand.fileNaam = map.filePath(naam);
+        bestand.leesBestand();
+        EXPECT_EQ(bestand.aantalRegels, 1) << naam;
+        EXPECT_EQ(bestand.deNaam, QString()) << naam;
+        EXPECT_EQ(bestand.deRegels[0], QStringLiteral("kept")) << naam;
+    }
 }
 
 TEST(uLeesFile, WritesBomAndLineFeedAfterEveryLine) {

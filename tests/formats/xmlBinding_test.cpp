@@ -22,9 +22,13 @@ public:
     pugi::xml_node ensure(const char* name) const { return child(name); }
 };
 
-std::string body(const std::shared_ptr<XMLDocState>& d) { return xmlBytes(*d, false).mid(3).toStdString(); }
+std::string body(const std::shared_ptr<XMLDocState>& d) {
+    return xmlBytes(*d, false).mid(3).toStdString();
+}
 
-Items rootOf(const std::shared_ptr<XMLDocState>& d) { return Items(d, d->doc.document_element()); }
+Items rootOf(const std::shared_ptr<XMLDocState>& d) {
+    return Items(d, d->doc.document_element());
+}
 
 } // namespace
 
@@ -36,10 +40,26 @@ TEST(xmlBinding, LoadTrimsCharacterDataButNotCdataOrAttributes) {
                        "<item/></r>");
 }
 
+TEST(xmlBinding, DeeplyNestedFileLoadsWithoutExhaustingTheStack) {
+    const int depth = 200'000;
+    QByteArray src;
+    for (int i = 0; i < depth; ++i)
+        src += "<a>";
+    src += " x ";
+    for (int i = 0; i < depth; ++i)
+        src += "</a>";
+    auto d = parseXMLDocument(src, QStringLiteral("deep"));
+    pugi::xml_node n = d->doc.document_element();
+    for (int i = 1; i < depth; ++i)
+        n = n.first_child();
+    EXPECT_STREQ(n.text().get(), "x");
+}
+
 TEST(xmlBinding, SaveSaysUtf8WhereTheDeclarationNamesAnEncoding) {
     auto d = parseXMLDocument(QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9</r>"),
                               QStringLiteral("latin"));
-    EXPECT_EQ(xmlBytes(*d, false), QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>caf\xC3\xA9</r>"));
+    EXPECT_EQ(xmlBytes(*d, false),
+              QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>caf\xC3\xA9</r>"));
 }
 
 TEST(xmlBinding, MalformedInputIsAClearError) {
@@ -100,7 +120,8 @@ TEST(xmlBinding, AddCopyAppendsAnIndexedCopyFromAnyDocument) {
 TEST(xmlBinding, HandlesShareTheDocumentAndOutliveRemoval) {
     Item kept;
     {
-        auto d = parseXMLDocument(QByteArray("<r><item name=\"a\"><note>n</note></item></r>"), QStringLiteral("t"));
+        auto d = parseXMLDocument(QByteArray("<r><item name=\"a\"><note>n</note></item></r>"),
+                                  QStringLiteral("t"));
         Items r = rootOf(d);
         kept = r.at(0);
         EXPECT_TRUE(kept == r.at(0));
@@ -109,6 +130,16 @@ TEST(xmlBinding, HandlesShareTheDocumentAndOutliveRemoval) {
     // The document is gone from every list, yet the handle still reads what the element held.
     EXPECT_EQ(kept.name(), QStringLiteral("a"));
     EXPECT_EQ(kept.note(), QStringLiteral("n"));
+}
+
+TEST(xmlBinding, AnEmptyHandleIsAnErrorWhereItWouldCreateOrList) {
+    const Item leeg;
+    EXPECT_THROW(leeg.note(), std::runtime_error);
+    const Items geen(nullptr, pugi::xml_node());
+    EXPECT_THROW(geen.GetCount(), std::runtime_error);
+    EXPECT_THROW(geen.Add(), std::runtime_error);
+    EXPECT_THROW(geen.Insert(0), std::runtime_error);
+    EXPECT_THROW(geen.Clear(), std::runtime_error);
 }
 
 TEST(xmlBinding, IndentedSaveUsesTwoBlanksPerLevel) {
