@@ -14,6 +14,10 @@
 #include <QSplitter>
 #include <QThread>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 void TformVelmora::leesSettingWaarden() {
     const IXMLTitelType titel = deSetting.Get_Titel();
     settingTitel = titel.ownText();
@@ -66,14 +70,16 @@ void TformVelmora::toonSettingWaarden() {
     cbGlueTurns->setChecked(settingGlue);
     settingFileDir = metScheiding(settingFileDir);
     laStartDirectory->setText(settingFileDir);
-    // Widths of the defaults (1.0) or too small to use would leave the panels unusably narrow.
-    std::array<int, 3> b{int(tekst::roundToInt64(settingFooterLeft)),
-                         int(tekst::roundToInt64(settingFooterMiddle)),
-                         int(tekst::roundToInt64(settingFooterRight))};
-    if (std::isnan(settingFooterLeft + settingFooterMiddle + settingFooterRight) ||
-        *std::min_element(b.begin(), b.end()) < footerMinimum)
-        b = footerLayoutBreedtes;
-    paFooter->setSizes({b.begin(), b.end()});
+    // Widths of the defaults (1.0) or too small to use would leave the panels unusably narrow; a value
+    // that is no number or too large for a width (a hand-edited file) must not stop the start-up.
+    std::array<float, 3> b{settingFooterLeft, settingFooterMiddle, settingFooterRight};
+    for (float& w : b)
+        w = std::nearbyint(w);
+    const bool bruikbaar = std::all_of(b.begin(), b.end(), [](float w) {
+        return w >= footerMinimum && w < float(std::numeric_limits<int>::max());
+    });
+    paFooter->setSizes(bruikbaar ? QList<int>{int(b[0]), int(b[1]), int(b[2])}
+                                 : QList<int>{footerLayoutBreedtes.begin(), footerLayoutBreedtes.end()});
 }
 
 void TformVelmora::vulSettingWaarden() {

@@ -264,8 +264,17 @@ private Q_SLOTS:
         QCOMPARE((QList<int>{b[0], b[1], b[2]}), after);
     }
 
-    // Stored widths of 1 (the defaults) would leave the middle and right panels 0 wide after the show.
-    void defaultFooterWidthsKeepTheLayout() {
+    // Stored widths of 1 (the defaults) would leave the middle and right panels 0 wide after the show;
+    // a width that is no number or too large for one starts the window all the same.
+    void unusableFooterWidthsKeepTheLayout_data() {
+        QTest::addColumn<QByteArray>("left");
+        QTest::newRow("defaults") << QByteArray("1");
+        QTest::newRow("not a number") << QByteArray("NaN");
+        QTest::newRow("beyond any width") << QByteArray("1e20");
+    }
+    void unusableFooterWidthsKeepTheLayout() {
+        QFETCH(QByteArray, left);
+        writeSettingsWith(*home, "<footer_left>1<", "<footer_left>" + left + "<");
         Editor e;
         e->show();
         QVERIFY(QTest::qWaitForWindowExposed(e.form.get()));
