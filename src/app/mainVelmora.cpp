@@ -6,10 +6,13 @@
 #include "steunASRcorrectie.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -86,7 +89,8 @@ void TformVelmora::verbindHandlers() {
     verbindMenu();
     verbindMemoTab();
     verbindOverige();
-    for (QWidget* w : {static_cast<QWidget*>(meTranscriptie), static_cast<QWidget*>(laTurnNum)})
+    for (QWidget* w : {static_cast<QWidget*>(meTranscriptie), meTranscriptie->viewport(),
+                       static_cast<QWidget*>(laTurnNum)})
         w->installEventFilter(this);
     const std::pair<QWidget*, QMenu*> popups[] = {{meTranscriptie, popMenu},
                                                   {paTurns, popMenuT},
@@ -187,9 +191,23 @@ bool TformVelmora::eventFilter(QObject* watched, QEvent* event) {
         voerUit([&] { meTranscriptieKeyDown(key, keyChar, e->modifiers()); });
         return key == 0;
     }
+    if (isInvoerZonderToets(watched, event)) isModified = true;
     if (watched == laTurnNum && event->type() == QEvent::MouseButtonRelease)
         voerUit([this] { laTurnNumClick(); });
     return QMainWindow::eventFilter(watched, event);
+}
+
+// Text that reaches the memo without a key press (an input method, a drop, a middle-click paste of the
+// selection) is typing too: unmarked, it would be dropped at exit without a question.
+bool TformVelmora::isInvoerZonderToets(QObject* watched, QEvent* event) const {
+    if (watched == meTranscriptie)
+        return event->type() == QEvent::InputMethod &&
+               !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
+    if (watched != meTranscriptie->viewport()) return false;
+    if (event->type() == QEvent::Drop) return true;
+    return event->type() == QEvent::MouseButtonRelease &&
+           static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+           QGuiApplication::clipboard()->supportsSelection();
 }
 
 void TformVelmora::FormCreate() {

@@ -351,6 +351,7 @@ private:
     void verbindOverige();
     template <typename Sender, typename Signal, typename... Args>
     void verbind(Sender* sender, Signal signal, void (TformVelmora::*handler)(Args...));
+    bool isInvoerZonderToets(QObject* watched, QEvent* event) const;
     void leesSettingsBijStart();
     void gebruikStandaardSetting(const QString& fout);
     bool afsluiten();            // the exit steps; false when saving failed and the window stays
