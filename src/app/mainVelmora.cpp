@@ -192,7 +192,9 @@ bool TformVelmora::eventFilter(QObject* watched, QEvent* event) {
         return key == 0;
     }
     if (isInvoerZonderToets(watched, event)) isModified = true;
-    if (watched == laTurnNum && event->type() == QEvent::MouseButtonRelease)
+    // A click is the left button's: the right one opens the turn bar's popup menu.
+    if (watched == laTurnNum && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         voerUit([this] { laTurnNumClick(); });
     return QMainWindow::eventFilter(watched, event);
 }

@@ -207,6 +207,20 @@ private Q_SLOTS:
         QCOMPARE(e->meTranscriptie->toPlainText(), turn(e, naar).Get_Transcription().Get_Utterance());
     }
 
+    // Only the left button clicks the turn number; the others leave the memo and the turn alone.
+    void otherButtonsDoNotClickTheTurnNumber() {
+        Editor e;
+        e.open(schrijfGesprek(home->filePath(QStringLiteral("talk.xml")), eenvoudigeTurns(2)));
+        e->meTranscriptie->setPlainText(QStringLiteral("edited"));
+        for (Qt::MouseButton knop : {Qt::RightButton, Qt::MiddleButton}) {
+            QMouseEvent los(QEvent::MouseButtonRelease, QPointF(2, 2),
+                            e->laTurnNum->mapToGlobal(QPointF(2, 2)), knop, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(e->laTurnNum, &los);
+        }
+        QCOMPARE(turn(e, 0).Get_Transcription().Get_Utterance(), QStringLiteral("turn 1"));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("edited"));
+    }
+
     void skipping_data() {
         QTest::addColumn<QString>("knop");
         QTest::addColumn<int>("van");
