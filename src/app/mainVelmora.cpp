@@ -431,14 +431,10 @@ void TformVelmora::zetMemoLettergrootte() {
 // Saves unsaved typing (without asking when automatic saving is on), then frees the owned objects.
 // With no document open there is nothing to save.
 bool TformVelmora::afsluiten() {
-    if (isModified && cxmlGeladen) {
-        try {
-            if (cbAutoSave->isChecked() || dialogs_->askYesNo(wijzigingVraag)) miSaveXMLClick();
-        } catch (const std::exception& e) {
-            dialogs_->showMessage(QString::fromUtf8(e.what()));
-            return false;
-        }
-    }
+    const auto bewaar = [this] {
+        if (cbAutoSave->isChecked() || dialogs_->askYesNo(wijzigingVraag)) miSaveXMLClick();
+    };
+    if (isModified && cxmlGeladen && !voerUit(bewaar)) return false;
     deNW.reset();
     deCXMLfile.reset();
     afgesloten = true;

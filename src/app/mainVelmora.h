@@ -206,8 +206,9 @@ public:
     // Gives a panel of a splitter (paLeft, the footer panels) its width; paRight fills the rest of its tab
     // and a panel outside a splitter keeps to its layout, so for those it is the least width.
     void zetBreedte(QWidget* paneel, int breedte);
-    // Runs a command; an exception ends it and its message is shown (the command boundary).
-    template <typename F> void voerUit(F&& opdracht);
+    // Runs a command; an exception ends it and its message is shown (the command boundary). False when
+    // the command failed.
+    template <typename F> bool voerUit(F&& opdracht);
 
     // --- mainVelmora_settings.cpp: settings controls and style
     void leesSettingWaarden();
@@ -362,10 +363,12 @@ private:
     bool afgesloten = false;   // the exit steps have run
 };
 
-template <typename F> void TformVelmora::voerUit(F&& opdracht) {
+template <typename F> bool TformVelmora::voerUit(F&& opdracht) {
     try {
         opdracht();
+        return true;
     } catch (const std::exception& e) {
         dialogs_->showMessage(QString::fromUtf8(e.what()));
+        return false;
     }
 }

@@ -343,6 +343,25 @@ private Q_SLOTS:
         QCOMPARE(tekst::readFile(xml) != original, saved);
     }
 
+    // A save that fails at exit is reported and keeps the window and its document.
+    void failedSaveKeepsTheWindowOpen() {
+        const QString xml = home->filePath(QStringLiteral("talk.xml"));
+        tekst::writeFile(xml, "<?xml version=\"1.0\"?><conversation><dialogue/></conversation>");
+        Editor e;
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.form.get()));
+        e.open(xml);
+        e->fnXML = home->filePath(QStringLiteral("missing/talk.xml"));
+        e->isModified = true;
+        e->miExit->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QVERIFY(e->isVisible());
+        QVERIFY(e->deCXMLfile && e->deNW);
+        e->close();
+        QCOMPARE(e.dialogs->messages.size(), 2);
+        QVERIFY(e->isVisible());
+    }
+
     void unreadableSettingsFileFallsBackToDefaults_data() {
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
