@@ -53,6 +53,10 @@ QString styleLookup(const QAbstractButton* button);
 void zetTabAan(QTabWidget* tabs, QWidget* page, bool enabled);
 void zetTabZichtbaar(QTabWidget* tabs, QWidget* page, bool visible);
 
+// The name of a file without its folder, and its folder with the final "/".
+QString naamVan(const QString& fn);
+QString mapVan(const QString& fn);
+
 // The question before unsaved typing is saved or dropped (exit, open, import).
 inline const QString wijzigingVraag =
     QStringLiteral("The content of this transcription has been changed. Do you want to save this file?");
@@ -239,9 +243,14 @@ public:
     // Before an import writes `fnNieuw`: an existing file is replaced only on the user's Yes; then
     // unsaved typing is dealt with. False when the user keeps the file.
     bool magImporteren(const QString& fnNieuw);
-    void importeer(const std::function<void()>& import); // a failed import leaves the open document shown
-    void openAVbestand(bool video);                      // the open-audio and open-video commands
-    void laadMedium(const QString& fn, bool video);      // the protected block of laadAVbestand
+    // The open dialog with this filter: the chosen file, or empty when the user cancels.
+    QString kiesOpenBestand(int filterIndex);
+    // A document just opened or imported is shown with this footer line, and expert mode goes off.
+    void toonGeopend(const QString& fn, const QString& melding);
+    // Runs an import with the window's characters per turn; a failed import leaves the open document shown.
+    void importeer(const std::function<void()>& import);
+    void openAVbestand(bool video);                 // the open-audio and open-video commands
+    void laadMedium(const QString& fn, bool video); // the protected block of laadAVbestand
 
     // --- mainVelmora_turnview.cpp: turn view, navigation and playback
     void btPlayStopClick();

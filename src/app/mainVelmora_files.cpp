@@ -17,14 +17,6 @@ namespace {
 // a 1366-pixel screen.
 constexpr int videoPaneelMaximum = 560;
 
-QString naamVan(const QString& fn) {
-    return QFileInfo(fn).fileName();
-}
-
-QString mapVan(const QString& fn) {
-    return fn.left(fn.lastIndexOf(u'/') + 1);
-}
-
 // The extension with its dot, from the last "." of the file name; empty without one.
 QString extensieVan(const QString& fn) {
     const QString naam = naamVan(fn);
@@ -39,47 +31,53 @@ bool bevat(const QStringList& extensies, const QString& ext) {
 
 } // namespace
 
+QString naamVan(const QString& fn) {
+    return QFileInfo(fn).fileName();
+}
+
+QString mapVan(const QString& fn) {
+    return fn.left(fn.lastIndexOf(u'/') + 1);
+}
+
+QString TformVelmora::kiesOpenBestand(int filterIndex) {
+    OpenDialoog.filterIndex = filterIndex;
+    return dialogs_->openFile(OpenDialoog) ? OpenDialoog.fileName : QString();
+}
+
+void TformVelmora::toonGeopend(const QString& fn, const QString& melding) {
+    toonCXMLfile(fn);
+    laXMLfile->setText(melding);
+    cbExpertmode->setChecked(false);
+}
+
 void TformVelmora::miOpenXMLClick() {
     const auto naarMemo = qScopeGuard([this] { tcData->setCurrentWidget(tiMemo); });
-    OpenDialoog.filterIndex = 2;
-    if (!dialogs_->openFile(OpenDialoog)) return;
-    const QString fn = OpenDialoog.fileName;
+    const QString fn = kiesOpenBestand(2);
+    if (fn.isEmpty()) return;
     bewaarVoorVervangen();
     OpenDialoog.initialDir = mapVan(fn);
-    toonCXMLfile(fn);
-    laXMLfile->setText(QStringLiteral("Read XML-file: ") + naamVan(fn));
-    cbExpertmode->setChecked(false);
+    toonGeopend(fn, QStringLiteral("Read XML-file: ") + naamVan(fn));
 }
 
 void TformVelmora::miImportSRTClick() {
     const auto naarMemo = qScopeGuard([this] { tcData->setCurrentWidget(tiMemo); });
-    OpenDialoog.filterIndex = 5;
-    if (!dialogs_->openFile(OpenDialoog)) return;
-    const QString fn = OpenDialoog.fileName;
-    if (!magImporteren(TCXMLfile::srtXMLNaam(fn))) return;
+    const QString fn = kiesOpenBestand(5);
+    if (fn.isEmpty() || !magImporteren(TCXMLfile::srtXMLNaam(fn))) return;
     fnSRT = fn;
-    deCXMLfile->charLengte = aantalChars;
-    deCXMLfile->verruim = cbVerruim->isChecked();
     bool gevonden = false;
     importeer([&] { gevonden = deCXMLfile->maakCXMLfileFromSRT(fnSRT); });
     if (!gevonden) {
         dialogs_->showMessage(QStringLiteral("No subtitles were found in this SRT-file: ") + naamVan(fnSRT));
         return;
     }
-    toonCXMLfile(deCXMLfile->cxmlFilenaam);
-    laXMLfile->setText(QStringLiteral("Imported: ") + naamVan(fnSRT));
-    cbExpertmode->setChecked(false);
+    toonGeopend(deCXMLfile->cxmlFilenaam, QStringLiteral("Imported: ") + naamVan(fnSRT));
 }
 
 void TformVelmora::miImportJSONClick() {
     const auto naarMemo = qScopeGuard([this] { tcData->setCurrentWidget(tiMemo); });
-    OpenDialoog.filterIndex = 6;
-    if (!dialogs_->openFile(OpenDialoog)) return;
-    const QString fn = OpenDialoog.fileName;
-    if (!magImporteren(tekst::changeFileExt(fn, QStringLiteral(".xml")))) return;
+    const QString fn = kiesOpenBestand(6);
+    if (fn.isEmpty() || !magImporteren(tekst::changeFileExt(fn, QStringLiteral(".xml")))) return;
     fnJSON = fn;
-    deCXMLfile->charLengte = aantalChars;
-    deCXMLfile->verruim = cbVerruim->isChecked();
     importeer([&] { deCXMLfile->maakCXMLfileFromJSON(fnJSON); });
     laSenR->setText(QStringLiteral("Imported from a ") + deCXMLfile->soortJSON + QStringLiteral(" (") +
                     QString::number(deCXMLfile->typeJSON) + QStringLiteral(") recognition."));
@@ -87,10 +85,8 @@ void TformVelmora::miImportJSONClick() {
         dialogs_->showMessage(QStringLiteral("The dedicating item was NOT found in this JSON-file"));
         return;
     }
-    toonCXMLfile(deCXMLfile->cxmlFilenaam);
-    laXMLfile->setText(QStringLiteral("Imported: ") + naamVan(fnJSON) + QStringLiteral(" (Type: ") +
-                       deCXMLfile->soortJSON + u')');
-    cbExpertmode->setChecked(false);
+    toonGeopend(deCXMLfile->cxmlFilenaam, QStringLiteral("Imported: ") + naamVan(fnJSON) +
+                                              QStringLiteral(" (Type: ") + deCXMLfile->soortJSON + u')');
 }
 
 void TformVelmora::bewaarVoorVervangen() {
@@ -110,6 +106,8 @@ bool TformVelmora::magImporteren(const QString& fnNieuw) {
 // written) shows the open document again from its file: the window never saves one document under
 // another's name.
 void TformVelmora::importeer(const std::function<void()>& import) {
+    deCXMLfile->charLengte = aantalChars;
+    deCXMLfile->verruim = cbVerruim->isChecked();
     const IXMLConversation open = deCXMLfile->deConversatie;
     try {
         import();
@@ -159,9 +157,9 @@ void TformVelmora::miOpenVideofileClick() {
 // Without a document the medium is loaded without being recorded anywhere.
 void TformVelmora::openAVbestand(bool video) {
     OpenDialoog.fileName = fnXML.isEmpty() ? QString() : tekst::changeFileExt(fnXML, QStringLiteral("."));
-    OpenDialoog.filterIndex = video ? 4 : 3;
-    if (!dialogs_->openFile(OpenDialoog)) return;
-    fnAV = OpenDialoog.fileName;
+    const QString gekozen = kiesOpenBestand(video ? 4 : 3);
+    if (gekozen.isEmpty()) return;
+    fnAV = gekozen;
     if (cxmlGeladen) {
         const IXMLAudioFile bestand = deCXMLfile->deConversatie.Get_AudioFile();
         bestand.Set_Uri(mapVan(fnAV));
@@ -284,6 +282,5 @@ void TformVelmora::toonCXMLfile(const QString& fn) {
     vulSprekersLijst();
     maakSprekersMenus();
     deCXMLfile->turnNum = 0;
-    toonTurn();
-    laNofT->setText(QStringLiteral("Number of turns is: ") + QString::number(deCXMLfile->aantalTurns));
+    toonTurn(); // also shows the number of turns
 }

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,12 +117,11 @@ void TformVelmora::btSaveSettingsClick() {
 
 void TformVelmora::btStijlboekClick() {
     const QString startMap = OpenDialoog.initialDir;
-    const QFileInfo stijl(settingStyleFile);
-    OpenDialoog.filterIndex = 8;
-    OpenDialoog.initialDir = settingStyleFile.left(settingStyleFile.lastIndexOf(u'/') + 1);
-    OpenDialoog.fileName = stijl.fileName();
-    if (dialogs_->openFile(OpenDialoog)) {
-        settingStyleFile = OpenDialoog.fileName;
+    OpenDialoog.initialDir = mapVan(settingStyleFile);
+    OpenDialoog.fileName = naamVan(settingStyleFile);
+    const QString gekozen = kiesOpenBestand(8);
+    if (!gekozen.isEmpty()) {
+        settingStyleFile = gekozen;
         laadStijlboek();
     }
     OpenDialoog.initialDir = startMap;
@@ -149,7 +147,7 @@ void TformVelmora::btSelectDirClick() {
 
 // Detach, pause and attach again, so every control is restyled with the loaded style sheet.
 void TformVelmora::laadStijlboek() {
-    laStijlboek->setText(QFileInfo(settingStyleFile).fileName());
+    laStijlboek->setText(naamVan(settingStyleFile));
     sbStijlboek.styleSheet = tekst::decodeText(tekst::readFile(settingStyleFile));
     sbStijlboek.fileName = settingStyleFile;
     setStyleSheet(QString());
