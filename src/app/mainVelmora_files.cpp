@@ -29,6 +29,15 @@ bool bevat(const QStringList& extensies, const QString& ext) {
                        [&ext](const QString& e) { return tekst::sameText(e, ext); });
 }
 
+enum class Medium { Geen, Audio, Video };
+
+// What a file is by its extension: the video list is looked at first.
+Medium mediumVan(const QString& fn) {
+    const QString ext = extensieVan(fn);
+    if (bevat(videoExtensies, ext)) return Medium::Video;
+    return bevat(audioExtensies, ext) ? Medium::Audio : Medium::Geen;
+}
+
 } // namespace
 
 QString naamVan(const QString& fn) {
@@ -180,11 +189,9 @@ void TformVelmora::openAVbestand(bool video) {
 }
 
 void TformVelmora::laadAVbestand(const QString& fn) {
-    const QString ext = extensieVan(fn);
-    if (bevat(videoExtensies, ext)) {
-        laadMedium(fn, true);
-    } else if (bevat(audioExtensies, ext)) {
-        laadMedium(fn, false);
+    const Medium soort = mediumVan(fn);
+    if (soort != Medium::Geen) {
+        laadMedium(fn, soort == Medium::Video);
     } else {
         audioGeladen = videoGeladen = false;
         laAVfile->setText(QStringLiteral("No video- or audio-file loaded."));
@@ -245,14 +252,10 @@ void TformVelmora::laadAVuitCXML() {
         } catch (const std::exception&) {
             geladen = false;
         }
-        const QString ext = extensieVan(av);
-        if (bevat(videoExtensies, ext)) {
-            audioGeladen = videoGeladen = true;
-            tcSupport->setCurrentWidget(tiVideo);
-        } else if (bevat(audioExtensies, ext)) {
-            audioGeladen = true;
-            tcSupport->setCurrentWidget(tiCTM);
-        }
+        const Medium soort = mediumVan(av);
+        audioGeladen = soort != Medium::Geen; // a video has sound too
+        videoGeladen = soort == Medium::Video;
+        if (soort != Medium::Geen) tcSupport->setCurrentWidget(videoGeladen ? tiVideo : tiCTM);
         laAVfile->setText(
             (geladen ? QStringLiteral("Loaded AV-file: ") : QStringLiteral("Already loaded AV-file: ")) +
             naamVan(av));
