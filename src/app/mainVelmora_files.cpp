@@ -245,20 +245,23 @@ void TformVelmora::laadAVuitCXML() {
         laAVfile->setText(QStringLiteral("NOT found AV-file: ") + av);
     } else {
         fnAV = av;
+        laSoundfile->setText(fnAV);
+        const Medium soort = mediumVan(av);
         bool geladen = true;
         try {
-            laSoundfile->setText(fnAV);
             laadAVbestand(fnAV);
         } catch (const std::exception&) {
             geladen = false;
         }
-        const Medium soort = mediumVan(av);
-        audioGeladen = soort != Medium::Geen; // a video has sound too
-        videoGeladen = soort == Medium::Video;
-        if (soort != Medium::Geen) tcSupport->setCurrentWidget(videoGeladen ? tiVideo : tiCTM);
-        laAVfile->setText(
-            (geladen ? QStringLiteral("Loaded AV-file: ") : QStringLiteral("Already loaded AV-file: ")) +
-            naamVan(av));
+        // A file that is no medium keeps laadAVbestand's "No video- or audio-file loaded.".
+        if (soort != Medium::Geen) {
+            audioGeladen = true; // a video has sound too
+            videoGeladen = soort == Medium::Video;
+            tcSupport->setCurrentWidget(videoGeladen ? tiVideo : tiCTM);
+            laAVfile->setText(
+                (geladen ? QStringLiteral("Loaded AV-file: ") : QStringLiteral("Already loaded AV-file: ")) +
+                naamVan(av));
+        }
         if (!geladen && deMediaPlayer->state() == MediaPlayer::State::Unavailable) {
             audioGeladen = videoGeladen = false; // a failure is no medium: nothing to play
             laAVfile->setText(QStringLiteral("Could not load AV-file: ") + naamVan(av));
