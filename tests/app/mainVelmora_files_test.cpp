@@ -63,10 +63,11 @@ private Q_SLOTS:
         e->miOpenXML->trigger(); // cancelled: nothing opens, the Memo tab is shown all the same
         QCOMPARE(e->tcData->currentWidget(), e->tiMemo);
         QVERIFY(!e->cxmlGeladen);
-        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(3)));
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("docs"))); // not the start folder of the settings
+        e.open(schrijfGesprek(pad("docs/talk.xml"), eenvoudigeTurns(3)));
         QCOMPARE(e.dialogs->fileDialogs.constLast().filterIndex, 2);
-        QCOMPARE(e->fnXML, pad("talk.xml"));
-        QCOMPARE(e->OpenDialoog.initialDir, home->path() + u'/');
+        QCOMPARE(e->fnXML, pad("docs/talk.xml"));
+        QCOMPARE(e->OpenDialoog.initialDir, pad("docs/"));
         QCOMPARE(e->laXMLfile->text(), QStringLiteral("Read XML-file: talk.xml"));
         QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: 3"));
         QVERIFY(e->cxmlGeladen && !e->toontje && !e->cbExpertmode->isChecked());

@@ -194,7 +194,6 @@ private Q_SLOTS:
         checkExpertMode(e, expert);
     }
 
-    // The state rules: a shown document and a loaded medium enable what they need.
     // The state rules: a shown document and a loaded medium enable what they need; the turn bar and
     // playback need a turn besides.
     void documentAndMediumEnableTheirControls() {
