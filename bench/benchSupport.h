@@ -15,5 +15,7 @@ void writeConversation(const QString& path, int turns, int wordsPerTurn = 70);
 double medianSeconds(int runs, const std::function<void()>& f);
 // Prints "name: x s (size n) | 2x: y s | ratio r" and returns r.
 double reportScaling(const char* name, double t1, double t2, int n);
+// Prints whether the goals were met and gives the program's exit code (0 when they were).
+int verdict(bool goalsMet);
 
 } // namespace bench

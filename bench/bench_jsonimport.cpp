@@ -87,6 +87,5 @@ int main(int argc, char* argv[]) {
     bool ok = one.import <= 3 * one.parse && two.import <= 3 * two.parse;
     ok &= bench::reportScaling("import", one.import, two.import, words) < 2.3;
     bench::reportScaling("parse", one.parse, two.parse, words);
-    std::printf("%s\n", ok ? "goals met" : "GOALS MISSED");
-    return ok ? 0 : 1;
+    return bench::verdict(ok);
 }
