@@ -1,5 +1,6 @@
 // benchSupport: what every speed check shares: the three-hour conversation document generator,
-// a timer that reports the median of several runs, and the ratio line the goals name.
+// a timer that reports the median of several runs, the ratio line the goals name and the goals line.
+// Built on the document library only; the window's benchmark adds the window itself.
 #pragma once
 
 #include <QString>
