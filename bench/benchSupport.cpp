@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -56,6 +57,10 @@ double medianSeconds(int runs, const std::function<void()>& f) {
         f();
         times.push_back(double(timer.nsecsElapsed()) / 1e9);
     }
+    return median(std::move(times));
+}
+
+double median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -14,6 +15,8 @@ namespace bench {
 void writeConversation(const QString& path, int turns, int wordsPerTurn = 70);
 // Median of `runs` timings of `f`, in seconds.
 double medianSeconds(int runs, const std::function<void()>& f);
+// Median of timings taken some other way (the upper middle one of an even count).
+double median(std::vector<double> times);
 // Prints "name: x s (size n) | 2x: y s | ratio r" and returns r.
 double reportScaling(const char* name, double t1, double t2, int n);
 // Prints whether the goals were met and gives the program's exit code (0 when they were).
