@@ -6,13 +6,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace bench {
 
 void writeConversation(const QString& path, int turns, int wordsPerTurn) {
-    static const char* vocabulary[] = {"de", "het", "een", "gesprek", "vandaag", "morgen", "goed", "zeker",
-                                       "wij", "jullie", "misschien", "altijd", "nooit", "huis", "werk"};
+    static const char* vocabulary[] = {"de",        "het",    "een",   "gesprek", "vandaag",
+                                       "morgen",    "goed",   "zeker", "wij",     "jullie",
+                                       "misschien", "altijd", "nooit", "huis",    "werk"};
     TCXMLfile doc;
     doc.maakCXMLfile(path);
     doc.maakSpreker();
@@ -24,7 +26,8 @@ void writeConversation(const QString& path, int turns, int wordsPerTurn) {
         turn.Set_StartTime(std::int32_t(t));
         turn.Set_SpeakerId(i % 2 ? QStringLiteral("SP_2") : QStringLiteral("SP_1"));
         QStringList text;
-        for (const IXMLWordList& list : {turn.Get_Recognition().Get_Word(), turn.Get_Transcription().Get_Word()}) {
+        for (const IXMLWordList& list :
+             {turn.Get_Recognition().Get_Word(), turn.Get_Transcription().Get_Word()}) {
             text.clear();
             for (int w = 0; w < wordsPerTurn; ++w) {
                 const QString word = QString::fromLatin1(vocabulary[(i * 7 + w * 3) % 15]);
@@ -54,6 +57,10 @@ double medianSeconds(int runs, const std::function<void()>& f) {
         f();
         times.push_back(double(timer.nsecsElapsed()) / 1e9);
     }
+    return median(std::move(times));
+}
+
+double median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -62,6 +69,11 @@ double reportScaling(const char* name, double t1, double t2, int n) {
     const double ratio = t2 / t1;
     std::printf("%-10s %8.4f s (size %d) | twice the size: %8.4f s | ratio %.2f\n", name, t1, n, t2, ratio);
     return ratio;
+}
+
+int verdict(bool goalsMet) {
+    std::printf("%s\n", goalsMet ? "goals met" : "GOALS MISSED");
+    return goalsMet ? 0 : 1;
 }
 
 } // namespace bench

@@ -1,10 +1,12 @@
 // benchSupport: what every speed check shares: the three-hour conversation document generator,
-// a timer that reports the median of several runs, and the ratio line the goals name.
+// a timer that reports the median of several runs, the ratio line the goals name and the goals line.
+// Built on the document library only; the window's benchmark adds the window itself.
 #pragma once
 
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -13,7 +15,11 @@ namespace bench {
 void writeConversation(const QString& path, int turns, int wordsPerTurn = 70);
 // Median of `runs` timings of `f`, in seconds.
 double medianSeconds(int runs, const std::function<void()>& f);
+// Median of timings taken some other way (the upper middle one of an even count).
+double median(std::vector<double> times);
 // Prints "name: x s (size n) | 2x: y s | ratio r" and returns r.
 double reportScaling(const char* name, double t1, double t2, int n);
+// Prints whether the goals were met and gives the program's exit code (0 when they were).
+int verdict(bool goalsMet);
 
 } // namespace bench

@@ -31,6 +31,5 @@ int main(int argc, char* argv[]) {
     const int turns = 400;
     const double one = measure(dir.path(), turns), two = measure(dir.path(), 2 * turns);
     const bool ok = bench::reportScaling("align", one, two, turns) < 2.3 && one < 0.2;
-    std::printf("%s\n", ok ? "goals met" : "GOALS MISSED");
-    return ok ? 0 : 1;
+    return bench::verdict(ok);
 }

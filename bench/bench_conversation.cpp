@@ -20,7 +20,8 @@ std::int64_t walk(const TCXMLfile& doc) {
     for (int i = 0; i < doc.deDialoog.GetCount(); ++i) {
         const IXMLTurn turn = doc.deDialoog.Get_Turn(i);
         sum += turn.Get_StartTime() + turn.Get_EndTime() + turn.Get_SpeakerId().size();
-        for (const IXMLWordList& words : {turn.Get_Recognition().Get_Word(), turn.Get_Transcription().Get_Word()})
+        for (const IXMLWordList& words :
+             {turn.Get_Recognition().Get_Word(), turn.Get_Transcription().Get_Word()})
             for (int w = 0; w < words.GetCount(); ++w) {
                 const IXMLWord x = words.Get_Item(w);
                 sum += x.Get_Nr() + x.Get_StartMs() + x.Get_EndMs() + x.Get_Prob() + x.Get_Prefix().size() +
@@ -57,6 +58,5 @@ int main(int argc, char* argv[]) {
     ok &= bench::reportScaling("load", one.load, two.load, turns) < 2.3 && one.load < 0.15;
     ok &= bench::reportScaling("walk", one.walk, two.walk, turns) < 2.3 && one.walk < 0.1;
     ok &= bench::reportScaling("save", one.save, two.save, turns) < 2.3 && one.save < 0.15;
-    std::printf("%s\n", ok ? "goals met" : "GOALS MISSED");
-    return ok ? 0 : 1;
+    return bench::verdict(ok);
 }

@@ -68,9 +68,7 @@ Times measure(const QString& dir, int words) {
             sink += nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size()).size();
         }));
     }
-    std::sort(imports.begin(), imports.end());
-    std::sort(parses.begin(), parses.end());
-    const Times t{imports[imports.size() / 2], parses[parses.size() / 2]};
+    const Times t{bench::median(imports), bench::median(parses)};
     std::printf("(%d words, %lld bytes, %d turns, %s, import %.4f s, plain parse %.4f s, ratio %.2f)\n",
                 words, static_cast<long long>(tekst::readFile(path).size()), doc.aantalTurns,
                 qPrintable(doc.soortJSON), t.import, t.parse, t.import / t.parse);
@@ -87,6 +85,5 @@ int main(int argc, char* argv[]) {
     bool ok = one.import <= 3 * one.parse && two.import <= 3 * two.parse;
     ok &= bench::reportScaling("import", one.import, two.import, words) < 2.3;
     bench::reportScaling("parse", one.parse, two.parse, words);
-    std::printf("%s\n", ok ? "goals met" : "GOALS MISSED");
-    return ok ? 0 : 1;
+    return bench::verdict(ok);
 }

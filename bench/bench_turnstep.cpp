@@ -32,6 +32,5 @@ int main(int argc, char* argv[]) {
     std::printf("step (store, move, show): %.3f ms, median of 5 runs of %d steps (%d turns of 70 words)\n",
                 perStap, stappen, turns);
     const bool ok = perStap < 5.0;
-    std::printf("%s\n", ok ? "goals met" : "GOALS MISSED");
-    return ok ? 0 : 1;
+    return bench::verdict(ok);
 }

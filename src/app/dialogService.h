@@ -2,6 +2,7 @@
 // dialogs, the folder chooser, message boxes, Yes/No questions answered in place and Yes/No
 // confirmations answered through a callback. DialogService is the interface; QtDialogService shows the
 // real modal dialogs. Tests install a scripted fake (tests/app/scriptedDialogs.h), so none ever blocks.
+// It knows neither the window nor the document; only QtDialogService uses QtWidgets.
 #pragma once
 
 #include <QString>

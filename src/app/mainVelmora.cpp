@@ -6,10 +6,13 @@
 #include "steunASRcorrectie.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -98,7 +101,8 @@ void TformVelmora::verbindHandlers() {
     verbindMenu();
     verbindMemoTab();
     verbindOverige();
-    for (QWidget* w : {static_cast<QWidget*>(meTranscriptie), static_cast<QWidget*>(laTurnNum)})
+    for (QWidget* w : {static_cast<QWidget*>(meTranscriptie), meTranscriptie->viewport(),
+                       static_cast<QWidget*>(laTurnNum)})
         w->installEventFilter(this);
     const std::pair<QWidget*, QMenu*> popups[] = {{meTranscriptie, popMenu},
                                                   {paTurns, popMenuT},
@@ -201,9 +205,25 @@ bool TformVelmora::eventFilter(QObject* watched, QEvent* event) {
         voerUit([&] { meTranscriptieKeyDown(key, keyChar, e->modifiers()); });
         return key == 0;
     }
-    if (watched == laTurnNum && event->type() == QEvent::MouseButtonRelease)
+    if (isInvoerZonderToets(watched, event)) isModified = true;
+    // A click is the left button's: the right one opens the turn bar's popup menu.
+    if (watched == laTurnNum && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         voerUit([this] { laTurnNumClick(); });
     return QMainWindow::eventFilter(watched, event);
+}
+
+// Text that reaches the memo without a key press (an input method, a drop, a middle-click paste of the
+// selection) is typing too: unmarked, it would be dropped at exit without a question.
+bool TformVelmora::isInvoerZonderToets(QObject* watched, QEvent* event) const {
+    if (watched == meTranscriptie)
+        return event->type() == QEvent::InputMethod &&
+               !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
+    if (watched != meTranscriptie->viewport()) return false;
+    if (event->type() == QEvent::Drop) return true;
+    return event->type() == QEvent::MouseButtonRelease &&
+           static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+           QGuiApplication::clipboard()->supportsSelection();
 }
 
 void TformVelmora::FormCreate() {
@@ -440,14 +460,10 @@ void TformVelmora::zetMemoLettergrootte() {
 // Saves unsaved typing (without asking when automatic saving is on), then frees the owned objects.
 // With no document open there is nothing to save.
 bool TformVelmora::afsluiten() {
-    if (isModified && cxmlGeladen) {
-        try {
-            if (cbAutoSave->isChecked() || dialogs_->askYesNo(wijzigingVraag)) miSaveXMLClick();
-        } catch (const std::exception& e) {
-            dialogs_->showMessage(QString::fromUtf8(e.what()));
-            return false;
-        }
-    }
+    const auto bewaar = [this] {
+        if (cbAutoSave->isChecked() || dialogs_->askYesNo(wijzigingVraag)) miSaveXMLClick();
+    };
+    if (isModified && cxmlGeladen && !voerUit(bewaar)) return false;
     deNW.reset();
     deCXMLfile.reset();
     deSRTs.reset();

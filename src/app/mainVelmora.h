@@ -61,6 +61,9 @@ void zetTabZichtbaar(QTabWidget* tabs, QWidget* page, bool visible);
 // A grid cell's text, empty for a cell never written; writing makes a missing cell.
 QString celTekst(const QTableWidget* grid, int rij, int kolom);
 void zetCel(QTableWidget* grid, int rij, int kolom, const QString& tekst);
+// The name of a file without its folder, and its folder with the final "/".
+QString naamVan(const QString& fn);
+QString mapVan(const QString& fn);
 
 // The question before unsaved typing is saved or dropped (exit, open, import).
 inline const QString wijzigingVraag =
@@ -215,8 +218,9 @@ public:
     // Gives a panel of a splitter (paLeft, the footer panels) its width; paRight fills the rest of its tab
     // and a panel outside a splitter keeps to its layout, so for those it is the least width.
     void zetBreedte(QWidget* paneel, int breedte);
-    // Runs a command; an exception ends it and its message is shown (the command boundary).
-    template <typename F> void voerUit(F&& opdracht);
+    // Runs a command; an exception ends it and its message is shown (the command boundary). False when
+    // the command failed.
+    template <typename F> bool voerUit(F&& opdracht);
 
     // --- mainVelmora_settings.cpp: settings controls and style
     void leesSettingWaarden();
@@ -247,9 +251,14 @@ public:
     // Before an import writes `fnNieuw`: an existing file is replaced only on the user's Yes; then
     // unsaved typing is dealt with. False when the user keeps the file.
     bool magImporteren(const QString& fnNieuw);
-    void importeer(const std::function<void()>& import); // a failed import leaves the open document shown
-    void openAVbestand(bool video);                      // the open-audio and open-video commands
-    void laadMedium(const QString& fn, bool video);      // the protected block of laadAVbestand
+    // The open dialog with this filter: the chosen file, or empty when the user cancels.
+    QString kiesOpenBestand(int filterIndex);
+    // A document just opened or imported is shown with this footer line, and expert mode goes off.
+    void toonGeopend(const QString& fn, const QString& melding);
+    // Runs an import with the window's characters per turn; a failed import leaves the open document shown.
+    void importeer(const std::function<void()>& import);
+    void openAVbestand(bool video);                 // the open-audio and open-video commands
+    void laadMedium(const QString& fn, bool video); // the protected block of laadAVbestand
 
     // --- mainVelmora_turnview.cpp: turn view, navigation and playback
     void btPlayStopClick();
@@ -455,6 +464,7 @@ private:
     void verbindOverige();
     template <typename Sender, typename Signal, typename... Args>
     void verbind(Sender* sender, Signal signal, void (TformVelmora::*handler)(Args...));
+    bool isInvoerZonderToets(QObject* watched, QEvent* event) const;
     void leesSettingsBijStart();
     void gebruikStandaardSetting(const QString& fout);
     bool afsluiten();            // the exit steps; false when saving failed and the window stays
@@ -465,10 +475,12 @@ private:
     bool afgesloten = false;   // the exit steps have run
 };
 
-template <typename F> void TformVelmora::voerUit(F&& opdracht) {
+template <typename F> bool TformVelmora::voerUit(F&& opdracht) {
     try {
         opdracht();
+        return true;
     } catch (const std::exception& e) {
         dialogs_->showMessage(QString::fromUtf8(e.what()));
+        return false;
     }
 }

@@ -17,14 +17,6 @@ namespace {
 // a 1366-pixel screen.
 constexpr int videoPaneelMaximum = 560;
 
-QString naamVan(const QString& fn) {
-    return QFileInfo(fn).fileName();
-}
-
-QString mapVan(const QString& fn) {
-    return fn.left(fn.lastIndexOf(u'/') + 1);
-}
-
 // The extension with its dot, from the last "." of the file name; empty without one.
 QString extensieVan(const QString& fn) {
     const QString naam = naamVan(fn);
@@ -37,49 +29,64 @@ bool bevat(const QStringList& extensies, const QString& ext) {
                        [&ext](const QString& e) { return tekst::sameText(e, ext); });
 }
 
+enum class Medium { Geen, Audio, Video };
+
+// What a file is by its extension: the video list is looked at first.
+Medium mediumVan(const QString& fn) {
+    const QString ext = extensieVan(fn);
+    if (bevat(videoExtensies, ext)) return Medium::Video;
+    return bevat(audioExtensies, ext) ? Medium::Audio : Medium::Geen;
+}
+
 } // namespace
+
+QString naamVan(const QString& fn) {
+    return QFileInfo(fn).fileName();
+}
+
+QString mapVan(const QString& fn) {
+    return fn.left(fn.lastIndexOf(u'/') + 1);
+}
+
+QString TformVelmora::kiesOpenBestand(int filterIndex) {
+    OpenDialoog.filterIndex = filterIndex;
+    return dialogs_->openFile(OpenDialoog) ? OpenDialoog.fileName : QString();
+}
+
+void TformVelmora::toonGeopend(const QString& fn, const QString& melding) {
+    toonCXMLfile(fn);
+    laXMLfile->setText(melding);
+    cbExpertmode->setChecked(false);
+}
 
 void TformVelmora::miOpenXMLClick() {
     const auto naarMemo = qScopeGuard([this] { tcData->setCurrentWidget(tiMemo); });
-    OpenDialoog.filterIndex = 2;
-    if (!dialogs_->openFile(OpenDialoog)) return;
-    const QString fn = OpenDialoog.fileName;
+    const QString fn = kiesOpenBestand(2);
+    if (fn.isEmpty()) return;
     bewaarVoorVervangen();
     OpenDialoog.initialDir = mapVan(fn);
-    toonCXMLfile(fn);
-    laXMLfile->setText(QStringLiteral("Read XML-file: ") + naamVan(fn));
-    cbExpertmode->setChecked(false);
+    toonGeopend(fn, QStringLiteral("Read XML-file: ") + naamVan(fn));
 }
 
 void TformVelmora::miImportSRTClick() {
     const auto naarMemo = qScopeGuard([this] { tcData->setCurrentWidget(tiMemo); });
-    OpenDialoog.filterIndex = 5;
-    if (!dialogs_->openFile(OpenDialoog)) return;
-    const QString fn = OpenDialoog.fileName;
-    if (!magImporteren(TCXMLfile::srtXMLNaam(fn))) return;
+    const QString fn = kiesOpenBestand(5);
+    if (fn.isEmpty() || !magImporteren(TCXMLfile::srtXMLNaam(fn))) return;
     fnSRT = fn;
-    deCXMLfile->charLengte = aantalChars;
-    deCXMLfile->verruim = cbVerruim->isChecked();
     bool gevonden = false;
     importeer([&] { gevonden = deCXMLfile->maakCXMLfileFromSRT(fnSRT); });
     if (!gevonden) {
         dialogs_->showMessage(QStringLiteral("No subtitles were found in this SRT-file: ") + naamVan(fnSRT));
         return;
     }
-    toonCXMLfile(deCXMLfile->cxmlFilenaam);
-    laXMLfile->setText(QStringLiteral("Imported: ") + naamVan(fnSRT));
-    cbExpertmode->setChecked(false);
+    toonGeopend(deCXMLfile->cxmlFilenaam, QStringLiteral("Imported: ") + naamVan(fnSRT));
 }
 
 void TformVelmora::miImportJSONClick() {
     const auto naarMemo = qScopeGuard([this] { tcData->setCurrentWidget(tiMemo); });
-    OpenDialoog.filterIndex = 6;
-    if (!dialogs_->openFile(OpenDialoog)) return;
-    const QString fn = OpenDialoog.fileName;
-    if (!magImporteren(tekst::changeFileExt(fn, QStringLiteral(".xml")))) return;
+    const QString fn = kiesOpenBestand(6);
+    if (fn.isEmpty() || !magImporteren(tekst::changeFileExt(fn, QStringLiteral(".xml")))) return;
     fnJSON = fn;
-    deCXMLfile->charLengte = aantalChars;
-    deCXMLfile->verruim = cbVerruim->isChecked();
     importeer([&] { deCXMLfile->maakCXMLfileFromJSON(fnJSON); });
     laSenR->setText(QStringLiteral("Imported from a ") + deCXMLfile->soortJSON + QStringLiteral(" (") +
                     QString::number(deCXMLfile->typeJSON) + QStringLiteral(") recognition."));
@@ -87,10 +94,8 @@ void TformVelmora::miImportJSONClick() {
         dialogs_->showMessage(QStringLiteral("The dedicating item was NOT found in this JSON-file"));
         return;
     }
-    toonCXMLfile(deCXMLfile->cxmlFilenaam);
-    laXMLfile->setText(QStringLiteral("Imported: ") + naamVan(fnJSON) + QStringLiteral(" (Type: ") +
-                       deCXMLfile->soortJSON + u')');
-    cbExpertmode->setChecked(false);
+    toonGeopend(deCXMLfile->cxmlFilenaam, QStringLiteral("Imported: ") + naamVan(fnJSON) +
+                                              QStringLiteral(" (Type: ") + deCXMLfile->soortJSON + u')');
 }
 
 void TformVelmora::bewaarVoorVervangen() {
@@ -110,6 +115,8 @@ bool TformVelmora::magImporteren(const QString& fnNieuw) {
 // written) shows the open document again from its file: the window never saves one document under
 // another's name.
 void TformVelmora::importeer(const std::function<void()>& import) {
+    deCXMLfile->charLengte = aantalChars;
+    deCXMLfile->verruim = cbVerruim->isChecked();
     const IXMLConversation open = deCXMLfile->deConversatie;
     try {
         import();
@@ -159,9 +166,9 @@ void TformVelmora::miOpenVideofileClick() {
 // Without a document the medium is loaded without being recorded anywhere.
 void TformVelmora::openAVbestand(bool video) {
     OpenDialoog.fileName = fnXML.isEmpty() ? QString() : tekst::changeFileExt(fnXML, QStringLiteral("."));
-    OpenDialoog.filterIndex = video ? 4 : 3;
-    if (!dialogs_->openFile(OpenDialoog)) return;
-    fnAV = OpenDialoog.fileName;
+    const QString gekozen = kiesOpenBestand(video ? 4 : 3);
+    if (gekozen.isEmpty()) return;
+    fnAV = gekozen;
     if (cxmlGeladen) {
         const IXMLAudioFile bestand = deCXMLfile->deConversatie.Get_AudioFile();
         bestand.Set_Uri(mapVan(fnAV));
@@ -182,11 +189,9 @@ void TformVelmora::openAVbestand(bool video) {
 }
 
 void TformVelmora::laadAVbestand(const QString& fn) {
-    const QString ext = extensieVan(fn);
-    if (bevat(videoExtensies, ext)) {
-        laadMedium(fn, true);
-    } else if (bevat(audioExtensies, ext)) {
-        laadMedium(fn, false);
+    const Medium soort = mediumVan(fn);
+    if (soort != Medium::Geen) {
+        laadMedium(fn, soort == Medium::Video);
     } else {
         audioGeladen = videoGeladen = false;
         laAVfile->setText(QStringLiteral("No video- or audio-file loaded."));
@@ -240,24 +245,23 @@ void TformVelmora::laadAVuitCXML() {
         laAVfile->setText(QStringLiteral("NOT found AV-file: ") + av);
     } else {
         fnAV = av;
+        laSoundfile->setText(fnAV);
+        const Medium soort = mediumVan(av);
         bool geladen = true;
         try {
-            laSoundfile->setText(fnAV);
             laadAVbestand(fnAV);
         } catch (const std::exception&) {
             geladen = false;
         }
-        const QString ext = extensieVan(av);
-        if (bevat(videoExtensies, ext)) {
-            audioGeladen = videoGeladen = true;
-            tcSupport->setCurrentWidget(tiVideo);
-        } else if (bevat(audioExtensies, ext)) {
-            audioGeladen = true;
-            tcSupport->setCurrentWidget(tiCTM);
+        // A file that is no medium keeps laadAVbestand's "No video- or audio-file loaded.".
+        if (soort != Medium::Geen) {
+            audioGeladen = true; // a video has sound too
+            videoGeladen = soort == Medium::Video;
+            tcSupport->setCurrentWidget(videoGeladen ? tiVideo : tiCTM);
+            laAVfile->setText(
+                (geladen ? QStringLiteral("Loaded AV-file: ") : QStringLiteral("Already loaded AV-file: ")) +
+                naamVan(av));
         }
-        laAVfile->setText(
-            (geladen ? QStringLiteral("Loaded AV-file: ") : QStringLiteral("Already loaded AV-file: ")) +
-            naamVan(av));
         if (!geladen && deMediaPlayer->state() == MediaPlayer::State::Unavailable) {
             audioGeladen = videoGeladen = false; // a failure is no medium: nothing to play
             laAVfile->setText(QStringLiteral("Could not load AV-file: ") + naamVan(av));
@@ -284,6 +288,5 @@ void TformVelmora::toonCXMLfile(const QString& fn) {
     vulSprekersLijst();
     maakSprekersMenus();
     deCXMLfile->turnNum = 0;
-    toonTurn();
-    laNofT->setText(QStringLiteral("Number of turns is: ") + QString::number(deCXMLfile->aantalTurns));
+    toonTurn(); // also shows the number of turns
 }

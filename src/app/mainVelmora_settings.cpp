@@ -6,13 +6,16 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 void TformVelmora::leesSettingWaarden() {
     const IXMLTitelType titel = deSetting.Get_Titel();
@@ -66,14 +69,16 @@ void TformVelmora::toonSettingWaarden() {
     cbGlueTurns->setChecked(settingGlue);
     settingFileDir = metScheiding(settingFileDir);
     laStartDirectory->setText(settingFileDir);
-    // Widths of the defaults (1.0) or too small to use would leave the panels unusably narrow.
-    std::array<int, 3> b{int(tekst::roundToInt64(settingFooterLeft)),
-                         int(tekst::roundToInt64(settingFooterMiddle)),
-                         int(tekst::roundToInt64(settingFooterRight))};
-    if (std::isnan(settingFooterLeft + settingFooterMiddle + settingFooterRight) ||
-        *std::min_element(b.begin(), b.end()) < footerMinimum)
-        b = footerLayoutBreedtes;
-    paFooter->setSizes({b.begin(), b.end()});
+    // Widths of the defaults (1.0) or too small to use would leave the panels unusably narrow; a value
+    // that is no number or too large for a width (a hand-edited file) must not stop the start-up.
+    std::array<float, 3> b{settingFooterLeft, settingFooterMiddle, settingFooterRight};
+    for (float& w : b)
+        w = std::nearbyint(w);
+    const bool bruikbaar = std::all_of(b.begin(), b.end(), [](float w) {
+        return w >= footerMinimum && w < float(std::numeric_limits<int>::max());
+    });
+    paFooter->setSizes(bruikbaar ? QList<int>{int(b[0]), int(b[1]), int(b[2])}
+                                 : QList<int>{footerLayoutBreedtes.begin(), footerLayoutBreedtes.end()});
 }
 
 void TformVelmora::vulSettingWaarden() {
@@ -112,12 +117,11 @@ void TformVelmora::btSaveSettingsClick() {
 
 void TformVelmora::btStijlboekClick() {
     const QString startMap = OpenDialoog.initialDir;
-    const QFileInfo stijl(settingStyleFile);
-    OpenDialoog.filterIndex = 8;
-    OpenDialoog.initialDir = settingStyleFile.left(settingStyleFile.lastIndexOf(u'/') + 1);
-    OpenDialoog.fileName = stijl.fileName();
-    if (dialogs_->openFile(OpenDialoog)) {
-        settingStyleFile = OpenDialoog.fileName;
+    OpenDialoog.initialDir = mapVan(settingStyleFile);
+    OpenDialoog.fileName = naamVan(settingStyleFile);
+    const QString gekozen = kiesOpenBestand(8);
+    if (!gekozen.isEmpty()) {
+        settingStyleFile = gekozen;
         laadStijlboek();
     }
     OpenDialoog.initialDir = startMap;
@@ -143,7 +147,7 @@ void TformVelmora::btSelectDirClick() {
 
 // Detach, pause and attach again, so every control is restyled with the loaded style sheet.
 void TformVelmora::laadStijlboek() {
-    laStijlboek->setText(QFileInfo(settingStyleFile).fileName());
+    laStijlboek->setText(naamVan(settingStyleFile));
     sbStijlboek.styleSheet = tekst::decodeText(tekst::readFile(settingStyleFile));
     sbStijlboek.fileName = settingStyleFile;
     setStyleSheet(QString());

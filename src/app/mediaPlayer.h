@@ -2,6 +2,7 @@
 // with exactly the operations the window uses (times in units of 100 ns = ms x 10,000); QtMediaPlayer
 // implements it over QMediaPlayer + QAudioOutput + QVideoWidget. Stopping is a pause: the position stays
 // where playback stopped. Tests use the fake with a clock they advance (tests/app/fakeMediaPlayer.h).
+// It knows neither the window nor the document.
 #pragma once
 
 #include <QSizeF>

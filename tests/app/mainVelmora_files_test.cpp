@@ -63,10 +63,11 @@ private Q_SLOTS:
         e->miOpenXML->trigger(); // cancelled: nothing opens, the Memo tab is shown all the same
         QCOMPARE(e->tcData->currentWidget(), e->tiMemo);
         QVERIFY(!e->cxmlGeladen);
-        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(3)));
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("docs"))); // not the start folder of the settings
+        e.open(schrijfGesprek(pad("docs/talk.xml"), eenvoudigeTurns(3)));
         QCOMPARE(e.dialogs->fileDialogs.constLast().filterIndex, 2);
-        QCOMPARE(e->fnXML, pad("talk.xml"));
-        QCOMPARE(e->OpenDialoog.initialDir, home->path() + u'/');
+        QCOMPARE(e->fnXML, pad("docs/talk.xml"));
+        QCOMPARE(e->OpenDialoog.initialDir, pad("docs/"));
         QCOMPARE(e->laXMLfile->text(), QStringLiteral("Read XML-file: talk.xml"));
         QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: 3"));
         QVERIFY(e->cxmlGeladen && !e->toontje && !e->cbExpertmode->isChecked());
@@ -315,44 +316,46 @@ private Q_SLOTS:
 
     void mediumNamedByTheDocument_data() {
         QTest::addColumn<QStringList>("bestanden"); // media lying beside the document
-        QTest::addColumn<bool>("leeg");             // the document's audio entry is empty
+        QTest::addColumn<QString>("naam");          // the file the document's audio entry names
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("video");
         QTest::addColumn<bool>("audio");
-        QTest::newRow("the mp4 beside the wav wins")
-            << QStringList{"talk.wav", "talk.mp4"} << false << "Loaded AV-file: talk.mp4" << true << true;
-        QTest::newRow("the wav") << QStringList{"talk.wav"} << false << "Loaded AV-file: talk.wav" << false
-                                 << true;
-        QTest::newRow("missing") << QStringList() << false << "NOT found AV-file: %1/talk.wav" << false
-                                 << false;
-        QTest::newRow("empty entry") << QStringList{"talk.wav"} << true << "NOT found AV-file: " << false
-                                     << false;
-        QTest::newRow("broken medium")
-            << QStringList{"broken"} << false << "Could not load AV-file: talk.wav" << false << false;
+        QTest::newRow("the mp4 beside the wav wins") << QStringList{"talk.wav", "talk.mp4"} << "talk.wav"
+                                                     << "Loaded AV-file: talk.mp4" << true << true;
+        QTest::newRow("the wav") << QStringList{"talk.wav"} << "talk.wav"
+                                 << "Loaded AV-file: talk.wav" << false << true;
+        QTest::newRow("missing") << QStringList() << "talk.wav"
+                                 << "NOT found AV-file: %1/talk.wav" << false << false;
+        QTest::newRow("empty entry") << QStringList{"talk.wav"} << ""
+                                     << "NOT found AV-file: " << false << false;
+        QTest::newRow("broken medium") << QStringList{"broken"} << "talk.wav"
+                                       << "Could not load AV-file: talk.wav" << false << false;
+        QTest::newRow("not a medium") << QStringList{"talk.opus"} << "talk.opus"
+                                      << "No video- or audio-file loaded." << false << false;
     }
     void mediumNamedByTheDocument() {
         QFETCH(QStringList, bestanden);
-        QFETCH(bool, leeg);
+        QFETCH(QString, naam);
         QFETCH(QString, label);
         QFETCH(bool, video);
         QFETCH(bool, audio);
         Editor e;
         e->cbExpertmode->setChecked(false); // opening leaves expert mode off: the support tab stays
         const QString xml = schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1));
-        if (leeg) {
+        if (naam != u"talk.wav") {
             TCXMLfile doc;
             doc.leesCXMLfile(xml);
-            doc.deAVfile.Set_Uri(QString());
-            doc.deAVfile.Set_Filename(QString());
+            if (naam.isEmpty()) doc.deAVfile.Set_Uri(QString());
+            doc.deAVfile.Set_Filename(naam);
             doc.schrijfCXMLfile(xml);
         }
-        for (const QString& naam : bestanden) {
-            const bool kapot = naam == u"broken";
-            const QString fn = home->filePath(kapot ? QStringLiteral("talk.wav") : naam);
+        for (const QString& bestand : bestanden) {
+            const bool kapot = bestand == u"broken";
+            const QString fn = home->filePath(kapot ? QStringLiteral("talk.wav") : bestand);
             tekst::writeFile(fn, QByteArray());
             if (!kapot)
-                e.player->media.insert(fn,
-                                       {5000 * perMs, naam.endsWith(u"mp4") ? QSizeF(640, 360) : QSizeF()});
+                e.player->media.insert(
+                    fn, {5000 * perMs, bestand.endsWith(u"mp4") ? QSizeF(640, 360) : QSizeF()});
         }
         e.open(xml);
         QCOMPARE(e->laAVfile->text(), label.replace(QStringLiteral("%1"), home->path()));

@@ -194,7 +194,6 @@ private Q_SLOTS:
         checkExpertMode(e, expert);
     }
 
-    // The state rules: a shown document and a loaded medium enable what they need.
     // The state rules: a shown document and a loaded medium enable what they need; the turn bar and
     // playback need a turn besides.
     void documentAndMediumEnableTheirControls() {
@@ -264,8 +263,17 @@ private Q_SLOTS:
         QCOMPARE((QList<int>{b[0], b[1], b[2]}), after);
     }
 
-    // Stored widths of 1 (the defaults) would leave the middle and right panels 0 wide after the show.
-    void defaultFooterWidthsKeepTheLayout() {
+    // Stored widths of 1 (the defaults) would leave the middle and right panels 0 wide after the show;
+    // a width that is no number or too large for one starts the window all the same.
+    void unusableFooterWidthsKeepTheLayout_data() {
+        QTest::addColumn<QByteArray>("left");
+        QTest::newRow("defaults") << QByteArray("1");
+        QTest::newRow("not a number") << QByteArray("NaN");
+        QTest::newRow("beyond any width") << QByteArray("1e20");
+    }
+    void unusableFooterWidthsKeepTheLayout() {
+        QFETCH(QByteArray, left);
+        writeSettingsWith(*home, "<footer_left>1<", "<footer_left>" + left + "<");
         Editor e;
         e->show();
         QVERIFY(QTest::qWaitForWindowExposed(e.form.get()));
@@ -332,6 +340,25 @@ private Q_SLOTS:
                                        : document ? QStringLiteral("Read XML-file: talk.xml")
                                                   : QString());
         QCOMPARE(tekst::readFile(xml) != original, saved);
+    }
+
+    // A save that fails at exit is reported and keeps the window and its document.
+    void failedSaveKeepsTheWindowOpen() {
+        const QString xml = home->filePath(QStringLiteral("talk.xml"));
+        tekst::writeFile(xml, "<?xml version=\"1.0\"?><conversation><dialogue/></conversation>");
+        Editor e;
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.form.get()));
+        e.open(xml);
+        e->fnXML = home->filePath(QStringLiteral("missing/talk.xml"));
+        e->isModified = true;
+        e->miExit->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QVERIFY(e->isVisible());
+        QVERIFY(e->deCXMLfile && e->deNW);
+        e->close();
+        QCOMPARE(e.dialogs->messages.size(), 2);
+        QVERIFY(e->isVisible());
     }
 
     void unreadableSettingsFileFallsBackToDefaults_data() {

@@ -6,7 +6,9 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -205,6 +207,20 @@ private Q_SLOTS:
         QCOMPARE(e->meTranscriptie->toPlainText(), turn(e, naar).Get_Transcription().Get_Utterance());
     }
 
+    // Only the left button clicks the turn number; the others leave the memo and the turn alone.
+    void otherButtonsDoNotClickTheTurnNumber() {
+        Editor e;
+        e.open(schrijfGesprek(home->filePath(QStringLiteral("talk.xml")), eenvoudigeTurns(2)));
+        e->meTranscriptie->setPlainText(QStringLiteral("edited"));
+        for (Qt::MouseButton knop : {Qt::RightButton, Qt::MiddleButton}) {
+            QMouseEvent los(QEvent::MouseButtonRelease, QPointF(2, 2),
+                            e->laTurnNum->mapToGlobal(QPointF(2, 2)), knop, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(e->laTurnNum, &los);
+        }
+        QCOMPARE(turn(e, 0).Get_Transcription().Get_Utterance(), QStringLiteral("turn 1"));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("edited"));
+    }
+
     void skipping_data() {
         QTest::addColumn<QString>("knop");
         QTest::addColumn<int>("van");
@@ -309,6 +325,28 @@ private Q_SLOTS:
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("Aqpfse"));
         QVERIFY(e->isModified);
         QCOMPARE(e.player->state(), MediaPlayer::State::Playing);
+    }
+
+    // Text that arrives without a key press is typing too, so exit asks about it or saves it.
+    void textWithoutAKeyMarksTheDocumentModified() {
+        Editor e;
+        e.open(schrijfGesprek(home->filePath(QStringLiteral("talk.xml")), {{0, 1000, "a", "a"}}));
+        QInputMethodEvent invoer;
+        invoer.setCommitString(QStringLiteral("\u00e9"));
+        QCoreApplication::sendEvent(e->meTranscriptie, &invoer);
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("\u00e9a"));
+        QVERIFY(e->isModified);
+
+        e->isModified = false;
+        QMimeData tekst;
+        tekst.setText(QStringLiteral("dropped "));
+        QDragEnterEvent binnen(QPoint(2, 2), Qt::CopyAction, &tekst, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent over(QPoint(2, 2), Qt::CopyAction, &tekst, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &tekst, Qt::LeftButton, Qt::NoModifier);
+        for (QEvent* stap : std::initializer_list<QEvent*>{&binnen, &over, &drop})
+            QCoreApplication::sendEvent(e->meTranscriptie->viewport(), stap);
+        QVERIFY(e->meTranscriptie->toPlainText().contains(QStringLiteral("dropped")));
+        QVERIFY(e->isModified);
     }
 
     // A document without turns shows empty memos with the turn bar and playback off; nothing fails.
