@@ -50,8 +50,7 @@ QString schoonTekstRegel(QString s) {
         {QStringLiteral(" ."), QStringLiteral(". ")}};
     for (const auto& [van, naar] : vervangingen)
         s.replace(van, naar);
-    while (s.contains(QLatin1String("  ")))
-        s.replace(QLatin1String("  "), QLatin1String(" "));
+    s = tekst::collapseBlanks(s);
     return tekst::trim(s);
 }
 

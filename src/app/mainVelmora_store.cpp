@@ -146,8 +146,7 @@ std::int32_t TformVelmora::telWoorden(const QString& s) {
         if (sluit < 0) break;
         t = tekst::trim(t.left(open)) + u' ' + tekst::trim(t.mid(sluit + 1));
     }
-    while (t.contains(QLatin1String("  ")))
-        t.replace(QLatin1String("  "), QLatin1String(" "));
+    t = tekst::collapseBlanks(t);
     return 1 + std::int32_t(tekst::trim(t).count(u' '));
 }
 

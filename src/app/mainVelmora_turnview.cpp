@@ -84,8 +84,7 @@ QString TformVelmora::maakTekstSchoon(const QString& s) {
     QString t = s;
     for (QChar c : {u'\n', u'\r', u'\t'})
         t.replace(c, u' ');
-    while (t.contains(QLatin1String("  ")))
-        t.replace(QLatin1String("  "), QLatin1String(" "));
+    t = tekst::collapseBlanks(t);
     return tekst::trim(t);
 }
 

@@ -94,7 +94,6 @@ void TCXMLfile::vulTurnUitSegment(int i, bool zonderSprekers, bool inMs) {
         }
         t += u' ' + woord;
     }
-    while (t.contains(QStringLiteral("  ")))
-        t.replace(QStringLiteral("  "), QStringLiteral(" "));
+    t = tekst::collapseBlanks(t);
     transcriptie.Set_Utterance(tekst::trim(t));
 }

@@ -23,8 +23,7 @@ QString maakEenRegel(const QString& tekst) {
     QString s = tekst;
     s.replace(u'\n', u' ');
     s.replace(u'\r', u' ');
-    while (s.contains(QLatin1String("  ")))
-        s.replace(QLatin1String("  "), QLatin1String(" "));
+    s = tekst::collapseBlanks(s);
     return tekst::trim(s);
 }
 

@@ -69,6 +69,14 @@ QString trimRight(const QString& s) {
     return n == s.size() ? s : s.left(n);
 }
 
+QString collapseBlanks(const QString& s) {
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s)
+        if (c != u' ' || out.isEmpty() || out.back() != u' ') out += c;
+    return out;
+}
+
 QString lower(const QString& s) {
     QString out = s;
     for (QChar& c : out)

@@ -17,6 +17,9 @@ QString trim(const QString& s);
 QString trimLeft(const QString& s);
 QString trimRight(const QString& s);
 
+// Every run of blanks (code 32) becomes one blank.
+QString collapseBlanks(const QString& s);
+
 // Case folding of the ASCII letters only.
 QString lower(const QString& s);
 QString upper(const QString& s);

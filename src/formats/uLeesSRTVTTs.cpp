@@ -166,8 +166,7 @@ QString stemVan(const QString& sp) {
 QString mooiTekst(const QString& t) {
     QString s = blanko(verwijderHaken(t));
     if (s.startsWith(u':')) s = tekst::trim(s.mid(1));
-    while (s.contains(QStringLiteral("  ")))
-        s.replace(QStringLiteral("  "), QStringLiteral(" "));
+    s = tekst::collapseBlanks(s);
     return tekst::trim(s);
 }
 

@@ -14,6 +14,8 @@ TEST(defTekst, TrimTakesCodesUpTo32Only) {
     // A no-break space is not trimmed: only codes <= 32 are.
     EXPECT_EQ(trim(QStringLiteral("\u00A0x ")), QStringLiteral("\u00A0x"));
     EXPECT_EQ(trim(QStringLiteral("   ")), QString());
+    // Only blanks collapse; a tab between them stays.
+    EXPECT_EQ(collapseBlanks(QStringLiteral("  a   b \t  c ")), QStringLiteral(" a b \t c "));
 }
 
 TEST(defTekst, CaseFoldingIsAsciiOnly) {
