@@ -117,13 +117,7 @@ bool TformVelmora::magImporteren(const QString& fnNieuw) {
 void TformVelmora::importeer(const std::function<void()>& import) {
     deCXMLfile->charLengte = aantalChars;
     deCXMLfile->verruim = cbVerruim->isChecked();
-    const IXMLConversation open = deCXMLfile->deConversatie;
-    try {
-        import();
-    } catch (const std::exception&) {
-        if (cxmlGeladen && !(deCXMLfile->deConversatie == open)) toonCXMLfile(fnXML);
-        throw;
-    }
+    import(); // a failing import leaves the open document as it was
 }
 
 void TformVelmora::miSaveXMLClick() {
