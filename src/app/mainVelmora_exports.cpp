@@ -33,10 +33,6 @@ QStringList regelsVan(const QPlainTextEdit* memo) {
     return tekst::splitLines(memo->toPlainText());
 }
 
-QString bestandsnaam(const QString& fn) {
-    return QFileInfo(fn).fileName();
-}
-
 // A line of the text transcript tidied: blanks after ellipses and punctuation, drawn-out "mmm" shortened.
 QString schoonTekstRegel(QString s) {
     static const std::pair<QString, QString> vervangingen[] = {
@@ -156,15 +152,15 @@ void TformVelmora::schrijfSRTVTT() {
     };
     if (!toonOpslag) {
         resultatenMap(document);
-        fnSRT = settingResultDir + tekst::changeFileExt(bestandsnaam(fnXML), QStringLiteral(".srt"));
+        fnSRT = settingResultDir + tekst::changeFileExt(naamVan(fnXML), QStringLiteral(".srt"));
         schrijfSRT();
         return;
     }
-    fnSRT = vraagExportNaam(document, 2, tekst::changeFileExt(bestandsnaam(document), QStringLiteral(".srt")),
+    fnSRT = vraagExportNaam(document, 2, tekst::changeFileExt(naamVan(document), QStringLiteral(".srt")),
                             QStringLiteral(".srt"));
     if (fnSRT.isEmpty()) return;
     schrijfSRT();
-    laXMLfile->setText(QStringLiteral("SRT-file saved as: ") + bestandsnaam(fnSRT));
+    laXMLfile->setText(QStringLiteral("SRT-file saved as: ") + naamVan(fnSRT));
     if (!QFileInfo::exists(fnSRT)) return;
     // The WebVTT file is made from the SRT file just written, so both show the same cues.
     deSRTs->fileNaam = fnSRT;
@@ -174,7 +170,7 @@ void TformVelmora::schrijfSRTVTT() {
     fnVTT = tekst::changeFileExt(fnSRT, QStringLiteral(".vtt"));
     deSRTs->fileNaam = fnVTT;
     deSRTs->schrijfBestand();
-    laXMLfile->setText(QStringLiteral("VTT-file saved as: ") + bestandsnaam(fnVTT));
+    laXMLfile->setText(QStringLiteral("VTT-file saved as: ") + naamVan(fnVTT));
 }
 
 // --- Karaoke page
@@ -210,13 +206,13 @@ void TformVelmora::schrijfHTML() {
     const QString document = deCXMLfile->cxmlFilenaam;
     if (toonOpslag) {
         fnHTML = vraagExportNaam(document, 4,
-                                 tekst::changeFileExt(bestandsnaam(document), QStringLiteral(".html")),
+                                 tekst::changeFileExt(naamVan(document), QStringLiteral(".html")),
                                  QStringLiteral(".html"));
         if (fnHTML.isEmpty()) return;
     } else {
-        fnHTML = settingResultDir + tekst::changeFileExt(bestandsnaam(fnXML), QStringLiteral(".html"));
+        fnHTML = settingResultDir + tekst::changeFileExt(naamVan(fnXML), QStringLiteral(".html"));
     }
-    const QString naam = bestandsnaam(fnHTML);
+    const QString naam = naamVan(fnHTML);
     QStringList pagina = maakKaraokeKop(QStringLiteral("Karaoke: ") + naam, QStringLiteral("0.3"));
     pagina << karaokeLichaam(tekst::trim(naam.left(std::max<qsizetype>(naam.size() - 5, 0))), deHTMLWoorden);
     pagina << maakKaraokeStaart(karaokeMedium(fnHTML));
@@ -227,7 +223,7 @@ void TformVelmora::schrijfHTML() {
 // The page's player finds the media file by its bare name beside the page. When it is not there, a
 // single export asks for it (a chosen file becomes a file URL) and "All-files" keeps fnAV as it is.
 QString TformVelmora::karaokeMedium(const QString& fnPagina) {
-    const QString kaal = bestandsnaam(fnAV);
+    const QString kaal = naamVan(fnAV);
     if (!kaal.isEmpty() && QFileInfo(QDir(QFileInfo(fnPagina).absolutePath()).filePath(kaal)).isFile())
         return kaal;
     if (!toonOpslag) return fnAV;
@@ -246,7 +242,7 @@ void TformVelmora::sbSaveHTMLClick() {
     if (!documentVoorExport()) return;
     toonOpslag = true;
     const QString document = deCXMLfile->cxmlFilenaam;
-    fnHTML = tekst::changeFileExt(bestandsnaam(document), QStringLiteral(".html"));
+    fnHTML = tekst::changeFileExt(naamVan(document), QStringLiteral(".html"));
     const QString gekozen = vraagExportNaam(document, 4, fnHTML, QStringLiteral(".html"));
     if (gekozen.isEmpty()) return;
     fnHTML = gekozen;
@@ -259,8 +255,8 @@ void TformVelmora::miExportTextClick() {
     if (!documentVoorExport()) return;
     bewaarVoorExport();
     const QString naam = tekst::changeFileExt(fnXML, QStringLiteral(".txt"));
-    const QString fn = toonOpslag ? vraagExportNaam(naam, 3, bestandsnaam(naam), QStringLiteral(".txt"))
-                                  : settingResultDir + bestandsnaam(naam);
+    const QString fn = toonOpslag ? vraagExportNaam(naam, 3, naamVan(naam), QStringLiteral(".txt"))
+                                  : settingResultDir + naamVan(naam);
     if (fn.isEmpty()) return;
     maakTekstRegels();
     deText.SaveToFile(fn);
@@ -268,7 +264,7 @@ void TformVelmora::miExportTextClick() {
     if (!toonOpslag) return;
     toonRegels(meText, tekst::readLines(fn));
     toonRegels(meWord, regelsVan(meText));
-    laXMLfile->setText(QStringLiteral("Text-file saved as: ") + bestandsnaam(fn));
+    laXMLfile->setText(QStringLiteral("Text-file saved as: ") + naamVan(fn));
 }
 
 void TformVelmora::maakTekstRegels() {
@@ -310,11 +306,11 @@ void TformVelmora::miExportWordClick() {
     fnWord = tekst::changeFileExt(fnXML, QStringLiteral("_word.txt"));
     if (toonOpslag) {
         // ".txt" also for a name typed without extension, whichever export used the dialog before.
-        fnWord = vraagExportNaam(fnWord, 3, bestandsnaam(fnWord), QStringLiteral(".txt"));
+        fnWord = vraagExportNaam(fnWord, 3, naamVan(fnWord), QStringLiteral(".txt"));
         if (fnWord.isEmpty()) return;
     } else {
         resultatenMap(fnWord);
-        fnWord = settingResultDir + bestandsnaam(fnWord);
+        fnWord = settingResultDir + naamVan(fnWord);
     }
     schrijfWord();
     deWord.SaveToFile(fnWord);
@@ -322,7 +318,7 @@ void TformVelmora::miExportWordClick() {
 }
 
 void TformVelmora::schrijfWord() {
-    toonRegels(meWord, {QStringLiteral("Interview ") + bestandsnaam(fnWord), QString(),
+    toonRegels(meWord, {QStringLiteral("Interview ") + naamVan(fnWord), QString(),
                         QStringLiteral("Metadata"), QStringLiteral("[Please add here relevant Metadata]"),
                         QString(), QStringLiteral("Transcript")});
     maakWordTekst();
