@@ -1,3 +1,4 @@
+#include "printQString.h"
 #include "obCXML.h"
 
 #include "defWaves.h"
@@ -13,10 +14,6 @@
 
 #include <cmath>
 #include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

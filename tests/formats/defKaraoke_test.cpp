@@ -1,4 +1,5 @@
 #include "defKaraoke.h"
+#include "silentWav.h"
 
 #include "defTekst.h"
 
@@ -127,30 +128,6 @@ TEST(defKaraoke, MediaTextCannotBreakThePage) {
 
 namespace {
 
-// Silence: 16-bit mono PCM at 8 kHz.
-QByteArray silentWav(int seconds) {
-    const quint32 rate = 8000, dataBytes = rate * 2 * quint32(seconds);
-    QByteArray w;
-    auto u32 = [&w](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            w.append(char((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&w](quint16 v) { w.append(char(v & 0xFF)).append(char(v >> 8)); };
-    w.append("RIFF");
-    u32(36 + dataBytes);
-    w.append("WAVEfmt ");
-    u32(16);
-    u16(1); // PCM
-    u16(1); // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    w.append("data");
-    u32(dataBytes);
-    w.append(QByteArray(qsizetype(dataBytes), '\0'));
-    return w;
-}
 
 // A page as the karaoke export lays it out: head, the given body lines, tail for `media`.
 void writePage(const QString& path, const char* body, const QString& media) {
@@ -198,7 +175,7 @@ TEST(defKaraoke, PageScriptInHeadlessChromium) {
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    tekst::writeFile(dir.filePath(QStringLiteral("stilte.wav")), silentWav(20));
+    tekst::writeFile(dir.filePath(QStringLiteral("stilte.wav")), silentWav(20000));
     const QString exportPage = dir.filePath(QStringLiteral("export.html"));
     const QString editedPage = dir.filePath(QStringLiteral("bewerkt.html"));
     writePage(exportPage, exportBody, QStringLiteral("stilte.wav"));
