@@ -38,11 +38,11 @@ Times measure(const QString& dir, int turns) {
     bench::writeConversation(path, turns);
     TCXMLfile doc;
     Times t{};
-    t.load = bench::medianSeconds(7, [&] { doc.leesCXMLfile(path); });
+    t.load = bench::medianSeconds(15, [&] { doc.leesCXMLfile(path); });
     walk(doc); // the first walk adds the absent attributes; time the steady state
     std::int64_t sink = 0;
-    t.walk = bench::medianSeconds(7, [&] { sink += walk(doc); });
-    t.save = bench::medianSeconds(7, [&] { doc.schrijfCXMLfile(out); });
+    t.walk = bench::medianSeconds(15, [&] { sink += walk(doc); });
+    t.save = bench::medianSeconds(15, [&] { doc.schrijfCXMLfile(out); });
     std::printf("(%d turns, %lld checksum)\n", turns, static_cast<long long>(sink % 1000));
     return t;
 }
