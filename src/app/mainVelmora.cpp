@@ -477,6 +477,11 @@ void TformVelmora::miExitClick() {
 
 // Closing by the window manager runs the exit steps too, so unsaved typing is never dropped silently.
 void TformVelmora::closeEvent(QCloseEvent* event) {
+    if (mediumLaden && !afgesloten) {
+        sluitenNaLaden = true;
+        event->ignore();
+        return;
+    }
     if (afgesloten || afsluiten())
         event->accept();
     else

@@ -259,6 +259,7 @@ public:
     void importeer(const std::function<void()>& import);
     void openAVbestand(bool video);                 // the open-audio and open-video commands
     void laadMedium(const QString& fn, bool video); // the protected block of laadAVbestand
+    void laadInSpeler(const QString& fn);            // the player's load, with closing held off meanwhile
 
     // --- mainVelmora_turnview.cpp: turn view, navigation and playback
     void btPlayStopClick();
@@ -473,6 +474,8 @@ private:
     std::unique_ptr<DialogService> dialogs_;
     bool ctmZichtbaar = false; // the Recognition tab is shown (word level, or expert mode switched)
     bool afgesloten = false;   // the exit steps have run
+    bool mediumLaden = false;   // the player is loading a medium (it waits, handling events)
+    bool sluitenNaLaden = false; // a close request arrived while loading: close once loaded
 };
 
 template <typename F> bool TformVelmora::voerUit(F&& opdracht) {

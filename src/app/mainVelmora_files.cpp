@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <stdexcept>
@@ -193,12 +194,23 @@ void TformVelmora::laadAVbestand(const QString& fn) {
     zetBediening();
 }
 
+// The player handles events while it loads; a close arriving then waits until the load has ended,
+// since closing frees the document object the running command still uses.
+void TformVelmora::laadInSpeler(const QString& fn) {
+    mediumLaden = true;
+    const auto klaar = qScopeGuard([this] {
+        mediumLaden = false;
+        if (sluitenNaLaden) QTimer::singleShot(0, this, &QWidget::close);
+    });
+    deMediaPlayer->setFileName(fn);
+}
+
 void TformVelmora::laadMedium(const QString& fn, bool video) {
     videoGeladen = video;
     audioGeladen = !video;
     try {
         if (video) deMediaPlayer->clear();
-        deMediaPlayer->setFileName(fn);
+        laadInSpeler(fn);
         if (video) {
             const QSizeF grootte = deMediaPlayer->videoSize();
             videoBreedte = int(grootte.width());

@@ -54,7 +54,7 @@ void QtMediaPlayer::setFileName(const QString& fileName) {
     QObject::connect(&d->player, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
     if (d->player.mediaStatus() == QMediaPlayer::LoadingMedia) {
         timeout.start(loadTimeoutMs);
-        loop.exec();
+        loop.exec(QEventLoop::ExcludeUserInputEvents); // no command may start while the medium loads
     }
     if (d->player.error() != QMediaPlayer::NoError || d->player.mediaStatus() == QMediaPlayer::InvalidMedia ||
         d->player.mediaStatus() == QMediaPlayer::NoMedia)

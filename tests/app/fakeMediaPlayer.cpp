@@ -20,6 +20,7 @@ void FakeMediaPlayer::advance(std::int64_t ms) {
 
 void FakeMediaPlayer::setFileName(const QString& fileName) {
     calls << QStringLiteral("setFileName ") + fileName;
+    if (whileLoading) whileLoading();
     const auto it = media.constFind(fileName);
     if (it == media.constEnd()) {
         clear();

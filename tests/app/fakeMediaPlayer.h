@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 class FakeMediaPlayer : public MediaPlayer {
@@ -21,6 +23,8 @@ public:
 
     QMap<QString, Medium> media; // files that load; any other file fails as a broken medium would
     QStringList calls;           // "setFileName <name>", "clear", "setCurrentTime <t>", "play", "stop"
+    // Runs inside setFileName, as events handled while a real player loads would.
+    std::function<void()> whileLoading;
     // Moves the clock by `ms` milliseconds while playing; playback stops at the end of the medium.
     void advance(std::int64_t ms);
 

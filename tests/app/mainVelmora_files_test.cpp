@@ -403,6 +403,21 @@ private Q_SLOTS:
         }
     }
 
+    // Closing while the player loads (it handles events meanwhile) waits for the load to end.
+    void closingWhileAMediumLoads() {
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
+        const QString wav = schrijf("voice.wav", QByteArray());
+        e.player->media.insert(wav, {5000 * perMs, {}});
+        e->show();
+        e.player->whileLoading = [&] { QVERIFY(!e->close()); };
+        e.dialogs->openAnswers << wav;
+        e->miOpenAudiofile->trigger();
+        QVERIFY(e->deCXMLfile); // the command finished with its document object
+        QCOMPARE(e->fnAV, wav);
+        QTRY_VERIFY(!e->isVisible()); // then the window closed
+    }
+
     void brokenOrUnknownMediumFromTheMenu() {
         Editor e;
         e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)));
