@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -150,16 +151,24 @@ void TformVelmora::herstructureer() {
 
 // Every step only adds or only removes turns, so a step changed the document exactly when the count
 // changed. The memo is stored first and the turn shown again after, so typing is neither lost nor
-// later stored into a turn that has taken the shown one's place.
+// later stored into a turn that has taken the shown one's place: also after a step that failed on an
+// unreadable time, having removed turns or moved turnNum already.
 void TformVelmora::herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen) {
     if (telTurns() == 0) return;
     bewaarTurn();
+    std::exception_ptr fout;
     for (auto stap : stappen) {
         const int voor = telTurns();
-        ((*deCXMLfile).*stap)();
+        try {
+            ((*deCXMLfile).*stap)();
+        } catch (...) {
+            fout = std::current_exception();
+        }
         if (telTurns() != voor) isModified = true;
+        if (fout) break;
     }
     toonTurn();
+    if (fout) std::rethrow_exception(fout);
 }
 
 void TformVelmora::miDeleteEmptyTurnsClick() {
