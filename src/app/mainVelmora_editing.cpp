@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <exception>
@@ -90,6 +91,7 @@ void TformVelmora::miVoegSprekerInClick() {
 void TformVelmora::zoekVervangDialoog(
     const std::function<void(const QString& zoek, const QString& vervang)>& werk) {
     const int p = caretOffset(meTranscriptie);
+    const auto caretTerug = qScopeGuard([this, p] { zetCaret(meTranscriptie, p); }); // also after a failure
     bool doen = false;
     QString zoek, vervang;
     {
@@ -109,13 +111,7 @@ void TformVelmora::zoekVervangDialoog(
             vervang = dialoog.sVervang;
         }
     }
-    try {
-        if (doen) werk(zoek, vervang);
-    } catch (...) {
-        zetCaret(meTranscriptie, p);
-        throw;
-    }
-    zetCaret(meTranscriptie, p);
+    if (doen) werk(zoek, vervang);
 }
 
 void TformVelmora::miZoekVervangClick() {
