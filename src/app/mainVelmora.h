@@ -280,6 +280,8 @@ public:
     void meTranscriptieKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     // Line breaks and tabs to blanks, runs of blanks to one, trimmed.
     static QString maakTekstSchoon(const QString& s);
+    // A cleaned utterance with each speaker marker at the start of a line, as both memos show it.
+    static QString alsRegels(const QString& uiting);
     void toonTurn(); // shows turn turnNum and, with a medium, plays it from its start
     void speelTurn();
     void stopAfspelen();

@@ -173,8 +173,7 @@ void TformVelmora::herschrijfTurnTeksten() {
     for (int t = 0; t < dialoog.GetCount(); ++t) {
         deCXMLfile->deTurn = dialoog.Get_Turn(t);
         const IXMLTranscription transcriptie = deCXMLfile->deTurn.Get_Transcription();
-        QString s = maakTekstSchoon(tekst::trim(transcriptie.Get_Utterance()));
-        s = tekst::trim(s.replace(u'[', QLatin1String("\n[")));
+        QString s = alsRegels(transcriptie.Get_Utterance());
         for (const auto& [rauw, nieuw] : tags)
             s = tekst::trim(s.replace(rauw, nieuw));
         transcriptie.Set_Utterance(s);
