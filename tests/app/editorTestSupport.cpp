@@ -17,6 +17,10 @@ Editor::Editor(bool echteSpeler)
     form->toonZoekVervang = [script = zoekVervang, d = dialogs](TformZoekVervang& dialoog) {
         return script->beantwoord(dialoog, *d);
     };
+    form->toonSprekerDialoog = [d = dialogs](TformSpeakers&) { // a test that expects it answers it itself
+        d->unexpected << QStringLiteral("speaker dialog");
+        return 2;
+    };
 }
 
 int ZoekVervangScript::beantwoord(TformZoekVervang& dialoog, ScriptedDialogs& dialogs) {
