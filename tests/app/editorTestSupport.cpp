@@ -44,6 +44,10 @@ void Editor::open(const QString& xml) const {
     form->miOpenXML->trigger();
 }
 
+IXMLTurn turn(const Editor& e, int i) {
+    return e->deCXMLfile->deDialoog.Get_Turn(i);
+}
+
 QString schrijfGesprek(const QString& path, const QList<TurnTekst>& turns) {
     TCXMLfile doc;
     doc.maakCXMLfile(path);

@@ -42,6 +42,9 @@ struct Editor {
     void open(const QString& xml) const;
 };
 
+// Turn i of the document the editor shows.
+IXMLTurn turn(const Editor& e, int i);
+
 struct TurnTekst {
     std::int32_t start, end;
     QString herkenning;

@@ -9,10 +9,6 @@
 
 namespace {
 
-IXMLTurn turn(const Editor& e, int i) {
-    return e->deCXMLfile->deDialoog.Get_Turn(i);
-}
-
 QString transcriptie(const Editor& e, int i) {
     return turn(e, i).Get_Transcription().Get_Utterance();
 }
