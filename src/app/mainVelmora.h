@@ -331,7 +331,7 @@ private: // mainVelmora_speakers.cpp
     void schrijfSprekersInDocument(); // the grid's cells into the speaker elements
     void maakSprekerElementen();      // as many empty speaker elements as grid rows
     void naSprekersOpslaan();         // what both save commands do after the grid is in the document
-    QString sprekerCel(int rij, int kolom) const;
+    QString sprekerLabel(int rij) const; // "ID - Name" of a grid row
 
 public:
     // --- mainVelmora_editing.cpp: editing and restructuring commands

@@ -75,8 +75,7 @@ void TformVelmora::vulSprekerNamen() {
     tekst::TStringList& tags = deCXMLfile->lijstSprekers;
     tags.Clear();
     for (int r = 0; r < sgSprekers->rowCount(); ++r)
-        tags.Add(alsTag(celTekst(sgSprekers, r, kolID) + QStringLiteral(" - ") +
-                        celTekst(sgSprekers, r, kolName)));
+        tags.Add(alsTag(sprekerLabel(r)));
 }
 
 // The first item of popMenu gets one sub-item per speaker (it acts as a command again without any);
