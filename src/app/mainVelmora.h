@@ -356,6 +356,9 @@ public:
     void herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen);
 
     // --- mainVelmora_align.cpp: alignment run
+    // The token aligner's gap. A transcription word the run writes with this text stands for no word
+    // of the transcript, so the exports leave it out.
+    static inline const QString nwGat = QStringLiteral("_");
     void miNeedlemanClick();
     void btStoreUtClick();
     // The pause after each turn of the run, in ms. The default waits while the window handles what the

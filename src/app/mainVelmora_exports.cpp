@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString gatToken = QStringLiteral("_"); // gap word of the window's alignment run: no word of the text
-
 // Seconds with three decimals, straight from the whole milliseconds: 1234 gives "1.234".
 QString seconden(std::int64_t ms) {
     const std::uint64_t m = ms < 0 ? 0 - static_cast<std::uint64_t>(ms) : static_cast<std::uint64_t>(ms);
@@ -194,7 +192,7 @@ void TformVelmora::maakHTMLWoorden() {
         const IXMLWordList woorden = dialoog.Get_Turn(i).Get_Transcription().Get_Word();
         for (int j = 0; j < woorden.GetCount(); ++j) {
             const IXMLWord woord = woorden.Get_Item(j);
-            if (woord.Get_Text() == gatToken) continue;
+            if (woord.Get_Text() == nwGat) continue;
             eenHTMLWoord = {woord.Get_Text(), seconden(woord.Get_StartMs()), QStringLiteral("0.00"),
                             woord.Get_Speaker()};
             deHTMLWoorden.push_back(eenHTMLWoord);
@@ -347,7 +345,7 @@ void TformVelmora::maakWordTekst() {
         for (int j = 0; j < woorden.GetCount(); ++j) {
             const IXMLWord woord = woorden.Get_Item(j);
             const QString w = woord.Get_Text();
-            if (w == gatToken) continue; // a gap of the alignment run is no word of the transcript
+            if (w == nwGat) continue; // a gap of the alignment run is no word of the transcript
             const QString p = tekst::trim(woord.Get_Speaker()); // as on the page: one header per speaker
             if (p.isEmpty() || p == laatste) {
                 alinea = tekst::trim(alinea + u' ' + w);
