@@ -259,7 +259,7 @@ public:
     void importeer(const std::function<void()>& import);
     void openAVbestand(bool video);                 // the open-audio and open-video commands
     void laadMedium(const QString& fn, bool video); // the protected block of laadAVbestand
-    void laadInSpeler(const QString& fn);            // the player's load, with closing held off meanwhile
+    void laadInSpeler(const QString& fn);           // the player's load, with closing held off meanwhile
 
     // --- mainVelmora_turnview.cpp: turn view, navigation and playback
     void btPlayStopClick();
@@ -328,9 +328,9 @@ private: // mainVelmora_speakers.cpp
     void schrijfRijUitDialoog(int rij);
     void neemDefaultUitDialoog(int rij);
     void verversSprekerKnoppen();
-    void schrijfSprekersInDocument(); // the grid's cells into the speaker elements
-    void maakSprekerElementen();      // as many empty speaker elements as grid rows
-    void naSprekersOpslaan();         // what both save commands do after the grid is in the document
+    void schrijfSprekersInDocument();    // the grid's cells into the speaker elements
+    void maakSprekerElementen();         // as many empty speaker elements as grid rows
+    void naSprekersOpslaan();            // what both save commands do after the grid is in the document
     QString sprekerLabel(int rij) const; // "ID - Name" of a grid row
 
 public:
@@ -477,9 +477,9 @@ private:
     void zetMemoLettergrootte(); // letterGrootte on both turn memos
 
     std::unique_ptr<DialogService> dialogs_;
-    bool ctmZichtbaar = false; // the Recognition tab is shown (word level, or expert mode switched)
-    bool afgesloten = false;   // the exit steps have run
-    bool mediumLaden = false;   // the player is loading a medium (it waits, handling events)
+    bool ctmZichtbaar = false;   // the Recognition tab is shown (word level, or expert mode switched)
+    bool afgesloten = false;     // the exit steps have run
+    bool mediumLaden = false;    // the player is loading a medium (it waits, handling events)
     bool sluitenNaLaden = false; // a close request arrived while loading: close once loaded
 };
 

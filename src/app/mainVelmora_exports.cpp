@@ -203,9 +203,9 @@ void TformVelmora::maakHTMLWoorden() {
 void TformVelmora::schrijfHTML() {
     const QString document = deCXMLfile->cxmlFilenaam;
     if (toonOpslag) {
-        fnHTML = vraagExportNaam(document, 4,
-                                 tekst::changeFileExt(naamVan(document), QStringLiteral(".html")),
-                                 QStringLiteral(".html"));
+        fnHTML =
+            vraagExportNaam(document, 4, tekst::changeFileExt(naamVan(document), QStringLiteral(".html")),
+                            QStringLiteral(".html"));
         if (fnHTML.isEmpty()) return;
     } else {
         fnHTML = settingResultDir + tekst::changeFileExt(naamVan(fnXML), QStringLiteral(".html"));
@@ -316,9 +316,9 @@ void TformVelmora::miExportWordClick() {
 }
 
 void TformVelmora::schrijfWord() {
-    toonRegels(meWord, {QStringLiteral("Interview ") + naamVan(fnWord), QString(),
-                        QStringLiteral("Metadata"), QStringLiteral("[Please add here relevant Metadata]"),
-                        QString(), QStringLiteral("Transcript")});
+    toonRegels(meWord, {QStringLiteral("Interview ") + naamVan(fnWord), QString(), QStringLiteral("Metadata"),
+                        QStringLiteral("[Please add here relevant Metadata]"), QString(),
+                        QStringLiteral("Transcript")});
     maakWordTekst();
     deWord.Clear();
     for (const QString& regel : regelsVan(meWord) + deText.items())

@@ -192,7 +192,8 @@ void TformVelmora::vervangInSprekerNamen(const QString& zoek, const QString& ver
 }
 
 void TformVelmora::miZoekVervangSprekerClick() {
-    zoekVervangDialoog([this](const QString& zoek, const QString& vervang) { doeZoekVervangSpreker(zoek, vervang); });
+    zoekVervangDialoog(
+        [this](const QString& zoek, const QString& vervang) { doeZoekVervangSpreker(zoek, vervang); });
 }
 
 void TformVelmora::doeZoekVervangSpreker(const QString& zoek, const QString& vervang) {

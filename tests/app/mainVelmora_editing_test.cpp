@@ -273,9 +273,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("onleesbaar"); // the turn whose end time cannot be read
         QTest::addColumn<QStringList>("na");
         QTest::addColumn<int>("getoond");
-        QTest::newRow("delete empty turns")
-            << "miDeleteEmptyTurns" << QStringList{"", "", "b", "c", "", "d"} << 3 << 4
-            << QStringList{"b", "c", "", "d"} << 3;
+        QTest::newRow("delete empty turns") << "miDeleteEmptyTurns" << QStringList{"", "", "b", "c", "", "d"}
+                                            << 3 << 4 << QStringList{"b", "c", "", "d"} << 3;
         QTest::newRow("glue with the previous turn")
             << "miGluePrev" << QStringList{"a", "b", "c"} << 2 << 2 << QStringList{"a", "b", "c"} << 1;
     }
