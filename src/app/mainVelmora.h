@@ -259,7 +259,7 @@ public:
     void importeer(const std::function<void()>& import);
     void openAVbestand(bool video);                 // the open-audio and open-video commands
     void laadMedium(const QString& fn, bool video); // the protected block of laadAVbestand
-    void laadInSpeler(const QString& fn);            // the player's load, with closing held off meanwhile
+    void laadInSpeler(const QString& fn);           // the player's load, with closing held off meanwhile
 
     // --- mainVelmora_turnview.cpp: turn view, navigation and playback
     void btPlayStopClick();
@@ -280,6 +280,8 @@ public:
     void meTranscriptieKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     // Line breaks and tabs to blanks, runs of blanks to one, trimmed.
     static QString maakTekstSchoon(const QString& s);
+    // A cleaned utterance with each speaker marker at the start of a line, as both memos show it.
+    static QString alsRegels(const QString& uiting);
     void toonTurn(); // shows turn turnNum and, with a medium, plays it from its start
     void speelTurn();
     void stopAfspelen();
@@ -326,10 +328,10 @@ private: // mainVelmora_speakers.cpp
     void schrijfRijUitDialoog(int rij);
     void neemDefaultUitDialoog(int rij);
     void verversSprekerKnoppen();
-    void schrijfSprekersInDocument(); // the grid's cells into the speaker elements
-    void maakSprekerElementen();      // as many empty speaker elements as grid rows
-    void naSprekersOpslaan();         // what both save commands do after the grid is in the document
-    QString sprekerCel(int rij, int kolom) const;
+    void schrijfSprekersInDocument();    // the grid's cells into the speaker elements
+    void maakSprekerElementen();         // as many empty speaker elements as grid rows
+    void naSprekersOpslaan();            // what both save commands do after the grid is in the document
+    QString sprekerLabel(int rij) const; // "ID - Name" of a grid row
 
 public:
     // --- mainVelmora_editing.cpp: editing and restructuring commands
@@ -354,6 +356,9 @@ public:
     void herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen);
 
     // --- mainVelmora_align.cpp: alignment run
+    // The token aligner's gap. A transcription word the run writes with this text stands for no word
+    // of the transcript, so the exports leave it out.
+    static inline const QString nwGat = QStringLiteral("_");
     void miNeedlemanClick();
     void btStoreUtClick();
     // The pause after each turn of the run, in ms. The default waits while the window handles what the
@@ -472,9 +477,9 @@ private:
     void zetMemoLettergrootte(); // letterGrootte on both turn memos
 
     std::unique_ptr<DialogService> dialogs_;
-    bool ctmZichtbaar = false; // the Recognition tab is shown (word level, or expert mode switched)
-    bool afgesloten = false;   // the exit steps have run
-    bool mediumLaden = false;   // the player is loading a medium (it waits, handling events)
+    bool ctmZichtbaar = false;   // the Recognition tab is shown (word level, or expert mode switched)
+    bool afgesloten = false;     // the exit steps have run
+    bool mediumLaden = false;    // the player is loading a medium (it waits, handling events)
     bool sluitenNaLaden = false; // a close request arrived while loading: close once loaded
 };
 

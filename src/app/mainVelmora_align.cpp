@@ -13,11 +13,9 @@
 
 namespace {
 
-const QString gat = QStringLiteral("_"); // the token aligner's gap
-
 // Gap words an aligner left in a recognition word list.
 bool isGatWoord(const QString& tekst) {
-    return tekst == gat || tekst == QStringLiteral("-");
+    return tekst == TformVelmora::nwGat || tekst == QStringLiteral("-");
 }
 
 } // namespace
@@ -107,7 +105,7 @@ void TformVelmora::nwTurn() {
     deNW->P.Clear();
     deNW->T.Clear();
     for (int k = 0; k < nwTokens.Count(); ++k) {
-        if (nwTokens[k] == gat) continue;
+        if (nwTokens[k] == nwGat) continue;
         deNW->P.Add(nwTokenSprekers[k]);
         deNW->T.Add(nwTokens[k]);
     }
@@ -186,11 +184,11 @@ void TformVelmora::nwToepassen() {
     nwPositieTijden.clear();
     int r = -1;
     for (int k = 0; k < nw.alignedT.Count(); ++k) {
-        if (nw.alignedT[k] == gat) {
+        if (nw.alignedT[k] == nwGat) {
             const QString vorige = k == 0 ? QString() : nw.P[k - 1];
             nw.P.Insert(k, vorige);
         }
-        if (nw.alignedH[k] != gat) ++r;
+        if (nw.alignedH[k] != nwGat) ++r;
         nwPositieTijden.append(r < 0 ? NwTijd{} : nwHerkenningTijden[r]);
     }
     nwSchrijfWoorden();
@@ -207,8 +205,8 @@ void TformVelmora::nwSchrijfWoorden() {
     NwTijd tijd;
     int k = 0; // the aligned position after the last token of deNW->T written
     for (int t = 0; t < nwTokens.Count(); ++t) {
-        if (nwTokens[t] != gat) {
-            while (nw.alignedT[k] == gat)
+        if (nwTokens[t] != nwGat) {
+            while (nw.alignedT[k] == nwGat)
                 ++k;
             tijd = nwPositieTijden[k++];
         }

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -89,6 +91,7 @@ void TformVelmora::miVoegSprekerInClick() {
 void TformVelmora::zoekVervangDialoog(
     const std::function<void(const QString& zoek, const QString& vervang)>& werk) {
     const int p = caretOffset(meTranscriptie);
+    const auto caretTerug = qScopeGuard([this, p] { zetCaret(meTranscriptie, p); }); // also after a failure
     bool doen = false;
     QString zoek, vervang;
     {
@@ -108,13 +111,7 @@ void TformVelmora::zoekVervangDialoog(
             vervang = dialoog.sVervang;
         }
     }
-    try {
-        if (doen) werk(zoek, vervang);
-    } catch (...) {
-        zetCaret(meTranscriptie, p);
-        throw;
-    }
-    zetCaret(meTranscriptie, p);
+    if (doen) werk(zoek, vervang);
 }
 
 void TformVelmora::miZoekVervangClick() {
@@ -150,16 +147,24 @@ void TformVelmora::herstructureer() {
 
 // Every step only adds or only removes turns, so a step changed the document exactly when the count
 // changed. The memo is stored first and the turn shown again after, so typing is neither lost nor
-// later stored into a turn that has taken the shown one's place.
+// later stored into a turn that has taken the shown one's place: also after a step that failed on an
+// unreadable time, having removed turns or moved turnNum already.
 void TformVelmora::herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen) {
     if (telTurns() == 0) return;
     bewaarTurn();
+    std::exception_ptr fout;
     for (auto stap : stappen) {
         const int voor = telTurns();
-        ((*deCXMLfile).*stap)();
+        try {
+            ((*deCXMLfile).*stap)();
+        } catch (...) {
+            fout = std::current_exception();
+        }
         if (telTurns() != voor) isModified = true;
+        if (fout) break;
     }
     toonTurn();
+    if (fout) std::rethrow_exception(fout);
 }
 
 void TformVelmora::miDeleteEmptyTurnsClick() {

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString gatToken = QStringLiteral("_"); // gap word of the window's alignment run: no word of the text
-
 // Seconds with three decimals, straight from the whole milliseconds: 1234 gives "1.234".
 QString seconden(std::int64_t ms) {
     const std::uint64_t m = ms < 0 ? 0 - static_cast<std::uint64_t>(ms) : static_cast<std::uint64_t>(ms);
@@ -194,7 +192,7 @@ void TformVelmora::maakHTMLWoorden() {
         const IXMLWordList woorden = dialoog.Get_Turn(i).Get_Transcription().Get_Word();
         for (int j = 0; j < woorden.GetCount(); ++j) {
             const IXMLWord woord = woorden.Get_Item(j);
-            if (woord.Get_Text() == gatToken) continue;
+            if (woord.Get_Text() == nwGat) continue;
             eenHTMLWoord = {woord.Get_Text(), seconden(woord.Get_StartMs()), QStringLiteral("0.00"),
                             woord.Get_Speaker()};
             deHTMLWoorden.push_back(eenHTMLWoord);
@@ -205,9 +203,9 @@ void TformVelmora::maakHTMLWoorden() {
 void TformVelmora::schrijfHTML() {
     const QString document = deCXMLfile->cxmlFilenaam;
     if (toonOpslag) {
-        fnHTML = vraagExportNaam(document, 4,
-                                 tekst::changeFileExt(naamVan(document), QStringLiteral(".html")),
-                                 QStringLiteral(".html"));
+        fnHTML =
+            vraagExportNaam(document, 4, tekst::changeFileExt(naamVan(document), QStringLiteral(".html")),
+                            QStringLiteral(".html"));
         if (fnHTML.isEmpty()) return;
     } else {
         fnHTML = settingResultDir + tekst::changeFileExt(naamVan(fnXML), QStringLiteral(".html"));
@@ -318,9 +316,9 @@ void TformVelmora::miExportWordClick() {
 }
 
 void TformVelmora::schrijfWord() {
-    toonRegels(meWord, {QStringLiteral("Interview ") + naamVan(fnWord), QString(),
-                        QStringLiteral("Metadata"), QStringLiteral("[Please add here relevant Metadata]"),
-                        QString(), QStringLiteral("Transcript")});
+    toonRegels(meWord, {QStringLiteral("Interview ") + naamVan(fnWord), QString(), QStringLiteral("Metadata"),
+                        QStringLiteral("[Please add here relevant Metadata]"), QString(),
+                        QStringLiteral("Transcript")});
     maakWordTekst();
     deWord.Clear();
     for (const QString& regel : regelsVan(meWord) + deText.items())
@@ -347,7 +345,7 @@ void TformVelmora::maakWordTekst() {
         for (int j = 0; j < woorden.GetCount(); ++j) {
             const IXMLWord woord = woorden.Get_Item(j);
             const QString w = woord.Get_Text();
-            if (w == gatToken) continue; // a gap of the alignment run is no word of the transcript
+            if (w == nwGat) continue; // a gap of the alignment run is no word of the transcript
             const QString p = tekst::trim(woord.Get_Speaker()); // as on the page: one header per speaker
             if (p.isEmpty() || p == laatste) {
                 alinea = tekst::trim(alinea + u' ' + w);

@@ -75,8 +75,7 @@ void TformVelmora::vulSprekerNamen() {
     tekst::TStringList& tags = deCXMLfile->lijstSprekers;
     tags.Clear();
     for (int r = 0; r < sgSprekers->rowCount(); ++r)
-        tags.Add(alsTag(celTekst(sgSprekers, r, kolID) + QStringLiteral(" - ") +
-                        celTekst(sgSprekers, r, kolName)));
+        tags.Add(alsTag(sprekerLabel(r)));
 }
 
 // The first item of popMenu gets one sub-item per speaker (it acts as a command again without any);
@@ -173,8 +172,7 @@ void TformVelmora::herschrijfTurnTeksten() {
     for (int t = 0; t < dialoog.GetCount(); ++t) {
         deCXMLfile->deTurn = dialoog.Get_Turn(t);
         const IXMLTranscription transcriptie = deCXMLfile->deTurn.Get_Transcription();
-        QString s = maakTekstSchoon(tekst::trim(transcriptie.Get_Utterance()));
-        s = tekst::trim(s.replace(u'[', QLatin1String("\n[")));
+        QString s = alsRegels(transcriptie.Get_Utterance());
         for (const auto& [rauw, nieuw] : tags)
             s = tekst::trim(s.replace(rauw, nieuw));
         transcriptie.Set_Utterance(s);
@@ -194,7 +192,8 @@ void TformVelmora::vervangInSprekerNamen(const QString& zoek, const QString& ver
 }
 
 void TformVelmora::miZoekVervangSprekerClick() {
-    zoekVervangDialoog([this](const QString& zoek, const QString& vervang) { doeZoekVervangSpreker(zoek, vervang); });
+    zoekVervangDialoog(
+        [this](const QString& zoek, const QString& vervang) { doeZoekVervangSpreker(zoek, vervang); });
 }
 
 void TformVelmora::doeZoekVervangSpreker(const QString& zoek, const QString& vervang) {

@@ -49,8 +49,8 @@ void nummerRijen(QTableWidget* grid, int vanaf) {
 
 } // namespace
 
-QString TformVelmora::sprekerCel(int rij, int kolom) const {
-    return celTekst(sgSprekers, rij, kolom);
+QString TformVelmora::sprekerLabel(int rij) const {
+    return celTekst(sgSprekers, rij, kolID) + QStringLiteral(" - ") + celTekst(sgSprekers, rij, kolName);
 }
 
 TformSpeakers& TformVelmora::sprekerDialoog(const QString& caption) {
@@ -67,14 +67,14 @@ void TformVelmora::sgSprekersCellClick(int, int row) {
     if (row < 0 || row >= sgSprekers->rowCount()) return;
     spkSelect = row;
     TformSpeakers& d = sprekerDialoog(QStringLiteral("Modify a Speakers"));
-    d.edSpkID->setText(sprekerCel(row, kolID));
+    d.edSpkID->setText(celTekst(sgSprekers, row, kolID));
     d.cbSpkGender->setCurrentIndex(2); // "Other" for a gender that is none of the entries
     for (int i = 0; i < d.cbSpkGender->count(); ++i)
-        if (tekst::sameText(d.cbSpkGender->itemText(i), sprekerCel(row, kolGender)))
+        if (tekst::sameText(d.cbSpkGender->itemText(i), celTekst(sgSprekers, row, kolGender)))
             d.cbSpkGender->setCurrentIndex(i);
-    d.edSpkName->setText(sprekerCel(row, kolName));
-    d.cbSpkRole->setCurrentText(sprekerCel(row, kolRole));
-    d.meSpkDescription->setPlainText(sprekerCel(row, kolDescription));
+    d.edSpkName->setText(celTekst(sgSprekers, row, kolName));
+    d.cbSpkRole->setCurrentText(celTekst(sgSprekers, row, kolRole));
+    d.meSpkDescription->setPlainText(celTekst(sgSprekers, row, kolDescription));
     if (!dialoogBevestigd()) return;
     schrijfRijUitDialoog(row);
     neemDefaultUitDialoog(row);
@@ -156,7 +156,7 @@ void TformVelmora::schrijfSprekersInDocument() {
     for (int i = 0; i < sgSprekers->rowCount(); ++i) {
         const IXMLSpeaker spreker = deCXMLfile->deSprekers.Get_Speaker(i);
         for (const AttribuutKolom& k : gridKolommen)
-            (spreker.*k.schrijf)(sprekerCel(i, k.kolom));
+            (spreker.*k.schrijf)(celTekst(sgSprekers, i, k.kolom));
     }
 }
 
@@ -202,7 +202,7 @@ void TformVelmora::zetDefaultSpreker(int rij) {
     wisDefaultSpreker();
     if (spkDefault >= 0 && spkDefault < sgSprekers->rowCount())
         zetCel(sgSprekers, spkDefault, kolSetting, standaardSpreker);
-    const QString label = sprekerCel(rij, kolID) + QStringLiteral(" - ") + sprekerCel(rij, kolName);
+    const QString label = sprekerLabel(rij);
     bewaarTurn();
     vulSprekersLijst();
     vulSprekerNamen();

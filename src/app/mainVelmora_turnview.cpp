@@ -37,13 +37,6 @@ std::int64_t eindTijd(const TCXMLfile& doc, bool lijmen) {
                                 : doc.deTurn.Get_EndTime();
 }
 
-// A cleaned utterance with each speaker marker at the start of a line, as both memos show it.
-QString alsRegels(const QString& uiting) {
-    QString s = TformVelmora::maakTekstSchoon(uiting);
-    s.replace(u'[', QLatin1String("\n["));
-    return tekst::trim(s);
-}
-
 // Stores the edited turn, moves to the turn `stap` gives for the current one and the count, shows it.
 template <typename Stap> void verplaats(TformVelmora& f, Stap stap) {
     const int n = f.telTurns();
@@ -86,6 +79,12 @@ QString TformVelmora::maakTekstSchoon(const QString& s) {
         t.replace(c, u' ');
     t = tekst::collapseBlanks(t);
     return tekst::trim(t);
+}
+
+QString TformVelmora::alsRegels(const QString& uiting) {
+    QString s = maakTekstSchoon(uiting);
+    s.replace(u'[', QLatin1String("\n["));
+    return tekst::trim(s);
 }
 
 int TformVelmora::telTurns() const {

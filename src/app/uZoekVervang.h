@@ -1,6 +1,7 @@
 // uZoekVervang: TformZoekVervang, the small borderless find-and-replace dialog: a search text and a
 // replacement, confirmed with "Ok" (modal result 1) or dropped with "Cancel" (2). It holds no logic:
-// the main window fills it, shows it and reads the public fields. Depends on QtWidgets only.
+// the main window fills it, shows it and reads the public fields. QtWidgets and the text helpers only:
+// it knows neither the document nor the main window.
 #pragma once
 
 #include <QDialog>

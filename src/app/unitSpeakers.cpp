@@ -1,3 +1,4 @@
+// The speaker dialog: its controls, the OK and Cancel buttons and Escape acting as Cancel.
 #include "unitSpeakers.h"
 
 #include <QCheckBox>

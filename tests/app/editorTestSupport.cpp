@@ -17,6 +17,10 @@ Editor::Editor(bool echteSpeler)
     form->toonZoekVervang = [script = zoekVervang, d = dialogs](TformZoekVervang& dialoog) {
         return script->beantwoord(dialoog, *d);
     };
+    form->toonSprekerDialoog = [d = dialogs](TformSpeakers&) { // a test that expects it answers it itself
+        d->unexpected << QStringLiteral("speaker dialog");
+        return 2;
+    };
 }
 
 int ZoekVervangScript::beantwoord(TformZoekVervang& dialoog, ScriptedDialogs& dialogs) {
@@ -38,6 +42,10 @@ int ZoekVervangScript::beantwoord(TformZoekVervang& dialoog, ScriptedDialogs& di
 void Editor::open(const QString& xml) const {
     dialogs->openAnswers << xml;
     form->miOpenXML->trigger();
+}
+
+IXMLTurn turn(const Editor& e, int i) {
+    return e->deCXMLfile->deDialoog.Get_Turn(i);
 }
 
 QString schrijfGesprek(const QString& path, const QList<TurnTekst>& turns) {

@@ -1,7 +1,7 @@
 // editorTestSupport: what the window tests share: Editor, one start of the main window with scripted
-// dialogs, the scripted find-and-replace dialog and (unless the test wants the real one) the fake player;
-// writers of small conversation documents and of a silent WAV file. The tests point HOME at a temporary
-// folder before starting one.
+// dialogs, the scripted find-and-replace dialog, a speaker dialog that never blocks and (unless the test
+// wants the real one) the fake player; writers of small conversation documents and of a silent WAV file.
+// The tests point HOME at a temporary folder before starting one.
 #pragma once
 
 #include "fakeMediaPlayer.h"
@@ -29,6 +29,8 @@ struct ZoekVervangScript {
     int beantwoord(TformZoekVervang& dialoog, ScriptedDialogs& dialogs);
 };
 
+// The speaker dialog, unless the test answers it through toonSprekerDialoog, is recorded in
+// `dialogs->unexpected` and cancelled.
 struct Editor {
     explicit Editor(bool echteSpeler = false);
     ScriptedDialogs* dialogs;
@@ -39,6 +41,9 @@ struct Editor {
     // Opens a document through "Open XML", as a user would.
     void open(const QString& xml) const;
 };
+
+// Turn i of the document the editor shows.
+IXMLTurn turn(const Editor& e, int i);
 
 struct TurnTekst {
     std::int32_t start, end;

@@ -48,10 +48,6 @@ QString schrijfBeurten(const QString& pad, const QList<Beurt>& beurten) {
     return pad;
 }
 
-IXMLTurn turn(const Editor& e, int i) {
-    return e->deCXMLfile->deDialoog.Get_Turn(i);
-}
-
 // The transcription words of a turn as "text start-end".
 QStringList woordenVan(const IXMLTurn& t) {
     QStringList uit;

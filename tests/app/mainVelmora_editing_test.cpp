@@ -9,10 +9,6 @@
 
 namespace {
 
-IXMLTurn turn(const Editor& e, int i) {
-    return e->deCXMLfile->deDialoog.Get_Turn(i);
-}
-
 QString transcriptie(const Editor& e, int i) {
     return turn(e, i).Get_Transcription().Get_Utterance();
 }
@@ -265,6 +261,41 @@ private Q_SLOTS:
         QCOMPARE(e->meTranscriptie->toPlainText(), na[getoond]);
         QCOMPARE(e->laTurnNum->text(), QString::number(getoond + 1));
         QCOMPARE(e->isModified, na.size() != 3);
+    }
+
+    // A step that fails halfway on a turn whose time cannot be read has already removed turns, or moved
+    // turnNum back: the memo then shows turn turnNum, so the next store cannot write the memo over
+    // another turn, and the removal marks the document modified.
+    void failedStepShowsTheTurnAgain_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("voor");
+        QTest::addColumn<int>("huidig");
+        QTest::addColumn<int>("onleesbaar"); // the turn whose end time cannot be read
+        QTest::addColumn<QStringList>("na");
+        QTest::addColumn<int>("getoond");
+        QTest::newRow("delete empty turns") << "miDeleteEmptyTurns" << QStringList{"", "", "b", "c", "", "d"}
+                                            << 3 << 4 << QStringList{"b", "c", "", "d"} << 3;
+        QTest::newRow("glue with the previous turn")
+            << "miGluePrev" << QStringList{"a", "b", "c"} << 2 << 2 << QStringList{"a", "b", "c"} << 1;
+    }
+    void failedStepShowsTheTurnAgain() {
+        QFETCH(QString, item);
+        QFETCH(QStringList, voor);
+        QFETCH(int, huidig);
+        QFETCH(int, onleesbaar);
+        QFETCH(QStringList, na);
+        QFETCH(int, getoond);
+        Editor e;
+        open(e, turnsVan(voor), huidig);
+        turn(e, onleesbaar).setAttributeText("endTime", QStringLiteral("x"));
+        e->findChild<QAction*>(item)->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QCOMPARE(transcripties(e), na);
+        QCOMPARE(e->deCXMLfile->turnNum, getoond);
+        QCOMPARE(e->meTranscriptie->toPlainText(), na[getoond]);
+        QCOMPARE(e->isModified, na.size() != voor.size());
+        e->bewaarTurn();
+        QCOMPARE(transcripties(e), na);
     }
 
     void glueNeedsTwoTurns() {

@@ -21,10 +21,6 @@ constexpr std::int64_t perMs = 10000;
 
 const QString replaceQuestion = QStringLiteral(" already exists. Do you want to replace it?");
 
-IXMLTurn turn(const Editor& e, int i) {
-    return e->deCXMLfile->deDialoog.Get_Turn(i);
-}
-
 QString utteranceInFile(const QString& xml, int i) {
     return Loadconversation(xml).Get_Dialogue().Get_Turn(i).Get_Transcription().Get_Utterance();
 }

@@ -16,10 +16,6 @@
 
 namespace {
 
-IXMLTurn turn(const Editor& e, int i) {
-    return e->deCXMLfile->deDialoog.Get_Turn(i);
-}
-
 // Gives the list one word per speaker, texts "w0", "w1", ...; "-" stands for a word without speaker
 // attribute value (empty).
 void geefWoorden(const IXMLWordList& woorden, const QStringList& sprekers) {

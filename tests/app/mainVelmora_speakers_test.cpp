@@ -48,10 +48,6 @@ QStringList kolom(const Editor& e, int k) {
     return cellen;
 }
 
-IXMLTurn turn(const Editor& e, int i) {
-    return e->deCXMLfile->deDialoog.Get_Turn(i);
-}
-
 QStringList turnSprekers(const Editor& e) {
     QStringList ids;
     for (int i = 0; i < e->deCXMLfile->deDialoog.GetCount(); ++i)

@@ -12,10 +12,6 @@
 
 namespace {
 
-IXMLTurn turn(const Editor& e, int i) {
-    return e->deCXMLfile->deDialoog.Get_Turn(i);
-}
-
 IXMLWordList transcriptieWoorden(const Editor& e, int i) {
     return turn(e, i).Get_Transcription().Get_Word();
 }

@@ -23,10 +23,6 @@ namespace {
 
 constexpr std::int64_t perMs = 10000;
 
-IXMLTurn turn(const Editor& e, int i) {
-    return e->deCXMLfile->deDialoog.Get_Turn(i);
-}
-
 QString laatsteRegel(const QPlainTextEdit* memo) {
     return memo->toPlainText().split(u'\n').constLast();
 }
