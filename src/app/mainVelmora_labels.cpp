@@ -25,15 +25,6 @@ QString nieuwLabel(const IXMLSpeaker& spreker, int positie) {
            tekst::trim(spreker.Get_Name());
 }
 
-// Every occurrence of `zoek`, ASCII case ignored, replaced; the search goes on after the replacement.
-QString vervangOngeachtHoofdletters(QString s, const QString& zoek, const QString& vervang) {
-    if (zoek.isEmpty()) return s;
-    for (int p = tekst::indexOfText(s, zoek); p >= 0;
-         p = tekst::indexOfText(s, zoek, p + int(vervang.size())))
-        s.replace(p, zoek.size(), vervang);
-    return s;
-}
-
 // Destroys the items of a menu, last first; an item that opens a submenu goes with its submenu.
 void wisItems(QMenu* menu) {
     const QList<QAction*> items = menu->actions();
@@ -185,7 +176,7 @@ void TformVelmora::vervangInSprekerNamen(const QString& zoek, const QString& ver
     sgSprekers->setRowCount(sprekers.GetCount());
     for (int i = 0; i < sprekers.GetCount(); ++i) {
         const IXMLSpeaker spreker = sprekers.Get_Speaker(i);
-        const QString naam = vervangOngeachtHoofdletters(spreker.Get_Name(), zoek, vervang);
+        const QString naam = tekst::replaceText(spreker.Get_Name(), zoek, vervang);
         spreker.Set_Name(naam);
         zetCel(sgSprekers, i, kolName, naam);
     }

@@ -125,6 +125,13 @@ int indexOfText(const QString& s, const QString& what, int from) {
     return -1;
 }
 
+QString replaceText(QString s, const QString& what, const QString& with) {
+    if (what.isEmpty()) return s;
+    for (int p = indexOfText(s, what); p >= 0; p = indexOfText(s, what, p + int(with.size())))
+        s.replace(p, what.size(), with);
+    return s;
+}
+
 std::int64_t roundToInt64(long double x) {
     const long double r = std::nearbyintl(x);
     // Beyond the range (or NaN) the conversion would be undefined: refuse rather than invent a number.

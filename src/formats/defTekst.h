@@ -28,6 +28,8 @@ bool sameText(const QString& a, const QString& b);
 bool sameText(std::string_view a, std::string_view b); // UTF-8 bytes, the same ASCII-only folding
 bool endsWithText(const QString& s, const QString& suffix);
 int indexOfText(const QString& s, const QString& what, int from = 0); // -1 when absent
+// Every match of `what` replaced, ignoring ASCII case; an empty `what` changes nothing.
+QString replaceText(QString s, const QString& what, const QString& with);
 
 // Round to nearest, halves to the even neighbour.
 std::int64_t roundToInt64(long double x); // throws std::out_of_range beyond 64 bits or for NaN

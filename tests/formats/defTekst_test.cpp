@@ -27,6 +27,9 @@ TEST(defTekst, CaseFoldingIsAsciiOnly) {
     EXPECT_TRUE(endsWithText(QStringLiteral("x.WORD.srt"), QStringLiteral(".word.srt")));
     EXPECT_EQ(indexOfText(QStringLiteral("a Speaker b"), QStringLiteral("SPEAKER")), 2);
     EXPECT_EQ(indexOfText(QStringLiteral("ab"), QStringLiteral("abc")), -1);
+    EXPECT_EQ(replaceText(QStringLiteral("Ann ANN ann"), QStringLiteral("ann"), QStringLiteral("Annie")),
+              QStringLiteral("Annie Annie Annie"));
+    EXPECT_EQ(replaceText(QStringLiteral("x"), QString(), QStringLiteral("y")), QStringLiteral("x"));
     EXPECT_TRUE(sameText(std::string_view("Segments[3].Words[0]"), std::string_view("segments[3].words[0]")));
     EXPECT_FALSE(sameText(std::string_view("\xC3\x89"), std::string_view("\xC3\xA9"))); // not ASCII: kept
     EXPECT_FALSE(sameText(std::string_view("ab"), std::string_view("abc")));
