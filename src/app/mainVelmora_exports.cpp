@@ -192,7 +192,8 @@ void TformVelmora::maakHTMLWoorden() {
         const IXMLWordList woorden = dialoog.Get_Turn(i).Get_Transcription().Get_Word();
         for (int j = 0; j < woorden.GetCount(); ++j) {
             const IXMLWord woord = woorden.Get_Item(j);
-            if (woord.Get_Text() == nwGat) continue;
+            // Gaps of either aligner are no words of the page (a "-" gap would jump to 0:00).
+            if (woord.Get_Text() == nwGat || TCXMLfile::isGatwoord(woord)) continue;
             eenHTMLWoord = {woord.Get_Text(), seconden(woord.Get_StartMs()), QStringLiteral("0.00"),
                             woord.Get_Speaker()};
             deHTMLWoorden.push_back(eenHTMLWoord);
@@ -345,7 +346,7 @@ void TformVelmora::maakWordTekst() {
         for (int j = 0; j < woorden.GetCount(); ++j) {
             const IXMLWord woord = woorden.Get_Item(j);
             const QString w = woord.Get_Text();
-            if (w == nwGat) continue; // a gap of the alignment run is no word of the transcript
+            if (w == nwGat || TCXMLfile::isGatwoord(woord)) continue; // gaps are no words of the transcript
             const QString p = tekst::trim(woord.Get_Speaker()); // as on the page: one header per speaker
             if (p.isEmpty() || p == laatste) {
                 alinea = tekst::trim(alinea + u' ' + w);

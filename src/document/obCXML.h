@@ -118,6 +118,8 @@ public:
     bool vulRandTwoorden();
     // slH from the current turn's recognition words, slT from its transcription text, tags kept.
     std::int32_t UTnaarWL();
+    // A gap word an alignment inserted: text "-", times 0, prob 100 (read without adding attributes).
+    static bool isGatwoord(const IXMLWord& woord);
 
 private: // obCXML_align.cpp
     // Aligns turn i; writes back only when transcriptieWoorden (without gap words) matches slT.

@@ -10,26 +10,17 @@ namespace {
 
 const QString gatToken = QStringLiteral("-");
 
-// A gap word an earlier alignment inserted: text "-", times 0, prob 100. Its attributes are read without
-// adding absent ones, so looking at a word leaves it as it was.
-bool isGatwoord(const IXMLWord& woord) {
-    const pugi::xml_node n = woord.node();
-    auto is = [&](const char* naam, const char* waarde) {
-        return std::strcmp(n.attribute(naam).value(), waarde) == 0;
-    };
-    return is("startMs", "0") && is("endMs", "0") && is("prob", "100") && woord.Get_Text() == gatToken;
-}
 
 int aantalGatwoorden(const IXMLWordList& woorden) {
     int n = 0;
     for (int k = 0; k < woorden.GetCount(); ++k)
-        n += isGatwoord(woorden.Get_Item(k));
+        n += TCXMLfile::isGatwoord(woorden.Get_Item(k));
     return n;
 }
 
 void verwijderGatwoorden(const IXMLWordList& woorden) {
     for (int k = woorden.GetCount() - 1; k >= 0; --k)
-        if (isGatwoord(woorden.Get_Item(k))) woorden.Delete(k);
+        if (TCXMLfile::isGatwoord(woorden.Get_Item(k))) woorden.Delete(k);
 }
 
 void zetGatwoord(const IXMLWord& woord, std::int32_t nr) {
@@ -65,6 +56,15 @@ void splitsIn(tekst::TStringList& lijst, const QString& s) {
 }
 
 } // namespace
+
+// Its attributes are read without adding absent ones, so looking at a word leaves it as it was.
+bool TCXMLfile::isGatwoord(const IXMLWord& woord) {
+    const pugi::xml_node n = woord.node();
+    auto is = [&](const char* naam, const char* waarde) {
+        return std::strcmp(n.attribute(naam).value(), waarde) == 0;
+    };
+    return is("startMs", "0") && is("endMs", "0") && is("prob", "100") && woord.Get_Text() == gatToken;
+}
 
 bool TCXMLfile::doeNeedleman_Wunsch() {
     mededeling.Clear();

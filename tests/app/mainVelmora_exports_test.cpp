@@ -503,6 +503,36 @@ private Q_SLOTS:
         QVERIFY(e.dialogs->messages.isEmpty() && !e->isModified);
     }
 
+    // The gap words the document's aligner leaves on saving ("-", times 0, prob 100) are no words of the
+    // page or the word transcript; a "-" the user typed, with its own times, is.
+    void gapWordsOfTheSaveAlignmentAreSkipped() {
+        auto exporteer = [this](bool metGaten) {
+            Editor e;
+            open(e);
+            const IXMLWordList woorden = e->deCXMLfile->deDialoog.Get_Turn(0).Get_Transcription().Get_Word();
+            if (metGaten)
+                for (int index : {0, 2}) {
+                    const IXMLWord gat = woorden.Insert(index);
+                    gat.Set_StartMs(0);
+                    gat.Set_EndMs(0);
+                    gat.Set_Prob(100);
+                    gat.Set_Text(QStringLiteral("-"));
+                }
+            e.dialogs->saveAnswers << pad(QStringLiteral("p.html")) << pad(QStringLiteral("w.txt"));
+            e->miExportHTML->trigger();
+            e->miExportWord->trigger();
+            return std::make_pair(bytesVan(pad(QStringLiteral("p.html"))), bytesVan(pad(QStringLiteral("w.txt"))));
+        };
+        const auto zonder = exporteer(false), met = exporteer(true);
+        QCOMPARE(met.first, zonder.first);
+        QCOMPARE(met.second, zonder.second);
+        Editor e;
+        open(e, {{0, 1000, "A", "a - b", {{"a", 0, ""}, {"-", 400, ""}, {"b", 500, ""}}}});
+        e.dialogs->saveAnswers << pad(QStringLiteral("q.html"));
+        e->miExportHTML->trigger();
+        QCOMPARE(e->deHTMLWoorden.size(), size_t(3)); // the typed dash stays
+    }
+
     // A start time that cannot be read is said, becomes 0 in the document and the transcript goes on.
     void wordTranscriptRepairsAnUnreadableStart() {
         Editor e;
