@@ -281,6 +281,57 @@ QString decodeText(const QByteArray& bytes) {
     return QString::fromUtf8(bytes);
 }
 
+qsizetype invalidUtf8At(const QByteArray& bytes, qsizetype from) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = std::max<qsizetype>(from, 0);
+    while (i < n) {
+        const unsigned char c = b[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // Lead byte: length and the range the first continuation byte may take (Unicode table 3-7).
+        int len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF)
+            len = 2;
+        else if (c == 0xE0)
+            len = 3, lo = 0xA0;
+        else if (c == 0xED)
+            len = 3, hi = 0x9F;
+        else if (c >= 0xE1 && c <= 0xEF)
+            len = 3;
+        else if (c == 0xF0)
+            len = 4, lo = 0x90;
+        else if (c == 0xF4)
+            len = 4, hi = 0x8F;
+        else if (c >= 0xF1 && c <= 0xF3)
+            len = 4;
+        else
+            return i;
+        if (i + len > n || b[i + 1] < lo || b[i + 1] > hi) return i;
+        for (int k = 2; k < len; ++k)
+            if (b[i + k] < 0x80 || b[i + k] > 0xBF) return i;
+        i += len;
+    }
+    return -1;
+}
+
+qsizetype lineOfOffset(const QByteArray& bytes, qsizetype offset) {
+    return QByteArrayView(bytes).first(std::clamp<qsizetype>(offset, 0, bytes.size())).count('\n') + 1;
+}
+
+QString quoteInput(const QString& s, qsizetype maxChars) {
+    qsizetype n = std::min(s.size(), maxChars);
+    if (n < s.size() && n > 0 && s[n - 1].isHighSurrogate()) --n; // never half a character
+    QString out = s.left(n);
+    for (QChar& c : out)
+        if (c.unicode() < 32 || c.unicode() == 127) c = u' ';
+    if (n < s.size()) out += u"...";
+    return out;
+}
+
 QByteArray readFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))

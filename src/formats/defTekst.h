@@ -65,6 +65,15 @@ QString changeFileExt(const QString& name, const QString& ext);
 
 // Text of a file's bytes: a UTF-8, UTF-16 or UTF-32 byte-order mark decides, otherwise UTF-8.
 QString decodeText(const QByteArray& bytes);
+// Offset of the first byte from `from` on that is not part of well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF), or -1 when all of it is.
+qsizetype invalidUtf8At(const QByteArray& bytes, qsizetype from = 0);
+// Number (from 1) of the line holding byte `offset`, lines ending at LF.
+qsizetype lineOfOffset(const QByteArray& bytes, qsizetype offset);
+
+// A piece of outside input fit to quote in a message: at most `maxChars` characters (cut with "..."),
+// control characters shown as blanks.
+QString quoteInput(const QString& s, qsizetype maxChars = 80);
 QByteArray readFile(const QString& path);   // throws std::runtime_error when unreadable
 QStringList readLines(const QString& path); // decodeText + splitLines
 // Writes through a temporary file renamed over the target, so a failure never leaves half a file.

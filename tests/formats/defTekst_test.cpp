@@ -122,6 +122,42 @@ TEST(defTekst, DecodesByByteOrderMark) {
     EXPECT_EQ(decodeText(QByteArray("\0\0\xFE\xFF\0\0\0h\0\0\0\xE9", 12)), want);
 }
 
+TEST(defTekst, FindsTheFirstByteThatIsNotUtf8) {
+    const struct {
+        QByteArray bytes;
+        qsizetype at;
+    } cases[] = {
+        {"plain ascii\n", -1},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", -1},
+        {"ab\xE9"
+         "cd",
+         2},                     // Latin-1
+        {"\xC0\xAF", 0},         // overlong "/"
+        {"\xE0\x80\xAF", 0},     // overlong, three bytes
+        {"x\xED\xA0\x80", 1},    // surrogate
+        {"\xF4\x90\x80\x80", 0}, // above U+10FFFF
+        {"ok\xE2\x82", 2},       // cut short at the end
+        {"\xC3\xA9\x80", 2},     // stray continuation byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tekst::invalidUtf8At(c.bytes), c.at) << c.bytes.toHex().constData();
+    EXPECT_EQ(tekst::invalidUtf8At("\xE9"
+                                   "ab\xE9",
+                                   1),
+              3);
+    EXPECT_EQ(tekst::lineOfOffset("a\nb\nc\xE9", 5), 3);
+    EXPECT_EQ(tekst::lineOfOffset("abc", 0), 1);
+}
+
+TEST(defTekst, QuotesInputShortAndWithoutControls) {
+    EXPECT_EQ(tekst::quoteInput(QStringLiteral("a\tb\x01" "c")), QStringLiteral("a b c"));
+    const QString longLine(200, u'x');
+    EXPECT_EQ(tekst::quoteInput(longLine), QString(80, u'x') + QStringLiteral("..."));
+    // A surrogate pair at the cut is kept whole or left out, never halved.
+    const QString pair = QString(79, u'y') + QString::fromUcs4(U"\U0001F600") + QChar(u'z');
+    EXPECT_EQ(tekst::quoteInput(pair), QString(79, u'y') + QStringLiteral("..."));
+}
+
 TEST(defTekst, LineFilesRoundTripWithMark) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.txt"));
