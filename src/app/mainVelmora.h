@@ -321,6 +321,9 @@ public:
     // Shows the speaker dialog modally and returns its modal result (1 = OK); tests answer it instead.
     std::function<int(TformSpeakers&)> toonSprekerDialoog = [](TformSpeakers& d) { return d.exec(); };
     bool spkDefaultAan = false; // btSpkDefault is on: a row was confirmed in the dialog since the last save
+    // The position grid row `rij`'s speaker had when the document was shown, which its raw import label
+    // names; -1 for a row added since.
+    int getoondePositie(int rij) const;
 
 private: // mainVelmora_speakers.cpp
     TformSpeakers& sprekerDialoog(const QString& caption);
@@ -427,16 +430,22 @@ private: // mainVelmora_exports.cpp
 public:
     // --- mainVelmora_labels.cpp: speaker labels, tags and menus
     void miZoekVervangSprekerClick();
+    void imSprekerClick();                   // bound to no control; does nothing
     void popSprekerClick(QAction* item);     // inserts the item's speaker tag at the memo's caret
     void popTurnSprekerClick(QAction* item); // the item's speaker label becomes the shown turn's speaker
     void maakSprekersMenus();
     void vulSprekerNamen(); // lijstSprekers of the document object: one tag per grid row
     void herschrijfSprekerLabels();
     void herschrijfTurnTeksten();
-    void vervangInSprekerNamen(const QString& zoek, const QString& vervang);
+    // True when a document speaker's name changed.
+    bool vervangInSprekerNamen(const QString& zoek, const QString& vervang);
     // The confirmed work of "Search and Replace a Speakers name".
     void doeZoekVervangSpreker(const QString& zoek, const QString& vervang);
     void zetSprekerPerWoord();
+
+private: // mainVelmora_labels.cpp
+    // The speaker list, both menus and the tag list from the document's speakers as they now are.
+    void toonDocumentSprekers();
 
 protected:
     void showEvent(QShowEvent* event) override;
