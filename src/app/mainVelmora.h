@@ -282,7 +282,9 @@ public:
     static QString maakTekstSchoon(const QString& s);
     // A cleaned utterance with each speaker marker at the start of a line, as both memos show it.
     static QString alsRegels(const QString& uiting);
-    void toonTurn(); // shows turn turnNum and, with a medium, plays it from its start
+    // Shows turn turnNum and, with a medium, plays it from its start. Without `spelen` the turn is only
+    // shown again: the player and the turn count label are left as they are.
+    void toonTurn(bool spelen = true);
     void speelTurn();
     void stopAfspelen();
     // turnNum brought into range and deTurn set on that turn; false when no document with turns is shown.
@@ -347,6 +349,7 @@ public:
     void miGlueSameSpeakersClick();
     void miGluePrevClick();
     void miGlueNextClick();
+    void miGlueBothClick(); // bound to no menu item; does nothing
     // The find-and-replace dialog as a command uses it (also the speaker-name replace): filled from the
     // memo's selection, shown, and `werk` run with its trimmed texts only when "Ok" closed it; the memo's
     // caret is put back in every case.
@@ -355,8 +358,9 @@ public:
     std::function<int(TformZoekVervang&)> toonZoekVervang;
     void herstructureer(); // the confirmed restructure: the three steps and the turn counts
     // Stores the memo, runs the document's restructuring steps in order and shows turn turnNum again,
-    // brought into range; a step that changed the number of turns marks the document modified.
-    void herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen);
+    // brought into range, playing it only when `spelen`; a step that changed the number of turns marks
+    // the document modified.
+    void herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen, bool spelen = false);
 
     // --- mainVelmora_align.cpp: alignment run
     // The token aligner's gap. A transcription word the run writes with this text stands for no word
