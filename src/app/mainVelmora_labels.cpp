@@ -213,8 +213,9 @@ void TformVelmora::herschrijfTurnTeksten() {
     namenAangepast = false;
 }
 
-// The grid may hold unsaved rows: a speaker's name goes to the first row with its id not taken by an
-// earlier speaker (an added row may repeat an id); other rows keep their cells.
+// The grid may hold unsaved rows and cells: a name the replacement changed goes to the first row with
+// its speaker's id not taken by an earlier speaker (an added row may repeat an id); other rows and
+// unchanged names keep their cells.
 bool TformVelmora::vervangInSprekerNamen(const QString& zoek, const QString& vervang) {
     const IXMLSpeakers sprekers = deCXMLfile->deSprekers;
     QList<bool> genomen(sgSprekers->rowCount(), false);
@@ -228,7 +229,7 @@ bool TformVelmora::vervangInSprekerNamen(const QString& zoek, const QString& ver
         for (int r = 0; r < genomen.size(); ++r)
             if (!genomen[r] && celTekst(sgSprekers, r, kolID) == spreker.Get_Id()) {
                 genomen[r] = true;
-                zetCel(sgSprekers, r, kolName, naam);
+                if (naam != oud) zetCel(sgSprekers, r, kolName, naam);
                 break;
             }
     }

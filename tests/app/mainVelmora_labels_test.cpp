@@ -370,32 +370,32 @@ private Q_SLOTS:
         QVERIFY(e->isModified);
     }
 
-    // Unsaved grid rows stay as they are: the names change in the rows of the document's speakers,
-    // matched by id in order, and the next save writes every row whole.
+    // Unsaved grid rows and cells stay as they are: a changed name goes to the row of its document
+    // speaker, matched by id in order, and the next save writes every row whole.
     void replacingInSpeakerNamesKeepsTheGridsRows() {
         Editor e;
         open(e, {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
-        QStringList namen{QStringLiteral("Dee"), QStringLiteral("Eve")};
-        e->toonSprekerDialoog = [](TformSpeakers&) { return 1; };
-        e->sgSprekersCellClick(0, 0);
-        e->btSpkDelete->click();
+        QStringList namen{QString(), QStringLiteral("Rob"), QStringLiteral("Dee"), QStringLiteral("Eve")};
         e->toonSprekerDialoog = [&namen](TformSpeakers& d) {
-            d.edSpkName->setText(namen.takeFirst());
+            const QString naam = namen.takeFirst();
+            if (!naam.isEmpty()) d.edSpkName->setText(naam);
             return 1;
         };
-        e->btSpkNieuw->click(); // proposed SP_3, the id Cy has
+        e->sgSprekersCellClick(0, 0);
+        e->btSpkDelete->click();
+        e->sgSprekersCellClick(0, 0); // Bob becomes Rob in the grid only
+        e->btSpkNieuw->click();       // proposed SP_3, the id Cy has
         e->btSpkNieuw->click();
         e.zoekVervang->antwoorden.append({QStringLiteral("Cy"), QStringLiteral("Cyd"), true});
         QTest::keyClick(e->meTranscriptie, Qt::Key_E, Qt::ControlModifier);
         const QStringList ids{"SP_2", "SP_3", "SP_3", "SP_4"};
-        const QStringList nieuweNamen{"Bob", "Cyd", "Dee", "Eve"};
+        const QStringList nieuweNamen{"Rob", "Cyd", "Dee", "Eve"};
         QCOMPARE(e->sgSprekers->rowCount(), 4);
         for (int r = 0; r < 4; ++r) {
             QCOMPARE(celTekst(e->sgSprekers, r, TformVelmora::kolID), ids[r]);
             QCOMPARE(celTekst(e->sgSprekers, r, TformVelmora::kolName), nieuweNamen[r]);
         }
-        QCOMPARE(e->deCXMLfile->deSprekers.Get_Speaker(0).Get_Name(), QStringLiteral("Ann"));
-        QCOMPARE(e->deCXMLfile->deSprekers.Get_Speaker(2).Get_Name(), QStringLiteral("Cyd"));
+        QCOMPARE(teksten(e->popMenuK->actions()), (QStringList{"SP_1 - Ann", "SP_2 - Bob", "SP_3 - Cyd"}));
 
         e->btReplaceSaveAllSpeakers->click();
         const IXMLSpeakers sprekers = e->deCXMLfile->deSprekers;
