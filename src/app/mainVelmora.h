@@ -282,7 +282,9 @@ public:
     static QString maakTekstSchoon(const QString& s);
     // A cleaned utterance with each speaker marker at the start of a line, as both memos show it.
     static QString alsRegels(const QString& uiting);
-    void toonTurn(); // shows turn turnNum and, with a medium, plays it from its start
+    // Shows turn turnNum and, with a medium, plays it from its start. Without `spelen` the turn is only
+    // shown again: the player and the turn count label are left as they are.
+    void toonTurn(bool spelen = true);
     void speelTurn();
     void stopAfspelen();
     // turnNum brought into range and deTurn set on that turn; false when no document with turns is shown.
@@ -321,6 +323,9 @@ public:
     // Shows the speaker dialog modally and returns its modal result (1 = OK); tests answer it instead.
     std::function<int(TformSpeakers&)> toonSprekerDialoog = [](TformSpeakers& d) { return d.exec(); };
     bool spkDefaultAan = false; // btSpkDefault is on: a row was confirmed in the dialog since the last save
+    // The position grid row `rij`'s speaker had when the document was shown, which its raw import label
+    // names; -1 for a row added since.
+    int getoondePositie(int rij) const;
 
 private: // mainVelmora_speakers.cpp
     TformSpeakers& sprekerDialoog(const QString& caption);
@@ -344,6 +349,7 @@ public:
     void miGlueSameSpeakersClick();
     void miGluePrevClick();
     void miGlueNextClick();
+    void miGlueBothClick(); // bound to no menu item; does nothing
     // The find-and-replace dialog as a command uses it (also the speaker-name replace): filled from the
     // memo's selection, shown, and `werk` run with its trimmed texts only when "Ok" closed it; the memo's
     // caret is put back in every case.
@@ -352,8 +358,9 @@ public:
     std::function<int(TformZoekVervang&)> toonZoekVervang;
     void herstructureer(); // the confirmed restructure: the three steps and the turn counts
     // Stores the memo, runs the document's restructuring steps in order and shows turn turnNum again,
-    // brought into range; a step that changed the number of turns marks the document modified.
-    void herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen);
+    // brought into range, playing it only when `spelen`; a step that changed the number of turns marks
+    // the document modified.
+    void herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen, bool spelen = false);
 
     // --- mainVelmora_align.cpp: alignment run
     // The token aligner's gap. A transcription word the run writes with this text stands for no word
@@ -427,16 +434,22 @@ private: // mainVelmora_exports.cpp
 public:
     // --- mainVelmora_labels.cpp: speaker labels, tags and menus
     void miZoekVervangSprekerClick();
+    void imSprekerClick();                   // bound to no control; does nothing
     void popSprekerClick(QAction* item);     // inserts the item's speaker tag at the memo's caret
     void popTurnSprekerClick(QAction* item); // the item's speaker label becomes the shown turn's speaker
     void maakSprekersMenus();
     void vulSprekerNamen(); // lijstSprekers of the document object: one tag per grid row
     void herschrijfSprekerLabels();
     void herschrijfTurnTeksten();
-    void vervangInSprekerNamen(const QString& zoek, const QString& vervang);
+    // True when a document speaker's name changed.
+    bool vervangInSprekerNamen(const QString& zoek, const QString& vervang);
     // The confirmed work of "Search and Replace a Speakers name".
     void doeZoekVervangSpreker(const QString& zoek, const QString& vervang);
     void zetSprekerPerWoord();
+
+private: // mainVelmora_labels.cpp
+    // The speaker list, both menus and the tag list from the document's speakers as they now are.
+    void toonDocumentSprekers();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <exception>
@@ -55,13 +56,16 @@ void TformVelmora::miMaakZinClick() {
     if (s.isEmpty()) return;
     p = std::min(p, std::int32_t(s.size()));
     const std::int32_t b = zoekWoordgrens(p, s);
-    // The characters on both sides of the word boundary, for the log.
-    const QString ervoor = b == 1 ? QString() : s.mid(b - 2, 1);
+    // The last character before the blank: the line feed of a break made here before does not count.
+    qsizetype voor = b - 2;
+    while (voor > 0 && s[voor] == u'\n')
+        --voor;
+    const QString ervoor = b == 1 ? QString() : s.mid(voor, 1);
     const qsizetype hoofd = b == 1 ? 0 : b; // the first character after the blank
     maakHoofdletter(s, hoofd);
     const QString erna = s.mid(hoofd, 1);
     if (b > 1) {
-        if (!eindigtZin(s[b - 2])) s.insert(b - 1, u'.'); // the blank moves one on
+        if (!eindigtZin(s[voor])) s.insert(voor + 1, u'.'); // the blank moves one on
         s.insert(b, u'\n');
     }
     zetTekst(meTranscriptie, s);
@@ -96,7 +100,8 @@ void TformVelmora::zoekVervangDialoog(
     QString zoek, vervang;
     {
         TformZoekVervang dialoog(this);
-        const QString selectie = meTranscriptie->textCursor().selectedText();
+        // As plain text: line breaks as line feeds, as the memo's text holds them.
+        const QString selectie = meTranscriptie->textCursor().selection().toPlainText();
         if (!selectie.isEmpty()) {
             dialoog.edZoek->setText(selectie);
             dialoog.edVervang->setText(selectie);
@@ -149,7 +154,7 @@ void TformVelmora::herstructureer() {
 // changed. The memo is stored first and the turn shown again after, so typing is neither lost nor
 // later stored into a turn that has taken the shown one's place: also after a step that failed on an
 // unreadable time, having removed turns or moved turnNum already.
-void TformVelmora::herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen) {
+void TformVelmora::herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen, bool spelen) {
     if (telTurns() == 0) return;
     bewaarTurn();
     std::exception_ptr fout;
@@ -163,7 +168,7 @@ void TformVelmora::herstructureerMet(std::initializer_list<void (TCXMLfile::*)()
         if (telTurns() != voor) isModified = true;
         if (fout) break;
     }
-    toonTurn();
+    toonTurn(spelen);
     if (fout) std::rethrow_exception(fout);
 }
 
@@ -180,9 +185,12 @@ void TformVelmora::miGlueSameSpeakersClick() {
 }
 
 void TformVelmora::miGluePrevClick() {
-    herstructureerMet({&TCXMLfile::GlueWithPrev});
+    herstructureerMet({&TCXMLfile::GlueWithPrev}, true);
 }
 
 void TformVelmora::miGlueNextClick() {
-    herstructureerMet({&TCXMLfile::GlueWithNext});
+    herstructureerMet({&TCXMLfile::GlueWithNext}, true);
+}
+
+void TformVelmora::miGlueBothClick() {
 }

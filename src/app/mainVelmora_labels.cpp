@@ -19,10 +19,21 @@ QString alsTag(const QString& label) {
     return u'[' + label + u']';
 }
 
-// What replaces the raw label of the speaker at `positie`.
-QString nieuwLabel(const IXMLSpeaker& spreker, int positie) {
-    return QStringLiteral("SP_") + QString::number(positie + 1) + QStringLiteral(" - ") +
-           tekst::trim(spreker.Get_Name());
+// "id - name" of every document speaker, as stored.
+QStringList sprekerLabels(const IXMLSpeakers& sprekers) {
+    QStringList labels;
+    for (int i = 0; sprekers && i < sprekers.GetCount(); ++i)
+        labels << sprekers.Get_Speaker(i).Get_Id() + QStringLiteral(" - ") +
+                      sprekers.Get_Speaker(i).Get_Name();
+    return labels;
+}
+
+// A menu shows "&" as itself rather than as the mark of a keyboard shortcut; the label is read back.
+QString alsMenuTekst(QString label) {
+    return label.replace(u'&', QLatin1String("&&"));
+}
+QString labelVan(const QAction* item) {
+    return item->text().replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
 // Destroys the items of a menu, last first; an item that opens a submenu goes with its submenu.
@@ -38,9 +49,25 @@ void wisItems(QMenu* menu) {
 }
 
 struct RauwLabel {
-    QString rauw, rauwTag, nieuw;
-    bool standaard; // its grid row is the default speaker
+    QString rauw, rauwTag; // empty for a row added since the document was shown
+    QString nieuw;         // the row's id + " - " + its trimmed name
+    bool standaard;        // the row is the default speaker
 };
+
+// One per grid row, which after a save command is the document speaker of the same position.
+QList<RauwLabel> rauweLabels(const TformVelmora& f) {
+    QList<RauwLabel> labels;
+    for (int r = 0; r < f.sgSprekers->rowCount(); ++r) {
+        const int positie = f.getoondePositie(r);
+        const QString rauw = positie >= 0 ? rauwLabel(positie) : QString();
+        labels.append(
+            {rauw, rauw.isEmpty() ? QString() : alsTag(rauw),
+             celTekst(f.sgSprekers, r, TformVelmora::kolID) + QStringLiteral(" - ") +
+                 tekst::trim(celTekst(f.sgSprekers, r, TformVelmora::kolName)),
+             celTekst(f.sgSprekers, r, TformVelmora::kolSetting) == TformVelmora::standaardSpreker});
+    }
+    return labels;
+}
 
 // A word's speaker and text, with every raw label made new. In a recognition word the text around a raw
 // tag is trimmed and spaced; in a transcription word the new tag follows the text before it directly.
@@ -48,6 +75,7 @@ void herlabelWoord(const IXMLWord& woord, const QList<RauwLabel>& labels, bool h
     const QString oudeSpreker = woord.Get_Speaker(), oudeTekst = woord.Get_Text();
     QString spreker = oudeSpreker, tekst = oudeTekst;
     for (const RauwLabel& r : labels) {
+        if (r.rauw.isEmpty()) continue;
         if (spreker == r.rauw) spreker = r.nieuw;
         const qsizetype p = tekst.indexOf(r.rauwTag);
         if (p < 0) continue;
@@ -60,6 +88,13 @@ void herlabelWoord(const IXMLWord& woord, const QList<RauwLabel>& labels, bool h
     if (tekst != oudeTekst) woord.Set_Text(tekst);
 }
 
+QStringList turnSprekers(const IXMLDialogue& dialoog) {
+    QStringList ids;
+    for (int t = 0; t < dialoog.GetCount(); ++t)
+        ids << dialoog.Get_Turn(t).Get_SpeakerId();
+    return ids;
+}
+
 } // namespace
 
 void TformVelmora::vulSprekerNamen() {
@@ -69,28 +104,31 @@ void TformVelmora::vulSprekerNamen() {
         tags.Add(alsTag(sprekerLabel(r)));
 }
 
-// The first item of popMenu gets one sub-item per speaker (it acts as a command again without any);
-// popMenuK is made of nothing but speaker items.
+// The first item of popMenu gets one sub-item per speaker; an item with sub-items runs no command of
+// its own, so its first sub-item inserts the speaker marker. Without speakers the item is a command
+// again. popMenuK is made of nothing but speaker items.
 void TformVelmora::maakSprekersMenus() {
     QAction* eerste = popMenu->actions().constFirst();
     QMenu* sub = eerste->menu<QMenu*>();
     if (sub) wisItems(sub);
     wisItems(popMenuK);
-    const int n = deCXMLfile->deSprekers ? deCXMLfile->deSprekers.GetCount() : 0;
-    if (n > 0 && !sub) {
-        sub = new QMenu(popMenu);
-        eerste->setMenu(sub);
-    } else if (n == 0 && sub) {
+    const QStringList labels = sprekerLabels(deCXMLfile->deSprekers);
+    if (labels.isEmpty()) {
         eerste->setMenu(nullptr);
         delete sub;
+        return;
     }
-    for (int i = 0; i < n; ++i) {
-        const IXMLSpeaker spreker = deCXMLfile->deSprekers.Get_Speaker(i);
-        const QString label = spreker.Get_Id() + QStringLiteral(" - ") + spreker.Get_Name();
+    if (!sub) {
+        sub = new QMenu(popMenu);
+        eerste->setMenu(sub);
+    }
+    connect(sub->addAction(QStringLiteral("[SPK=]")), &QAction::triggered, this,
+            [this] { voerUit([this] { miVoegSprekerInClick(); }); });
+    for (int i = 0; i < labels.size(); ++i) {
         const std::pair<QMenu*, void (TformVelmora::*)(QAction*)> plaatsen[] = {
             {popMenu, &TformVelmora::popSprekerClick}, {popMenuK, &TformVelmora::popTurnSprekerClick}};
         for (auto [eigenaar, handler] : plaatsen) {
-            auto* item = new QAction(label, eigenaar);
+            auto* item = new QAction(alsMenuTekst(labels[i]), eigenaar);
             item->setData(i);
             connect(item, &QAction::triggered, this,
                     [this, item, handler] { voerUit([&] { (this->*handler)(item); }); });
@@ -101,7 +139,7 @@ void TformVelmora::maakSprekersMenus() {
 
 // The letter after the caret begins the new speaker's words; the caret ends after the tag's line.
 void TformVelmora::popSprekerClick(QAction* item) {
-    const QString invoeging = u'\n' + alsTag(item->text()) + u'\n';
+    const QString invoeging = u'\n' + alsTag(labelVan(item)) + u'\n';
     QTextCursor c = meTranscriptie->textCursor();
     c.clearSelection();
     const int p = c.position();
@@ -123,25 +161,30 @@ void TformVelmora::popSprekerClick(QAction* item) {
 }
 
 void TformVelmora::popTurnSprekerClick(QAction* item) {
-    laSpreker->setText(item->text());
+    laSpreker->setText(labelVan(item));
     if (!haalHuidigeTurn()) return;
-    deCXMLfile->deTurn.Set_SpeakerId(item->text());
+    deCXMLfile->deTurn.Set_SpeakerId(labelVan(item));
     isModified = true;
 }
 
-// Every word is visited once and takes the speakers in order.
+void TformVelmora::imSprekerClick() {
+}
+
+// Each speaker's raw label is the one of the position it had when the document was shown, so deleting
+// or adding grid rows moves no words or turns to another speaker. Every word is visited once.
 void TformVelmora::herschrijfSprekerLabels() {
-    const IXMLSpeakers sprekers = deCXMLfile->deSprekers;
-    QList<RauwLabel> labels;
-    for (int i = 0; i < sprekers.GetCount(); ++i)
-        labels.append({rauwLabel(i), alsTag(rauwLabel(i)), nieuwLabel(sprekers.Get_Speaker(i), i),
-                       celTekst(sgSprekers, i, kolSetting) == standaardSpreker});
+    const QList<RauwLabel> labels = rauweLabels(*this);
+    const RauwLabel* standaard = nullptr; // the last default row gives every turn its label
+    for (const RauwLabel& r : labels)
+        if (r.standaard) standaard = &r;
     const IXMLDialogue dialoog = deCXMLfile->deDialoog;
     const int n = dialoog.GetCount();
     for (int t = 0; t < n; ++t) {
         const IXMLTurn turn = dialoog.Get_Turn(t);
+        const QString spreker = turn.Get_SpeakerId();
         for (const RauwLabel& r : labels)
-            if (r.standaard) turn.Set_SpeakerId(r.nieuw);
+            if (!r.rauw.isEmpty() && spreker == r.rauw) turn.Set_SpeakerId(r.nieuw);
+        if (standaard) turn.Set_SpeakerId(standaard->nieuw);
         const IXMLWordList herkenning = turn.Get_Recognition().Get_Word();
         for (int w = 0; w < herkenning.GetCount(); ++w)
             herlabelWoord(herkenning.Get_Item(w), labels, true);
@@ -154,11 +197,10 @@ void TformVelmora::herschrijfSprekerLabels() {
 // Every tag begins a line; after the speakers were saved the raw tags of every turn are relabelled.
 void TformVelmora::herschrijfTurnTeksten() {
     meTranscriptie->clear();
-    const IXMLSpeakers sprekers = deCXMLfile->deSprekers;
     QList<std::pair<QString, QString>> tags; // raw tag, new tag
     if (namenAangepast)
-        for (int i = 0; i < sprekers.GetCount(); ++i)
-            tags.append({alsTag(rauwLabel(i)), alsTag(nieuwLabel(sprekers.Get_Speaker(i), i))});
+        for (const RauwLabel& r : rauweLabels(*this))
+            if (!r.rauw.isEmpty()) tags.append({r.rauwTag, alsTag(r.nieuw)});
     const IXMLDialogue dialoog = deCXMLfile->deDialoog;
     for (int t = 0; t < dialoog.GetCount(); ++t) {
         deCXMLfile->deTurn = dialoog.Get_Turn(t);
@@ -171,15 +213,36 @@ void TformVelmora::herschrijfTurnTeksten() {
     namenAangepast = false;
 }
 
-void TformVelmora::vervangInSprekerNamen(const QString& zoek, const QString& vervang) {
+// The grid may hold unsaved rows and cells: a name the replacement changed goes to the first row with
+// its speaker's id not taken by an earlier speaker (an added row may repeat an id); other rows and
+// unchanged names keep their cells.
+bool TformVelmora::vervangInSprekerNamen(const QString& zoek, const QString& vervang) {
     const IXMLSpeakers sprekers = deCXMLfile->deSprekers;
-    sgSprekers->setRowCount(sprekers.GetCount());
+    QList<bool> genomen(sgSprekers->rowCount(), false);
+    bool gewijzigd = false;
     for (int i = 0; i < sprekers.GetCount(); ++i) {
         const IXMLSpeaker spreker = sprekers.Get_Speaker(i);
-        const QString naam = tekst::replaceText(spreker.Get_Name(), zoek, vervang);
+        const QString oud = spreker.Get_Name();
+        const QString naam = tekst::replaceText(oud, zoek, vervang);
         spreker.Set_Name(naam);
-        zetCel(sgSprekers, i, kolName, naam);
+        gewijzigd = gewijzigd || naam != oud;
+        for (int r = 0; r < genomen.size(); ++r)
+            if (!genomen[r] && celTekst(sgSprekers, r, kolID) == spreker.Get_Id()) {
+                genomen[r] = true;
+                if (naam != oud) zetCel(sgSprekers, r, kolName, naam);
+                break;
+            }
     }
+    return gewijzigd;
+}
+
+void TformVelmora::toonDocumentSprekers() {
+    vulSprekersLijst();
+    maakSprekersMenus();
+    tekst::TStringList& tags = deCXMLfile->lijstSprekers;
+    tags.Clear();
+    for (const QString& label : sprekerLabels(deCXMLfile->deSprekers))
+        tags.Add(alsTag(label));
 }
 
 void TformVelmora::miZoekVervangSprekerClick() {
@@ -190,14 +253,17 @@ void TformVelmora::miZoekVervangSprekerClick() {
 void TformVelmora::doeZoekVervangSpreker(const QString& zoek, const QString& vervang) {
     if (!cxmlGeladen) return;
     bewaarTurn();
+    const QStringList sprekersVoor = turnSprekers(deCXMLfile->deDialoog);
     const std::int32_t n = deCXMLfile->ZoekVervangSprekers(zoek, vervang);
-    vervangInSprekerNamen(zoek, vervang);
+    const bool namenGewijzigd = vervangInSprekerNamen(zoek, vervang);
+    toonDocumentSprekers(); // the renamed speakers' tags are known at once
+    if ((n > 0 && zoek != vervang) || namenGewijzigd || turnSprekers(deCXMLfile->deDialoog) != sprekersVoor)
+        isModified = true;
     const QString melding = QString::number(n) + QStringLiteral(" speaker replacements of \"") + zoek +
                             QStringLiteral("\" by \"") + vervang + u'"';
     meExpert->appendPlainText(melding);
     laSenR->setText(melding);
     laRinT->clear();
-    isModified = true;
     toonTurn();
 }
 

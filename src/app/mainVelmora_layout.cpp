@@ -356,6 +356,7 @@ QWidget* TformVelmora::maakSupportPaneel() {
     tbVideo = named<QSlider>("tbVideo", Qt::Horizontal);
     tiVideo = tab(tcSupport, stapel({deMediaPlayerControl, tbVideo}), "tiVideo", QStringLiteral("Video"));
     sgSpeakers = grid("sgSpeakers", {QStringLiteral("ID"), QStringLiteral("Name")});
+    sgSpeakers->setEditTriggers(QAbstractItemView::NoEditTriggers); // shows the document's speakers only
     tiSpeakers = tab(tcSupport, stapel({sgSpeakers}), "tiSpeakers", QStringLiteral("Speakers"));
     tiCTM = tab(tcSupport, maakRecognitionTab(), "tiCTM", QStringLiteral("Recognition"));
     tiReplace = tab(tcSupport, new QWidget, "tiReplace", QStringLiteral("Search && Replace"));
@@ -423,6 +424,7 @@ QWidget* TformVelmora::maakSprekersTab() {
     sgSprekers = grid("sgSprekers", {QStringLiteral("#"), QStringLiteral("ID"), QStringLiteral("Gender"),
                                      QStringLiteral("Name"), QStringLiteral("Role"),
                                      QStringLiteral("Description"), QStringLiteral("Setting")});
+    sgSprekers->setEditTriggers(QAbstractItemView::NoEditTriggers); // changed through the speaker dialog only
     gbSpreker = named<QGroupBox>("gbSpreker", QStringLiteral("Speaker"));
     btSpkNieuw = named<QPushButton>("btSpkNieuw", QStringLiteral("Add Speaker"));
     btSpkDelete = named<QPushButton>("btSpkDelete", QStringLiteral("Delete Speaker"));

@@ -222,9 +222,18 @@ void TformVelmora::tiSprekersClick() {
     zetBediening();
 }
 
+// The "#" cell keeps the position, so that it moves with its row when rows are deleted.
+int TformVelmora::getoondePositie(int rij) const {
+    const QTableWidgetItem* nr = sgSprekers->item(rij, kolNr);
+    const QVariant positie = nr ? nr->data(Qt::UserRole) : QVariant();
+    return positie.isValid() ? positie.toInt() : -1;
+}
+
 void TformVelmora::vulSprekersGrid() {
     vulMetSprekers(*deCXMLfile, sgSprekers, gridKolommen);
     nummerRijen(sgSprekers, 0);
+    for (int r = 0; r < sgSprekers->rowCount(); ++r)
+        sgSprekers->item(r, kolNr)->setData(Qt::UserRole, r);
     spkSelect = -1;
     verversSprekerKnoppen();
     vulSprekerNamen();

@@ -101,7 +101,7 @@ bool TformVelmora::haalHuidigeTurn() {
     return true;
 }
 
-void TformVelmora::toonTurn() {
+void TformVelmora::toonTurn(bool spelen) {
     meHerkenning->clear();
     meTranscriptie->clear();
     zetBediening();
@@ -124,7 +124,7 @@ void TformVelmora::toonTurn() {
     laStarttijd->setText(FormatSRTTime(turn.Get_StartTime()));
     laEndtijd->setText(FormatSRTTime(eindTijd(*deCXMLfile, cbGlueTurns->isChecked())));
     laTurnNum->setText(QString::number(deCXMLfile->turnNum + 1));
-    if (audioGeladen || videoGeladen) {
+    if (spelen && (audioGeladen || videoGeladen)) {
         deTimer->stop();
         zetStyleLookup(btPlayStop, QStringLiteral("stoptoolbutton"));
         zetStyleLookup(btReplay, QStringLiteral("refreshtoolbutton"));
@@ -138,7 +138,7 @@ void TformVelmora::toonTurn() {
         tbSoundPosition->setValue(0);
         speelTurn();
     }
-    laNofT->setText(QStringLiteral("Number of turns is: ") + QString::number(telTurns()));
+    if (spelen) laNofT->setText(QStringLiteral("Number of turns is: ") + QString::number(telTurns()));
     if (woordNiveau) vulLegeTranscriptie();
 }
 

@@ -80,6 +80,8 @@ private Q_SLOTS:
         QTest::newRow("the start is nearer") << "hello world" << 2 << "Hello world" << 1;
         QTest::newRow("double blanks") << "a  b" << 0 << "A b" << 1;
         QTest::newRow("caret past the cleaned text") << "ab cd   " << 8 << "ab.\n Cd" << 3;
+        QTest::newRow("again at the same caret")
+            << "we went home.\n Then we ate" << 13 << "we went home.\n \nThen we ate" << 15;
     }
     void makeASentence() {
         QFETCH(QString, memo);
@@ -114,6 +116,22 @@ private Q_SLOTS:
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("  "));
         QCOMPARE(e->meExpert->toPlainText(), QString());
         QVERIFY(!e->isModified);
+    }
+
+    // A selection over a line break reaches the dialog with a line feed, as the memo's text holds it.
+    void findAndReplaceTakesAMultiLineSelection() {
+        Editor e;
+        open(e, turnsVan({"x"}));
+        e->meTranscriptie->setPlainText(QStringLiteral("one\ntwo"));
+        QTextCursor c = e->meTranscriptie->textCursor();
+        c.movePosition(QTextCursor::End);
+        c.insertText(QString(QChar::LineSeparator) + QStringLiteral("three")); // a line break inside a line
+        e->meTranscriptie->setTextCursor(c);
+        zetCaret(e, 0, 13);
+        e.zoekVervang->antwoorden.append({QStringLiteral("x"), QStringLiteral("y"), false});
+        e->miZoekVervang->trigger();
+        QCOMPARE(e.zoekVervang->getoond[0].zoek, QStringLiteral("one\ntwo\nthree"));
+        QCOMPARE(e.zoekVervang->getoond[0].vervang, QStringLiteral("one\ntwo\nthree"));
     }
 
     void speakerMarkerAtTheCaret() {
@@ -231,7 +249,42 @@ private Q_SLOTS:
         QTEST(e->deCXMLfile->turnNum, "huidig");
         QCOMPARE(e->meTranscriptie->toPlainText(), na.constLast());
         QCOMPARE(e->isModified, na.size() != voor.size());
-        QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: %1").arg(na.size()));
+        QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: %1").arg(voor.size())); // left
+    }
+
+    // With a medium loaded the turn is shown again but not played; the turn count label says what the
+    // command reports (the single steps report nothing).
+    void restructuringDoesNotPlay_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("restructure") << "miRestructure"
+                                     << "Number of turns from: 3 to 1";
+        QTest::newRow("delete empty turns") << "miDeleteEmptyTurns"
+                                            << "Number of turns is: 3";
+        QTest::newRow("make a turn/speaker") << "miMakeTurnPerSpeaker"
+                                             << "Number of turns is: 3";
+        QTest::newRow("glue same speakers") << "miGlueSameSpeakers"
+                                            << "Number of turns is: 3";
+    }
+    void restructuringDoesNotPlay() {
+        QFETCH(QString, item);
+        QFETCH(QString, label);
+        Editor e;
+        const QString wav = home->filePath(QStringLiteral("talk.wav"));
+        tekst::writeFile(wav, QByteArray());
+        e.player->media.insert(wav, {60000LL * 10000, {}});
+        open(e, turnsVan({"a", "", "c"}), 2);
+        QVERIFY(e->audioGeladen);
+        e->btPlayStopClick(); // stopped
+        e.player->calls.clear();
+        e->meTranscriptie->setPlainText(QStringLiteral("typed"));
+        e.dialogs->confirmAnswers << true;
+        e->findChild<QAction*>(item)->trigger();
+        QCOMPARE(e.player->state(), MediaPlayer::State::Stopped);
+        QCOMPARE(e.player->calls, QStringList());
+        QCOMPARE(e->meTranscriptie->toPlainText(), transcriptie(e, e->deCXMLfile->turnNum));
+        QCOMPARE(e->laTurnNum->text(), QString::number(e->deCXMLfile->turnNum + 1));
+        QCOMPARE(e->laNofT->text(), label);
     }
 
     void glueTurns_data() {
@@ -296,6 +349,19 @@ private Q_SLOTS:
         QCOMPARE(e->isModified, na.size() != voor.size());
         e->bewaarTurn();
         QCOMPARE(transcripties(e), na);
+    }
+
+    // Two handlers that no menu item or control runs; calling them changes nothing.
+    void unboundHandlersDoNothing() {
+        Editor e;
+        open(e, eenvoudigeTurns(3), 1);
+        e->meTranscriptie->setPlainText(QStringLiteral("typed"));
+        e->miGlueBothClick();
+        e->imSprekerClick();
+        QCOMPARE(transcripties(e), (QStringList{"turn 1", "turn 2", "turn 3"}));
+        QCOMPARE(e->deCXMLfile->turnNum, 1);
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("typed"));
+        QVERIFY(!e->isModified);
     }
 
     void glueNeedsTwoTurns() {

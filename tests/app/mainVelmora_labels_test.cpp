@@ -49,9 +49,29 @@ QList<int> tags(const QList<QAction*>& items) {
     return t;
 }
 
+// The sub-items of "Add a speaker (Ctrl + Q)" after its first one, the speaker marker.
 QList<QAction*> tagItems(const Editor& e) {
     const QMenu* sub = e->popMenu->actions().constFirst()->menu<QMenu*>();
-    return sub ? sub->actions() : QList<QAction*>();
+    return sub ? sub->actions().mid(1) : QList<QAction*>();
+}
+
+QString rauw(int i) {
+    return QStringLiteral("SPEAKER_%1").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+// Turn speaker ids, recognition word speakers and cleaned transcriptions of a document.
+struct Sprekers {
+    QStringList turns, woorden, teksten;
+};
+Sprekers sprekersIn(const IXMLDialogue& dialoog) {
+    Sprekers s;
+    for (int t = 0; t < dialoog.GetCount(); ++t) {
+        const IXMLTurn turn = dialoog.Get_Turn(t);
+        s.turns << turn.Get_SpeakerId();
+        s.woorden << sprekersVan(turn.Get_Recognition().Get_Word());
+        s.teksten << TformVelmora::maakTekstSchoon(turn.Get_Transcription().Get_Utterance());
+    }
+    return s;
 }
 
 } // namespace
@@ -226,6 +246,58 @@ private Q_SLOTS:
             QCOMPARE(turn(e, i).Get_SpeakerId(), QStringLiteral("SP_2 - Bob"));
     }
 
+    // Speakers Noise, Ann and Bob with the raw labels an import leaves: turn i is SPEAKER_0i in its
+    // speaker id, its text and its recognition word; the fourth turn's speaker has no speaker element.
+    // The grid is changed through its dialog before "Replace and Save All Speakers"; the file is saved.
+    void relabellingKeepsEachSpeakersShownPosition_data() {
+        QTest::addColumn<QString>("stap");
+        QTest::addColumn<QStringList>("labels"); // per turn: speaker id, word speaker, tag of the text
+        QTest::newRow("nothing changed")
+            << "" << QStringList{"SP_1 - Noise", "SP_2 - Ann", "SP_3 - Bob", rauw(3)};
+        QTest::newRow("first row deleted")
+            << "delete" << QStringList{rauw(0), "SP_2 - Ann", "SP_3 - Bob", rauw(3)};
+        QTest::newRow("row added") << "add"
+                                   << QStringList{"SP_1 - Noise", "SP_2 - Ann", "SP_3 - Bob", rauw(3)};
+        QTest::newRow("ID edited") << "id" << QStringList{"SP_1 - Noise", "ANN - Ann", "SP_3 - Bob", rauw(3)};
+    }
+
+    void relabellingKeepsEachSpeakersShownPosition() {
+        QFETCH(QString, stap);
+        QFETCH(QStringList, labels);
+        Editor e;
+        const QString fn = pad("talk.xml");
+        e.open(voegSprekersToe(schrijfGesprek(fn, eenvoudigeTurns(4)),
+                               {{"SP_1", "Noise", ""}, {"SP_2", "Ann", ""}, {"SP_3", "Bob", ""}}));
+        const QStringList woorden{"hi", "yes", "no", "far"};
+        for (int i = 0; i < 4; ++i) {
+            turn(e, i).Set_SpeakerId(rauw(i));
+            turn(e, i).Get_Transcription().Set_Utterance(u'[' + rauw(i) + QStringLiteral("] ") + woorden[i]);
+            geefWoorden(turn(e, i).Get_Recognition().Get_Word(), {rauw(i)});
+        }
+        e->toonTurn();
+        e->toonSprekerDialoog = [stap](TformSpeakers& d) {
+            if (stap == u"id") d.edSpkID->setText(QStringLiteral("ANN"));
+            if (stap == u"add") d.edSpkName->setText(QStringLiteral("Dee"));
+            return 1;
+        };
+        if (stap == u"delete" || stap == u"id") e->sgSprekersCellClick(0, stap == u"id" ? 1 : 0);
+        if (stap == u"delete") e->btSpkDelete->click();
+        if (stap == u"add") e->btSpkNieuw->click();
+        e->btReplaceSaveAllSpeakers->click();
+
+        QStringList teksten;
+        for (int i = 0; i < 4; ++i)
+            teksten << u'[' + labels[i] + QStringLiteral("] ") + woorden[i];
+        for (const QString& label : labels) // every new tag is a known one
+            QCOMPARE(e->deCXMLfile->lijstSprekers.IndexOf(u'[' + label + u']') >= 0,
+                     !label.startsWith(QLatin1String("SPEAKER_")));
+        e->miSaveXMLClick();
+        const Sprekers bewaard = sprekersIn(Loadconversation(fn).Get_Dialogue());
+        QCOMPARE(bewaard.turns, labels);
+        QCOMPARE(bewaard.woorden, labels);
+        QCOMPARE(bewaard.teksten, teksten);
+    }
+
     // Every turn's text, also one without the first speaker's tag.
     void rebuildingTurnTexts_data() {
         QTest::addColumn<QString>("voor");
@@ -296,6 +368,125 @@ private Q_SLOTS:
         QVERIFY(e->laRinT->text().isEmpty());
         QCOMPARE(e->meTranscriptie->textCursor().position(), 3);
         QVERIFY(e->isModified);
+    }
+
+    // Unsaved grid rows and cells stay as they are: a changed name goes to the row of its document
+    // speaker, matched by id in order, and the next save writes every row whole.
+    void replacingInSpeakerNamesKeepsTheGridsRows() {
+        Editor e;
+        open(e, {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
+        QStringList namen{QString(), QStringLiteral("Rob"), QStringLiteral("Dee"), QStringLiteral("Eve")};
+        e->toonSprekerDialoog = [&namen](TformSpeakers& d) {
+            const QString naam = namen.takeFirst();
+            if (!naam.isEmpty()) d.edSpkName->setText(naam);
+            return 1;
+        };
+        e->sgSprekersCellClick(0, 0);
+        e->btSpkDelete->click();
+        e->sgSprekersCellClick(0, 0); // Bob becomes Rob in the grid only
+        e->btSpkNieuw->click();       // proposed SP_3, the id Cy has
+        e->btSpkNieuw->click();
+        e.zoekVervang->antwoorden.append({QStringLiteral("Cy"), QStringLiteral("Cyd"), true});
+        QTest::keyClick(e->meTranscriptie, Qt::Key_E, Qt::ControlModifier);
+        const QStringList ids{"SP_2", "SP_3", "SP_3", "SP_4"};
+        const QStringList nieuweNamen{"Rob", "Cyd", "Dee", "Eve"};
+        QCOMPARE(e->sgSprekers->rowCount(), 4);
+        for (int r = 0; r < 4; ++r) {
+            QCOMPARE(celTekst(e->sgSprekers, r, TformVelmora::kolID), ids[r]);
+            QCOMPARE(celTekst(e->sgSprekers, r, TformVelmora::kolName), nieuweNamen[r]);
+        }
+        QCOMPARE(teksten(e->popMenuK->actions()), (QStringList{"SP_1 - Ann", "SP_2 - Bob", "SP_3 - Cyd"}));
+
+        e->btReplaceSaveAllSpeakers->click();
+        const IXMLSpeakers sprekers = e->deCXMLfile->deSprekers;
+        QCOMPARE(sprekers.GetCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(sprekers.Get_Speaker(i).Get_Id(), ids[i]);
+            QCOMPARE(sprekers.Get_Speaker(i).Get_Name(), nieuweNamen[i]);
+            QCOMPARE(sprekers.Get_Speaker(i).Get_Sex(), QStringLiteral("Other"));
+        }
+    }
+
+    // After a rename the tag list, both menus and the speaker list know the new name, so splitting a
+    // turn per speaker finds the renamed tag.
+    void renamedSpeakersAreKnownAtOnce() {
+        Editor e;
+        open(e, {QStringLiteral("\"SPEAKER_00\""), QStringLiteral("\"SPEAKER_01\"")});
+        turn(e, 1).Get_Transcription().Set_Utterance(
+            QStringLiteral("so [SP_1 - \"SPEAKER_00\"] hi [SP_2 - \"SPEAKER_01\"] yes"));
+        e.zoekVervang->antwoorden.append({QStringLiteral("\"SPEAKER_00\""), QStringLiteral("\"Ann\""), true});
+        e->miZoekVervangSpreker->trigger();
+        const QStringList labels{"SP_1 - \"Ann\"", "SP_2 - \"SPEAKER_01\""};
+        QCOMPARE(e->deCXMLfile->lijstSprekers.items(),
+                 (QStringList{u'[' + labels[0] + u']', u'[' + labels[1] + u']'}));
+        QCOMPARE(teksten(e->popMenuK->actions()), labels);
+        QCOMPARE(teksten(tagItems(e)), labels);
+        QCOMPARE(celTekst(e->sgSpeakers, 0, 1), QStringLiteral("\"Ann\""));
+
+        e->miMakeTurnPerSpeaker->trigger();
+        QCOMPARE(e->deCXMLfile->deDialoog.GetCount(), 5);
+        QCOMPARE(turn(e, 2).Get_SpeakerId(), u'[' + labels[0] + u']');
+        QCOMPARE(turn(e, 3).Get_SpeakerId(), u'[' + labels[1] + u']');
+    }
+
+    // The document is marked modified only when a speaker id, a text or a name changed.
+    void speakerReplaceMarksOnlyAChange_data() {
+        QTest::addColumn<QString>("zoek");
+        QTest::addColumn<QString>("vervang");
+        QTest::addColumn<bool>("gewijzigd");
+        QTest::newRow("nothing found") << "Xyz"
+                                       << "Zoe" << false;
+        QTest::newRow("replaced by itself") << "Bob"
+                                            << "Bob" << false;
+        QTest::newRow("a name") << "bob"
+                                << "Bert" << true;
+        QTest::newRow("a turn's speaker id") << "SP_7"
+                                             << "SP_8" << true;
+        QTest::newRow("a quoted name in a text") << "\"Cy\""
+                                                 << "\"Cyd\"" << true;
+    }
+
+    void speakerReplaceMarksOnlyAChange() {
+        QFETCH(QString, zoek);
+        QFETCH(QString, vervang);
+        QFETCH(bool, gewijzigd);
+        Editor e;
+        openAnnBob(e);
+        turn(e, 1).Set_SpeakerId(QStringLiteral("SP_7 - Zed"));
+        turn(e, 2).Get_Transcription().Set_Utterance(QStringLiteral("[SP_3 - \"Cy\"] hello"));
+        e.zoekVervang->antwoorden.append({zoek, vervang, true});
+        e->miZoekVervangSpreker->trigger();
+        QCOMPARE(e->isModified, gewijzigd);
+    }
+
+    // A name holding "&" shows it in both menus, and the tag and label carry it.
+    void anAmpersandInANameShowsAsItself() {
+        Editor e;
+        open(e, {QStringLiteral("R&D")});
+        QCOMPARE(e->popMenuK->actions().constFirst()->iconText(), QStringLiteral("SP_1 - R&D"));
+        QCOMPARE(tagItems(e).constFirst()->iconText(), QStringLiteral("SP_1 - R&D"));
+        e->meTranscriptie->setPlainText(QStringLiteral("ok"));
+        tagItems(e).constFirst()->trigger();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("\n[SP_1 - R&D]\nOk"));
+        e->popMenuK->actions().constFirst()->trigger();
+        QCOMPARE(turn(e, 0).Get_SpeakerId(), QStringLiteral("SP_1 - R&D"));
+        QCOMPARE(e->laSpreker->text(), QStringLiteral("SP_1 - R&D"));
+    }
+
+    // With speakers the item opens its sub-items; the first of them still inserts the speaker marker.
+    void theSpeakerMarkerStaysReachable() {
+        Editor e;
+        openAnnBob(e);
+        const QMenu* sub = e->miVoegSprekerIn->menu<QMenu*>();
+        QVERIFY(sub);
+        QCOMPARE(sub->actions().size(), 3);
+        e->meTranscriptie->setPlainText(QStringLiteral("abc"));
+        QTextCursor c = e->meTranscriptie->textCursor();
+        c.setPosition(1);
+        e->meTranscriptie->setTextCursor(c);
+        sub->actions().constFirst()->trigger();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("a\n[SPK=]\nbc"));
+        QCOMPARE(e->meTranscriptie->textCursor().position(), 9);
     }
 
     void cancellingTheSpeakerReplacementChangesNothing() {
@@ -378,6 +569,19 @@ private Q_SLOTS:
         QVERIFY(ann >= 0 && ann < alles.indexOf(QLatin1String("Good morning")));
         QVERIFY(alles.indexOf(QLatin1String("[SP_2 - Bob]")) > ann);
         QVERIFY(!alles.contains(QLatin1String("SPEAKER_")));
+        for (const QString& id : sprekersIn(doc.Get_Dialogue()).turns)
+            QVERIFY2(id == u"SP_1 - Ann" || id == u"SP_2 - Bob", qPrintable(id));
+
+        // Reopened, the subtitles name the voices.
+        e.open(pad("talk.xml"));
+        e->cbShowSpeakers->setChecked(true);
+        e.dialogs->saveAnswers << pad("talk.srt");
+        e->miExportSRT->trigger();
+        const QString srt = QString::fromUtf8(tekst::readFile(pad("talk.srt")));
+        QVERIFY2(srt.contains(QLatin1String("<v Ann>")) && srt.contains(QLatin1String("<v Bob>")),
+                 qPrintable(srt));
+        QVERIFY2(!srt.contains(QLatin1String("SPEAKER_")), qPrintable(srt));
+        QVERIFY(e.dialogs->unexpected.isEmpty());
     }
 };
 

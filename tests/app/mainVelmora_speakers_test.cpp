@@ -347,6 +347,38 @@ private Q_SLOTS:
         QVERIFY(e->isModified);
     }
 
+    // Neither speaker grid takes typing in place: its cells change only through the dialog and commands.
+    void theGridsAreNotEditedInPlace() {
+        Editor e;
+        open(e);
+        QList<Getoond> getoond;
+        beantwoord(e, getoond, 2);
+        e->show();
+        e->tcSupport->setCurrentWidget(e->tiSpeakers);
+        for (QTableWidget* grid : {e->sgSprekers, e->sgSpeakers}) {
+            e->tcData->setCurrentWidget(grid == e->sgSprekers ? e->tiSprekers : e->tiMemo);
+            const QString voor = celTekst(grid, 1, 1);
+            // Typing goes to the cell editor once one is open; Return ends it.
+            const auto typ = [grid] {
+                if (!grid->findChild<QLineEdit*>()) QTest::keyClick(grid, Qt::Key_X);
+                if (QLineEdit* editor = grid->findChild<QLineEdit*>()) {
+                    QTest::keyClicks(editor, QStringLiteral("yz"));
+                    QTest::keyClick(editor, Qt::Key_Return);
+                }
+                QCoreApplication::processEvents(); // the grid takes the edit in a queued call
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            };
+            grid->setCurrentCell(1, 1);
+            typ();
+            QTest::keyClick(grid, Qt::Key_F2);
+            typ();
+            const QPoint midden = grid->visualItemRect(grid->item(1, 1)).center();
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, midden);
+            typ();
+            QCOMPARE(celTekst(grid, 1, 1), voor);
+        }
+    }
+
     // One dialog, made on first use without an owner and kept; OK gives 1, Cancel and Escape give 2.
     void theSpeakerDialog() {
         Editor e;
