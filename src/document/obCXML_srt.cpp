@@ -177,7 +177,7 @@ QString TCXMLfile::srtXMLNaam(const QString& fnSRT) {
 bool TCXMLfile::maakCXMLfileFromSRT(const QString& fnSRT) {
     Fout = false;
     tekst::TStringList regels;
-    regels.LoadFromFile(fnSRT);
+    regels.SetText(tekst::readText(fnSRT));
     const bool woordModus = tekst::endsWithText(fnSRT, QStringLiteral(".word.srt"));
     const QString naam = srtXMLNaam(fnSRT);
     qsizetype eersteRegel = 0; // messages count lines as the file does
@@ -212,7 +212,7 @@ bool TCXMLfile::maakCXMLfileFromSRT(const QString& fnSRT) {
 
 void TCXMLfile::maakCXMLfileFromCTM(const QString& fnCTM) {
     Fout = false;
-    const QStringList regels = tekst::readLines(fnCTM);
+    const QStringList regels = tekst::splitLines(tekst::readText(fnCTM));
     const QString naam = tekst::changeFileExt(fnCTM, QStringLiteral(".xml"));
     TCXMLfile nieuw; // built apart: a line refused part-way leaves the open document as it was
     nieuw.maakCXMLfile(naam);

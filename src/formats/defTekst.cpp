@@ -369,7 +369,7 @@ QString readText(const QString& path) {
 }
 
 QStringList readLines(const QString& path) {
-    return splitLines(readText(path));
+    return splitLines(decodeText(readFile(path)));
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {

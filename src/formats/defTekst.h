@@ -76,10 +76,11 @@ qsizetype lineOfOffset(const QByteArray& bytes, qsizetype offset);
 // control characters shown as blanks.
 QString quoteInput(const QString& s, qsizetype maxChars = 80);
 QByteArray readFile(const QString& path); // throws std::runtime_error when unreadable
-// The text of a file as decodeText reads it; without a UTF-16 or UTF-32 mark it must be well-formed
-// UTF-8, else std::runtime_error names the file and the first bad line (no byte silently becomes U+FFFD).
+// The text of a file as decodeText reads it, for the imports: without a UTF-16 or UTF-32 mark it must be
+// well-formed UTF-8, else std::runtime_error names the file and the first bad line, so that no byte of a
+// user's file silently becomes U+FFFD.
 QString readText(const QString& path);
-QStringList readLines(const QString& path); // readText + splitLines
+QStringList readLines(const QString& path); // decodeText + splitLines
 // Writes through a temporary file renamed over the target, so a failure never leaves half a file.
 void writeFile(const QString& path, const QByteArray& bytes);   // throws std::runtime_error
 void writeLines(const QString& path, const QStringList& lines); // BOM EF BB BF, LF after every line
@@ -105,7 +106,7 @@ public:
 
     QString Text() const { return joinLines(items_); }
     void SetText(const QString& s);
-    void LoadFromFile(const QString& path) { SetText(readText(path)); }
+    void LoadFromFile(const QString& path) { SetText(decodeText(readFile(path))); }
     void SaveToFile(const QString& path) const { writeLines(path, items_); }
 
     const QStringList& items() const { return items_; }

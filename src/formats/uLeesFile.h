@@ -18,8 +18,7 @@ public:
     std::int32_t aantalRegels = 0;
 
     // Loads fileNaam into deRegels, every line trimmed. A missing file, or a folder of that name, reads
-    // nothing and keeps the lines; an unreadable file, or one without a UTF-16 or UTF-32 mark that is not
-    // UTF-8, throws std::runtime_error and keeps them too.
+    // nothing and keeps the lines; an unreadable file throws std::runtime_error.
     void leesBestand();
     // Creates or replaces fileNaam through a temporary file; throws std::runtime_error on failure.
     void schrijfBestand() const;

@@ -187,7 +187,7 @@ TEST(defTekst, LineFilesRoundTripWithMark) {
 
 // Bytes that are not UTF-8 are refused, naming the file and the line, instead of read as U+FFFD; a
 // UTF-16 or UTF-32 byte-order mark says the text is not UTF-8 at all.
-TEST(defTekst, LineFilesRefuseTextThatIsNotUtf8) {
+TEST(defTekst, ReadingTextRefusesBytesThatAreNotUtf8) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.srt"));
     const struct {
@@ -202,9 +202,9 @@ TEST(defTekst, LineFilesRefuseTextThatIsNotUtf8) {
     for (const auto& c : cases) {
         writeFile(path, c.bytes);
         try {
-            const QStringList lines = readLines(path);
+            const QString text = readText(path);
             EXPECT_EQ(c.line, 0) << c.bytes.toHex().constData();
-            EXPECT_FALSE(lines.join(u'\n').contains(QChar::ReplacementCharacter));
+            EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()), '"' + path.toStdString() + "\" is not UTF-8 text (line " +
                                                  std::to_string(c.line) +

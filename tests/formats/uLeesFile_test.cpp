@@ -52,16 +52,6 @@ TEST(uLeesFile, HonoursUtf16AndUtf32ByteOrderMarks) {
     }
 }
 
-// A file in another encoding is refused, not read with its letters replaced; the lines stay.
-TEST(uLeesFile, TextThatIsNotUtf8IsRefused) {
-    QTemporaryDir map;
-    TLeesFile bestand;
-    bestand.deRegels.Add("kept");
-    bestand.fileNaam = schrijf(map, "latin1.srt", "1\n00:00:01,000 --> 00:00:02,000\nd\xE9j\xE0 vu\n");
-    EXPECT_THROW(bestand.leesBestand(), std::runtime_error);
-    EXPECT_EQ(bestand.deRegels.items(), QStringList{"kept"});
-}
-
 TEST(uLeesFile, MissingFileOrAFolderKeepsTheLines) {
     QTemporaryDir map;
     QDir(map.path()).mkdir("folder.srt");
