@@ -134,11 +134,11 @@ void TCXMLfile::voegWoordToe(const QString& woord, const QString& start, const Q
     const IXMLWordList woorden = deTurn.Get_Recognition().Get_Word();
     eenWoord = woorden.Add();
     eenWoord.Set_Nr(woorden.GetCount());
-    const auto s = std::int32_t(tekst::roundToInt64(tekst::toFloat(start) * 1000));
-    const auto d = std::int32_t(tekst::roundToInt64(tekst::toFloat(duur) * 1000));
-    const auto p = std::int32_t(tekst::roundToInt64(tekst::toFloat(zekerheid) * 100));
+    const std::int32_t s = tekst::roundToInt32(tekst::toFloat(start) * 1000);
+    const std::int32_t d = tekst::roundToInt32(tekst::toFloat(duur) * 1000);
+    const std::int32_t p = tekst::roundToInt32(tekst::toFloat(zekerheid) * 100);
     eenWoord.Set_StartMs(s);
-    eenWoord.Set_EndMs(std::int64_t(s) + d);
+    eenWoord.Set_EndMs(tekst::roundToInt32(static_cast<long double>(s) + d)); // a turn's end is 32 bits
     eenWoord.Set_Prob(p);
     eenWoord.Set_Text(woord);
     eenWoord.Set_Speaker(spreker);

@@ -35,8 +35,8 @@ public:
     tekst::TStringList lijstSprekers;                 // speaker tags "[id - name]", filled by the window
     tekst::TStringList mededeling;                    // log lines of the document-wide alignment
     std::unique_ptr<tekst::TStringList> correctWords; // made by vulRandTwoorden
-    bool Fout = false;                                // the last JSON or SRT import failed
-    bool verruim = false;                             // the SRT import joins cues up to charLengte characters
+    bool Fout = false;    // the last JSON, SRT or CTM import found nothing to import
+    bool verruim = false; // the SRT import joins cues up to charLengte characters
 
     IXMLConversation deConversatie;
     IXMLSpeakers deSprekers;
@@ -76,14 +76,18 @@ private: // obCXML_json.cpp
 public:
     // --- obCXML_srt.cpp: import of SRT and CTM files
     // A new document, one turn per cue or cues joined up to charLengte (verruim, word files), saved
-    // beside the SRT file as ".xml". False, with Fout set and the open document kept, when the file holds
-    // no cue. A cue time that cannot be read throws std::invalid_argument before anything changes; the new
-    // document is built apart and replaces the open one only once it is saved.
+    // beside the SRT file as ".xml". Text after a cue's empty line belongs to that cue. False, with Fout
+    // set and the open document kept, when the file holds no cue. Text that is not UTF-8 throws
+    // std::runtime_error; a time line after a cue number that cannot be read, or time lines without cue
+    // numbers, throw std::invalid_argument naming the line; all before anything changes. The new document
+    // is built apart and replaces the open one only once it is saved.
     bool maakCXMLfileFromSRT(const QString& fnSRT);
     // The document an SRT import writes: beside it as ".xml"; "talk.word.srt" gives "talk.xml".
     static QString srtXMLNaam(const QString& fnSRT);
     // A new document from a CTM word list, saved beside it as ".xml"; lines of fewer than six fields are
-    // skipped. A number field that cannot be read throws std::invalid_argument.
+    // skipped, and without any other line nothing is written and Fout is set. A number field that cannot
+    // be read throws std::invalid_argument, a time beyond 32 bits std::out_of_range, both naming the line;
+    // the document is built apart, so the open one stays until the new one is saved.
     void maakCXMLfileFromCTM(const QString& fnCTM);
 
     // --- obCXML_turns.cpp: turn restructuring and glueing

@@ -28,7 +28,7 @@ void TCXMLfile::maakCXMLfileFromJSON(const QString& fnJSON) {
     Fout = false;
     // The text stays whole: JSON has no line breaks inside its values, so its lines only cost time.
     tekst::TStringList regels;
-    regels.Add(tekst::decodeText(tekst::readFile(fnJSON)));
+    regels.Add(tekst::readText(fnJSON));
     if (regels[0].contains(QStringLiteral("\"Speaker 1\""))) hernoemSprekers(regels[0]);
     maakJsonLezer(regels[0]);
     const bool ok = leesWhisperJSON(regels[0]);

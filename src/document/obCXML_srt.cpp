@@ -7,12 +7,12 @@
 
 namespace {
 
-// One turn gathered from the cues; the document is only replaced once every cue has been read.
-struct SRTTurn {
+// A cue, or a turn gathered from cues: its text and times. The document is only replaced once every cue
+// has been read.
+struct SRTStuk {
     QString tekst;
     std::int64_t st = 0;
     std::int64_t et = 0;
-    bool heeftTijd = false;
 };
 
 // Cue numbers are whole numbers; the cheap first test keeps ordinary text lines off the conversion.
@@ -26,94 +26,135 @@ bool isGetal(const QString& s) {
     }
 }
 
-void voegToe(QString& t, const QString& regel) {
-    t = tekst::trim(t + u' ' + regel);
+// T := trim(T + " " + stuk), in place so that joining many cues or words stays linear.
+void voegToe(QString& t, const QString& stuk) {
+    t += u' ';
+    t += stuk;
+    qsizetype eind = t.size();
+    while (eind > 0 && t.at(eind - 1).unicode() <= 32)
+        --eind;
+    t.truncate(eind);
+    if (!t.isEmpty() && t.at(0).unicode() <= 32) t = tekst::trimLeft(t);
 }
 
-// Reads the cues of an SRT line list, trimming every line it looks at and never reading past the end.
+std::string regelVan(const QString& bestand, qsizetype n) {
+    return "Line " + std::to_string(n) + " of \"" + bestand.toStdString() + "\": ";
+}
+
+// Runs the step for line n; a conversion error then names the file and the line.
+template <typename Stap> void opRegel(const QString& bestand, qsizetype n, const Stap& stap) {
+    try {
+        stap();
+    } catch (const std::out_of_range& e) {
+        throw std::out_of_range(regelVan(bestand, n) + e.what());
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(regelVan(bestand, n) + e.what());
+    }
+}
+
+// Start and end of a line that reads as "start --> end"; false for any other line.
+bool leesTijdregel(const QString& regel, SRTStuk& cue) {
+    const qsizetype p = regel.indexOf(QLatin1String(" -->"));
+    if (p < 0) return false;
+    try {
+        const std::int64_t st = ParseSRTTimeMs(tekst::trim(regel.left(p)));
+        cue.et = ParseSRTTimeMs(tekst::trim(regel.mid(p + 5)));
+        cue.st = st;
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
+// Reads the cues of an SRT line list, trimming every line it looks at. A cue begins at a number line
+// followed by a time line; every later line up to the next cue is its own: time lines set its start and
+// end, the others are its text. The next cue can only begin once the cue's empty line has passed, so a
+// missing empty line joins two cues, while extra ones split nothing.
 class SRTLezer {
 public:
-    SRTLezer(const QStringList& regels, bool woordModus, bool verruim, std::int32_t charLengte)
-        : regels_(regels), woordModus_(woordModus), verruim_(verruim), charLengte_(charLengte) {}
+    SRTLezer(const QStringList& regels, const QString& bestand, qsizetype eersteRegel)
+        : regels_(regels), bestand_(bestand), eersteRegel_(eersteRegel) {}
 
-    std::vector<SRTTurn> leesTurns() {
-        std::vector<SRTTurn> turns;
-        qsizetype i = 0;
-        while (i < aantal()) {
-            if (!isGetal(regel(i))) {
-                ++i; // a stray line between cues
-                continue;
+    std::vector<SRTStuk> leesCues() const {
+        std::vector<SRTStuk> cues;
+        bool naLeeg = true; // a cue may begin here
+        for (qsizetype i = 0; i < aantal(); ++i) {
+            const QString r = regel(i);
+            SRTStuk cue;
+            if (naLeeg && begintCue(i, cue)) {
+                cues.push_back(cue);
+                naLeeg = false;
+                ++i;
+            } else if (r.isEmpty()) {
+                naLeeg = true;
+            } else if (!cues.empty() && !leesTijdregel(r, cues.back()) && !(naLeeg && isGetal(r))) {
+                voegToe(cues.back().tekst, r); // the number of a cue without time line is left out
             }
-            if (i + 1 >= aantal()) break; // a number with nothing after it starts no cue
-            SRTTurn turn;
-            i = (woordModus_ || verruim_) ? leesSamengevoegd(turn, i) : leesEenCue(turn, i);
-            turns.push_back(turn);
         }
-        return turns;
+        if (cues.empty()) geenNummers();
+        return cues;
     }
 
 private:
     qsizetype aantal() const { return regels_.size(); }
     QString regel(qsizetype i) const { return tekst::trim(regels_[i]); }
+    std::string waar(qsizetype i) const { return regelVan(bestand_, eersteRegel_ + i + 1); }
 
-    // Cues taken by position until the text reaches charLengte; returns the line after the last cue.
-    qsizetype leesSamengevoegd(SRTTurn& turn, qsizetype i) const {
-        do {
-            if (i + 1 >= aantal()) break; // no time line follows this number
-            zetTijd(turn, regel(i + 1));
-            i = woordModus_ ? leesWoord(turn, i) : leesTekstregels(turn, i + 2);
-        } while (turn.tekst.size() < charLengte_ && i < aantal());
-        return i;
+    // A number line with a time line after it; a line after a number that holds "-->" but does not
+    // read as a time line is refused rather than taken for text.
+    bool begintCue(qsizetype i, SRTStuk& cue) const {
+        if (i + 1 >= aantal() || !isGetal(regel(i))) return false;
+        const QString tijdregel = regel(i + 1);
+        if (leesTijdregel(tijdregel, cue)) return true;
+        if (!tijdregel.contains(QLatin1String("-->"))) return false;
+        const bool blanks = tijdregel.contains(QLatin1String(" --> "));
+        throw std::invalid_argument(waar(i + 1) + "the time line \"" +
+                                    tekst::quoteInput(tijdregel).toStdString() + "\" cannot be read: " +
+                                    (blanks ? "it should read hh:mm:ss,mmm --> hh:mm:ss,mmm"
+                                            : "\"-->\" needs a blank on both sides"));
     }
 
-    // Number, time line, word, empty line; the line after the word is not read.
-    qsizetype leesWoord(SRTTurn& turn, qsizetype i) const {
-        if (i + 2 < aantal()) voegToe(turn.tekst, regel(i + 2));
-        return i + 4;
-    }
-
-    // Text lines from `j` up to the empty line that ends the cue; returns the line after it. A cue
-    // without text ends at its own empty line.
-    qsizetype leesTekstregels(SRTTurn& turn, qsizetype j) const {
-        while (j < aantal() && !regel(j).isEmpty())
-            voegToe(turn.tekst, regel(j++));
-        return j + 1;
-    }
-
-    // One cue per turn: the line holding "-->" gives the times, the other lines the text.
-    qsizetype leesEenCue(SRTTurn& turn, qsizetype i) const {
-        const qsizetype eerste = i;
-        for (++i; i < aantal() && !regel(i).isEmpty(); ++i) {
-            if (regel(i).contains(QLatin1String("-->")))
-                zetTijd(turn, regel(i));
-            else
-                voegToe(turn.tekst, regel(i));
-        }
-        if (!turn.heeftTijd)
-            throw std::invalid_argument("The cue numbered \"" + regel(eerste).toStdString() +
-                                        "\" has no time line");
-        return i + 1;
-    }
-
-    // The first cue of a turn gives its start, every cue its end.
-    static void zetTijd(SRTTurn& turn, const QString& tijdregel) {
-        const qsizetype p = tijdregel.indexOf(QLatin1String(" -->"));
-        try {
-            if (p < 0) throw std::invalid_argument("no \" -->\" in it");
-            const std::int64_t st = ParseSRTTimeMs(tekst::trim(tijdregel.left(p)));
-            turn.et = ParseSRTTimeMs(tekst::trim(tijdregel.mid(p + 5)));
-            if (!turn.heeftTijd) turn.st = st;
-            turn.heeftTijd = true;
-        } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument("The cue time line \"" + tijdregel.toStdString() +
-                                        "\" cannot be read: " + e.what());
-        }
+    // Time lines without cue numbers are no subtitles this import reads, but they deserve a reason.
+    void geenNummers() const {
+        SRTStuk cue;
+        for (qsizetype i = 0; i < aantal(); ++i)
+            if (leesTijdregel(regel(i), cue))
+                throw std::invalid_argument(
+                    '"' + bestand_.toStdString() + "\" has no cue numbers: the time line on line " +
+                    std::to_string(eersteRegel_ + i + 1) + " has no number line before it");
     }
 
     const QStringList& regels_;
-    const bool woordModus_;
-    const bool verruim_;
-    const std::int32_t charLengte_;
+    const QString& bestand_;
+    const qsizetype eersteRegel_; // lines the speaker count trimmed off the front
+};
+
+// One turn per cue, or (joining) cues taken into a turn until its text reaches charLengte characters.
+std::vector<SRTStuk> maakSRTTurns(const std::vector<SRTStuk>& cues, bool samenvoegen,
+                                  std::int32_t charLengte) {
+    std::vector<SRTStuk> turns;
+    bool open = false;
+    for (const SRTStuk& cue : cues) {
+        if (!open) turns.push_back({QString(), cue.st, cue.et});
+        SRTStuk& turn = turns.back();
+        voegToe(turn.tekst, cue.tekst);
+        turn.et = cue.et;
+        open = samenvoegen && turn.tekst.size() < charLengte;
+    }
+    return turns;
+}
+
+// The speaker of a CTM line: field 6, or for lines without one "SP_2 B" and "SP_1 A" by hundreds.
+class CTMSprekers {
+public:
+    QString van(const QStringList& velden) {
+        if (velden.size() >= 7) return velden[6];
+        ++zonderSpreker_;
+        return (zonderSpreker_ / 100) % 2 == 0 ? QStringLiteral("SP_2 B") : QStringLiteral("SP_1 A");
+    }
+
+private:
+    int zonderSpreker_ = 0;
 };
 
 // A CTM turn spans its recognition words.
@@ -136,11 +177,15 @@ QString TCXMLfile::srtXMLNaam(const QString& fnSRT) {
 bool TCXMLfile::maakCXMLfileFromSRT(const QString& fnSRT) {
     Fout = false;
     tekst::TStringList regels;
-    regels.LoadFromFile(fnSRT);
+    regels.SetText(tekst::readText(fnSRT));
     const bool woordModus = tekst::endsWithText(fnSRT, QStringLiteral(".word.srt"));
     const QString naam = srtXMLNaam(fnSRT);
+    qsizetype eersteRegel = 0; // messages count lines as the file does
+    while (eersteRegel < regels.Count() && tekst::trim(regels[int(eersteRegel)]).isEmpty())
+        ++eersteRegel;
     const std::int32_t n = telSRTSprekers(regels);
-    const std::vector<SRTTurn> turns = SRTLezer(regels.items(), woordModus, verruim, charLengte).leesTurns();
+    const std::vector<SRTStuk> turns = maakSRTTurns(SRTLezer(regels.items(), fnSRT, eersteRegel).leesCues(),
+                                                    woordModus || verruim, charLengte);
     // Without a cue there is nothing to import; writing an empty document would overwrite one beside it.
     if (turns.empty()) {
         Fout = true;
@@ -150,7 +195,7 @@ bool TCXMLfile::maakCXMLfileFromSRT(const QString& fnSRT) {
     nieuw.maakCXMLfile(naam);
     nieuw.maakSprekers(n);
     QString spreker = QStringLiteral("A");
-    for (const SRTTurn& t : turns) {
+    for (const SRTStuk& t : turns) {
         nieuw.maakTurn();
         const IXMLTurn& turn = nieuw.deTurn;
         turn.Set_SpeakerId(spreker);
@@ -166,35 +211,38 @@ bool TCXMLfile::maakCXMLfileFromSRT(const QString& fnSRT) {
 }
 
 void TCXMLfile::maakCXMLfileFromCTM(const QString& fnCTM) {
-    const QStringList regels = tekst::readLines(fnCTM);
-    maakCXMLfile(tekst::changeFileExt(fnCTM, QStringLiteral(".xml")));
+    Fout = false;
+    const QStringList regels = tekst::splitLines(tekst::readText(fnCTM));
+    const QString naam = tekst::changeFileExt(fnCTM, QStringLiteral(".xml"));
+    TCXMLfile nieuw; // built apart: a line refused part-way leaves the open document as it was
+    nieuw.maakCXMLfile(naam);
+    CTMSprekers sprekers;
     QString vorige;
     QString zin;
-    bool heeftTurn = false;
-    int zonderSpreker = 0;
-    for (const QString& regel : regels) {
-        const QStringList velden = tekst::splitAtBlanks(regel);
+    for (qsizetype n = 0; n < regels.size(); ++n) {
+        const QStringList velden = tekst::splitAtBlanks(regels[n]);
         if (velden.size() < 6) continue;
-        QString spreker;
-        if (velden.size() >= 7) {
-            spreker = velden[6];
-        } else {
-            ++zonderSpreker;
-            spreker = (zonderSpreker / 100) % 2 == 0 ? QStringLiteral("SP_2 B") : QStringLiteral("SP_1 A");
-        }
-        // The first word always opens a turn, even when its speaker field is empty.
-        if (heeftTurn && spreker == vorige) {
-            voegToe(zin, velden[4]);
-        } else {
-            if (heeftTurn) sluitCTMTurn(deTurn, zin);
-            zin = velden[4];
-            maakTurn();
-            deTurn.Set_SpeakerId(spreker);
-            vorige = spreker;
-            heeftTurn = true;
-        }
-        voegWoordToe(velden[4], velden[2], velden[3], velden[5], spreker);
+        const QString spreker = sprekers.van(velden);
+        opRegel(fnCTM, n + 1, [&] {
+            // The first word always opens a turn, even when its speaker field is empty.
+            if (nieuw.turnNum < 0 || spreker != vorige) {
+                if (nieuw.turnNum >= 0) sluitCTMTurn(nieuw.deTurn, zin);
+                zin = velden[4];
+                nieuw.maakTurn();
+                nieuw.deTurn.Set_SpeakerId(spreker);
+                vorige = spreker;
+            } else {
+                voegToe(zin, velden[4]);
+            }
+            nieuw.voegWoordToe(velden[4], velden[2], velden[3], velden[5], spreker);
+        });
     }
-    if (heeftTurn) sluitCTMTurn(deTurn, zin);
-    schrijfCXMLfile(cxmlFilenaam);
+    // Without a word there is nothing to import; writing an empty document would overwrite one beside it.
+    if (nieuw.turnNum < 0) {
+        Fout = true;
+        return;
+    }
+    sluitCTMTurn(nieuw.deTurn, zin);
+    nieuw.schrijfCXMLfile(naam);
+    neemDocumentOver(nieuw);
 }

@@ -2,6 +2,8 @@
 #include "obCXML.h"
 #include "uTussenTurns.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // No document yet counts as no turns, so every operation simply does nothing.
@@ -44,6 +46,8 @@ void kopieerWoord(const IXMLWord& van, const IXMLWord& naar) {
 
 void TCXMLfile::maakTurnPerSpreker() {
     bekendeSprekers = &lijstSprekers;
+    // The splitter keeps no pointer into this object, which a later call could read once it is gone.
+    const auto los = qScopeGuard([] { bekendeSprekers = nullptr; });
     int n = aantalIn(deDialoog);
     int i = 0;
     while (i < n) {

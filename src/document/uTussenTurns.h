@@ -20,7 +20,8 @@ struct TTurnRec {
 
 // The pieces of the last split, rebuilt by every call.
 extern std::vector<TTurnRec> tussenTurns;
-// The known speaker tags "[id - name]" (compared ignoring ASCII case); none when null.
+// The known speaker tags "[id - name]" (compared ignoring ASCII case); none when null. The document
+// object points it at its list only while it splits, so it never outlives that list.
 extern const tekst::TStringList* bekendeSprekers;
 
 // Line breaks to blanks, runs of blanks to one, trimmed.

@@ -33,8 +33,29 @@ std::string asciiOf(const QString& s) {
     return out;
 }
 
+struct ByteOrderMark {
+    QStringConverter::Encoding encoding;
+    qsizetype size;
+};
+
+// The encoding a byte-order mark names (UTF-8, size 0, without one).
+ByteOrderMark byteOrderMark(const QByteArray& bytes) {
+    const auto startsWith = [&bytes](std::initializer_list<unsigned char> bom) {
+        return bytes.size() >= qsizetype(bom.size()) &&
+               std::equal(bom.begin(), bom.end(), bytes.constData(),
+                          [](unsigned char b, char c) { return b == static_cast<unsigned char>(c); });
+    };
+    // UTF-32 LE must be tested before UTF-16 LE: its mark begins with the same two bytes.
+    if (startsWith({0xFF, 0xFE, 0x00, 0x00})) return {QStringConverter::Utf32LE, 4};
+    if (startsWith({0x00, 0x00, 0xFE, 0xFF})) return {QStringConverter::Utf32BE, 4};
+    if (startsWith({0xEF, 0xBB, 0xBF})) return {QStringConverter::Utf8, 3};
+    if (startsWith({0xFF, 0xFE})) return {QStringConverter::Utf16LE, 2};
+    if (startsWith({0xFE, 0xFF})) return {QStringConverter::Utf16BE, 2};
+    return {QStringConverter::Utf8, 0};
+}
+
 [[noreturn]] void notANumber(const QString& s, const char* kind) {
-    throw std::invalid_argument("'" + s.toStdString() + "' is not a valid " + kind + " value");
+    throw std::invalid_argument("'" + quoteInput(s).toStdString() + "' is not a valid " + kind + " value");
 }
 
 template <typename Int> Int toInteger(const QString& s, const char* kind) {
@@ -132,12 +153,20 @@ QString replaceText(QString s, const QString& what, const QString& with) {
     return s;
 }
 
-std::int64_t roundToInt64(long double x) {
+// Beyond the range (or NaN) a conversion would be undefined: refuse rather than invent a number.
+long double roundWithin(long double x, long double lowest, long double beyond) {
     const long double r = std::nearbyintl(x);
-    // Beyond the range (or NaN) the conversion would be undefined: refuse rather than invent a number.
-    if (!(r >= -0x1p63L && r < 0x1p63L))
+    if (!(r >= lowest && r < beyond))
         throw std::out_of_range("The number " + formatGeneral(x).toStdString() + " is out of range");
-    return static_cast<std::int64_t>(r);
+    return r;
+}
+
+std::int64_t roundToInt64(long double x) {
+    return static_cast<std::int64_t>(roundWithin(x, -0x1p63L, 0x1p63L));
+}
+
+std::int32_t roundToInt32(long double x) {
+    return static_cast<std::int32_t>(roundWithin(x, -0x1p31L, 0x1p31L));
 }
 
 QString formatGeneral(long double x, int digits) {
@@ -261,24 +290,11 @@ QString changeFileExt(const QString& name, const QString& ext) {
 }
 
 QString decodeText(const QByteArray& bytes) {
-    auto bomIs = [&](std::initializer_list<unsigned char> bom) {
-        if (bytes.size() < qsizetype(bom.size())) return false;
-        qsizetype i = 0;
-        for (unsigned char b : bom)
-            if (static_cast<unsigned char>(bytes[i++]) != b) return false;
-        return true;
-    };
-    auto decode = [&](QStringConverter::Encoding enc, qsizetype skip) {
-        QStringDecoder decoder(enc, QStringConverter::Flag::Default);
-        return QString(decoder(bytes.mid(skip)));
-    };
-    // UTF-32 LE must be tested before UTF-16 LE: its mark begins with the same two bytes.
-    if (bomIs({0xFF, 0xFE, 0x00, 0x00})) return decode(QStringConverter::Utf32LE, 4);
-    if (bomIs({0x00, 0x00, 0xFE, 0xFF})) return decode(QStringConverter::Utf32BE, 4);
-    if (bomIs({0xEF, 0xBB, 0xBF})) return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    if (bomIs({0xFF, 0xFE})) return decode(QStringConverter::Utf16LE, 2);
-    if (bomIs({0xFE, 0xFF})) return decode(QStringConverter::Utf16BE, 2);
-    return QString::fromUtf8(bytes);
+    const ByteOrderMark bom = byteOrderMark(bytes);
+    if (bom.encoding == QStringConverter::Utf8)
+        return QString::fromUtf8(bytes.constData() + bom.size, bytes.size() - bom.size);
+    QStringDecoder decoder(bom.encoding, QStringConverter::Flag::Default);
+    return decoder(bytes.mid(bom.size));
 }
 
 qsizetype invalidUtf8At(const QByteArray& bytes, qsizetype from) {
@@ -338,6 +354,18 @@ QByteArray readFile(const QString& path) {
         throw std::runtime_error("Cannot open file \"" + path.toStdString() +
                                  "\": " + f.errorString().toStdString());
     return f.readAll();
+}
+
+QString readText(const QString& path) {
+    const QByteArray bytes = readFile(path);
+    if (byteOrderMark(bytes).encoding == QStringConverter::Utf8) {
+        const qsizetype bad = invalidUtf8At(bytes);
+        if (bad >= 0)
+            throw std::runtime_error('"' + path.toStdString() + "\" is not UTF-8 text (line " +
+                                     std::to_string(lineOfOffset(bytes, bad)) +
+                                     "); save it as UTF-8 and import it again");
+    }
+    return decodeText(bytes);
 }
 
 QStringList readLines(const QString& path) {

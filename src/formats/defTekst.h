@@ -33,6 +33,7 @@ QString replaceText(QString s, const QString& what, const QString& with);
 
 // Round to nearest, halves to the even neighbour.
 std::int64_t roundToInt64(long double x); // throws std::out_of_range beyond 64 bits or for NaN
+std::int32_t roundToInt32(long double x); // throws std::out_of_range beyond 32 bits or for NaN
 
 // General format, at most `digits` significant digits, "." as separator, no trailing zeros;
 // "NaN", "INF" and "-INF" for the special values.
@@ -74,7 +75,11 @@ qsizetype lineOfOffset(const QByteArray& bytes, qsizetype offset);
 // A piece of outside input fit to quote in a message: at most `maxChars` characters (cut with "..."),
 // control characters shown as blanks.
 QString quoteInput(const QString& s, qsizetype maxChars = 80);
-QByteArray readFile(const QString& path);   // throws std::runtime_error when unreadable
+QByteArray readFile(const QString& path); // throws std::runtime_error when unreadable
+// The text of a file as decodeText reads it, for the imports: without a UTF-16 or UTF-32 mark it must be
+// well-formed UTF-8, else std::runtime_error names the file and the first bad line, so that no byte of a
+// user's file silently becomes U+FFFD.
+QString readText(const QString& path);
 QStringList readLines(const QString& path); // decodeText + splitLines
 // Writes through a temporary file renamed over the target, so a failure never leaves half a file.
 void writeFile(const QString& path, const QByteArray& bytes);   // throws std::runtime_error

@@ -53,7 +53,16 @@ public:
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        fout = std::string("The JSON text cannot be read: ") + e.what();
+        // The message ends with the token last read, which may be kilobytes of the input.
+        std::string what = e.what();
+        const std::string laatst = "; last read: '";
+        const std::size_t p = what.find(laatst);
+        if (p != std::string::npos && what.back() == '\'') {
+            const std::string token = what.substr(p + laatst.size(), what.size() - p - laatst.size() - 1);
+            what = what.substr(0, p + laatst.size()) +
+                   tekst::quoteInput(QString::fromUtf8(token)).toStdString() + '\'';
+        }
+        fout = "The JSON text cannot be read: " + what;
         return false;
     }
 

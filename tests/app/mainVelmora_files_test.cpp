@@ -158,6 +158,35 @@ private Q_SLOTS:
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 1"));
     }
 
+    // A file in another encoding is refused with a message naming it and the line; nothing is written
+    // and the open document stays.
+    void importOfTextThatIsNotUtf8IsRefused_data() {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::newRow("SRT") << "miImportSRT"
+                             << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nd\xE9j\xE0 vu\n");
+        QTest::newRow("JSON") << "miImportJSON"
+                              << QByteArray("{\"word_segments\": [],\n\"segments\": [{\"start\": 0,\n"
+                                            "\"end\": 1, \"text\": \"d\xE9j\xE0 vu\"}]}");
+    }
+    void importOfTextThatIsNotUtf8IsRefused() {
+        QFETCH(QString, opdracht);
+        QFETCH(QByteArray, inhoud);
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
+        const QString bron = schrijf(opdracht == u"miImportSRT" ? "latin1.srt" : "latin1.json", inhoud);
+        e.dialogs->openAnswers << bron;
+        e->findChild<QAction*>(opdracht)->trigger();
+        QCOMPARE(e.dialogs->messages,
+                 QStringList{u'"' + bron +
+                             QStringLiteral("\" is not UTF-8 text (line 3); save it as UTF-8 "
+                                            "and import it again")});
+        QVERIFY(!QFile::exists(pad("latin1.xml")));
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->deCXMLfile->cxmlFilenaam, pad("talk.xml"));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 1"));
+    }
+
     // When the new document cannot be written, the open document is shown again from its file.
     void failedImportShowsTheOpenDocumentAgain() {
         Editor e;

@@ -1,5 +1,5 @@
-#include "printQString.h"
 #include "obCXML.h"
+#include "printQString.h"
 
 #include "defWaves.h"
 
@@ -231,6 +231,24 @@ TEST_F(TCXMLfileJSONTest, FailuresLeaveTheOpenDocumentAndWriteNothing) {
     importeer("whisperx.json"); // the next import reports its own outcome
     EXPECT_FALSE(c.Fout);
     EXPECT_FALSE(c.deConversatie == open);
+}
+
+// A JSON file that is not UTF-8 is refused naming the file and the line; nothing is written and the
+// open document stays.
+TEST_F(TCXMLfileJSONTest, TextThatIsNotUtf8IsRefused) {
+    importeer("surfwhisper.json");
+    const IXMLConversation open = c.deConversatie;
+    const QString pad = schrijf("latin1.json", "{\"word_segments\": [], \"segments\": [\n"
+                                               "  {\"start\": 0, \"end\": 1,\n   \"text\": \"caf\xE9\"}]}\n");
+    try {
+        c.maakCXMLfileFromJSON(pad);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), '"' + pad.toStdString() +
+                                "\" is not UTF-8 text (line 3); save it as UTF-8 and import it again");
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(q("latin1.xml"))));
+    EXPECT_TRUE(c.deConversatie == open);
 }
 
 namespace {

@@ -1,11 +1,14 @@
 #include "cxmlTestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -76,6 +79,12 @@ const char* tweeRegels =
 const char* woorden = "1\n00:00:00,100 --> 00:00:00,200\none\n\n2\n00:00:00,200 --> 00:00:00,300\ntwo\n\n"
                       "3\n00:00:00,300 --> 00:00:00,400\nthree\n\n4\n00:00:00,400 --> 00:00:00,500\nfour";
 
+const char* cueZonderTekst = "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000\n\n\n"
+                             "3\n00:00:05,000 --> 00:00:06,000\nB\n";
+const char* legeRegels =
+    "1\n00:00:01,000 --> 00:00:02,000\n?\n\nYeah.\n\n2\n00:00:03,000 --> 00:00:04,000\nWhy\n\n\n"
+    "3\n00:00:05,000 --> 00:00:06,000\n\nNo\n";
+
 INSTANTIATE_TEST_SUITE_P(
     All, SRTModes,
     ::testing::Values(
@@ -107,12 +116,66 @@ INSTANTIATE_TEST_SUITE_P(
                 woorden,
                 {QStringLiteral("one two three"), QStringLiteral("four")},
                 {100, 400, 400, 500}},
-        SRTCase{"StrayLinesSkipped",
+        // Lines before the first cue are skipped; text after a cue's empty line still belongs to it.
+        SRTCase{"StrayLines",
                 "talk.srt",
                 false,
                 250,
                 "garbage\n1\n00:00:01,000 --> 00:00:02,000\nA\n\nnote\n7\n00:00:03,000 --> 00:00:04,000\nB\n",
+                {QStringLiteral("A note"), QStringLiteral("B")},
+                {1000, 2000, 3000, 4000}},
+        // A cue without text followed by the separating empty line, in both joining modes.
+        SRTCase{"VerruimCueWithoutTextThenEmptyLine",
+                "talk.srt",
+                true,
+                1,
+                cueZonderTekst,
                 {QStringLiteral("A"), QStringLiteral("B")},
+                {1000, 2000, 3000, 6000}},
+        SRTCase{"WordFileCueWithoutTextThenEmptyLine",
+                "talk.word.srt",
+                false,
+                1,
+                cueZonderTekst,
+                {QStringLiteral("A"), QStringLiteral("B")},
+                {1000, 2000, 3000, 6000}},
+        // Empty lines inside a cue's text and doubled between cues, in all three modes.
+        SRTCase{"CuePerTurnExtraEmptyLines",
+                "talk.srt",
+                false,
+                250,
+                legeRegels,
+                {QStringLiteral("? Yeah."), QStringLiteral("Why"), QStringLiteral("No")},
+                {1000, 2000, 3000, 4000, 5000, 6000}},
+        SRTCase{"VerruimExtraEmptyLines",
+                "talk.srt",
+                true,
+                3,
+                legeRegels,
+                {QStringLiteral("? Yeah."), QStringLiteral("Why"), QStringLiteral("No")},
+                {1000, 2000, 3000, 4000, 5000, 6000}},
+        SRTCase{"WordFileExtraEmptyLines",
+                "talk.word.srt",
+                false,
+                100,
+                legeRegels,
+                {QStringLiteral("? Yeah. Why No")},
+                {1000, 6000}},
+        // Its separating empty line missing, a cue holds two time lines: each sets start and end.
+        SRTCase{"CuePerTurnTwoTimeLines",
+                "talk.srt",
+                false,
+                250,
+                "1\n00:00:01,000 --> 00:00:02,000\nHello\n2\n00:00:03,000 --> 00:00:04,000\nWorld\n",
+                {QStringLiteral("Hello 2 World")},
+                {3000, 4000}},
+        // A text line holding an arrow is text.
+        SRTCase{"CuePerTurnArrowInText",
+                "talk.srt",
+                false,
+                250,
+                "1\n00:00:01,000 --> 00:00:02,000\nA --> B\n\n2\n00:00:03,000 --> 00:00:04,000\n-->\n",
+                {QStringLiteral("A --> B"), QStringLiteral("-->")},
                 {1000, 2000, 3000, 4000}},
         // A cue without text ends at its own empty line instead of taking the next cue's lines as text.
         SRTCase{"VerruimCueWithoutText",
@@ -163,40 +226,63 @@ TEST_F(SRTImport, FileWithoutCuesWritesNothingAndKeepsTheOpenDocument) {
     ASSERT_TRUE(c.maakCXMLfileFromSRT(schrijf(QStringLiteral("talk.srt"), drieCues)));
     const QByteArray before = tekst::readFile(xml());
     const IXMLDialogue open = c.deDialoog;
-    for (const char* inhoud : {"", "just a note\nno cues\n", "\n\n12\n"}) {
-        c.Fout = false;
-        EXPECT_FALSE(c.maakCXMLfileFromSRT(schrijf(QStringLiteral("talk.srt"), QString::fromLatin1(inhoud))))
-            << inhoud;
-        EXPECT_TRUE(c.Fout);
-        EXPECT_EQ(tekst::readFile(xml()), before);
-        EXPECT_TRUE(c.deDialoog == open);
-        EXPECT_EQ(c.aantalTurns, 3);
+    for (const char* inhoud : {"", "just a note\nno cues\n", "\n\n12\n", "1\nHello\n\n2\n"}) {
+        for (const bool verruim : {false, true}) {
+            c.Fout = false;
+            c.verruim = verruim;
+            EXPECT_FALSE(
+                c.maakCXMLfileFromSRT(schrijf(QStringLiteral("talk.srt"), QString::fromLatin1(inhoud))))
+                << inhoud;
+            EXPECT_TRUE(c.Fout);
+            EXPECT_EQ(tekst::readFile(xml()), before);
+            EXPECT_TRUE(c.deDialoog == open);
+            EXPECT_EQ(c.aantalTurns, 3);
+        }
     }
     ASSERT_TRUE(c.maakCXMLfileFromSRT(schrijf(QStringLiteral("talk.srt"), drieCues)));
     EXPECT_FALSE(c.Fout); // each import reports its own outcome
 }
 
-TEST_F(SRTImport, UnreadableCueTimesFailBeforeAnythingChanges) {
+// A file the import cannot read is refused with a message naming the file and the line, quoting at
+// most 80 characters of it without control characters; nothing is written and the open document stays.
+TEST_F(SRTImport, RefusedFilesSayWhyAndChangeNothing) {
     c.maakCXMLfile(QStringLiteral("/open/doc.xml"));
     voegTurnToe(c, QStringLiteral("A"), QStringLiteral("keep"));
+    const QString pad = dir.filePath(QStringLiteral("talk.srt"));
+    const std::string bestand = '"' + pad.toStdString() + '"';
+    const std::string hoeTijd = "cannot be read: it should read hh:mm:ss,mmm --> hh:mm:ss,mmm";
     const struct {
-        bool verruim;
-        const char* inhoud;
+        QByteArray inhoud;
+        std::string melding;
     } cases[] = {
-        {false, "1\n1:00:00,000 --> 00:00:02,000\nx\n"}, // the reader takes fixed positions
-        {false, "1\nHello\n"},                           // no time line at all
-        {true, "1\n00:00:01,000-->00:00:02,000\nx\n"},   // no " -->"
-        {true, "1\nHello\n\n"},
+        {"1\n00:00:01,000 --> 00:00:02,000\nd\xE9j\xE0 vu\n",
+         bestand + " is not UTF-8 text (line 3); save it as UTF-8 and import it again"},
+        {"\r\n\r\n1\r\n00:00:01,000-->00:00:02,000\r\nx\r\n",
+         "Line 4 of " + bestand +
+             ": the time line \"00:00:01,000-->00:00:02,000\" cannot be read: \"-->\" needs a blank on "
+             "both sides"},
+        {"1\n1:00:00,000 --> 00:00:02,000\nx\n",
+         "Line 2 of " + bestand + ": the time line \"1:00:00,000 --> 00:00:02,000\" " + hoeTijd},
+        {"1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:0\x01,000 --> " + QByteArray(5000, 'x') + "\nB\n",
+         "Line 6 of " + bestand + ": the time line \"00:00:0 ,000 --> " + std::string(63, 'x') + "...\" " +
+             hoeTijd},
+        {"some text\n00:00:00,500 --> 00:00:07,000\n",
+         bestand + " has no cue numbers: the time line on line 2 has no number line before it"},
     };
     for (const auto& t : cases) {
-        c.verruim = t.verruim;
-        EXPECT_THROW(
-            c.maakCXMLfileFromSRT(schrijf(QStringLiteral("talk.srt"), QString::fromLatin1(t.inhoud))),
-            std::invalid_argument)
-            << t.inhoud;
-        EXPECT_EQ(transcripties(c), QStringList{QStringLiteral("keep")});
-        EXPECT_EQ(c.cxmlFilenaam, QStringLiteral("/open/doc.xml"));
-        EXPECT_FALSE(QFile::exists(xml()));
+        for (const bool verruim : {false, true}) {
+            c.verruim = verruim;
+            tekst::writeFile(pad, t.inhoud);
+            try {
+                c.maakCXMLfileFromSRT(pad);
+                ADD_FAILURE() << t.melding;
+            } catch (const std::exception& e) {
+                EXPECT_EQ(e.what(), t.melding);
+            }
+            EXPECT_EQ(transcripties(c), QStringList{QStringLiteral("keep")});
+            EXPECT_EQ(c.cxmlFilenaam, QStringLiteral("/open/doc.xml"));
+            EXPECT_FALSE(QFile::exists(xml()));
+        }
     }
     EXPECT_THROW(c.maakCXMLfileFromSRT(dir.filePath(QStringLiteral("missing.srt"))), std::runtime_error);
 }
@@ -211,40 +297,103 @@ TEST_F(SRTImport, ADocumentThatCannotBeWrittenKeepsTheOpenOne) {
     EXPECT_EQ(c.turnNum, 0);
 }
 
-// Every subtitle file of the corpus gives a document or a clear failure; copies are imported so that
-// nothing is written beside the corpus.
-TEST_F(SRTImport, CorpusFilesImportOrFailClearly) {
+namespace {
+
+// The cue texts of an SRT file read apart from the import: every non-empty line after a cue's time line
+// up to the next cue, leaving out time lines and the numbers of cues that have none; speaker labels lose
+// their colon. A cue begins at a number line followed by a time line, at the start or after an empty line.
+QString cueTeksten(const QString& pad) {
+    static const QRegularExpression nummer(QStringLiteral("^[+-]?\\d+$"));
+    static const QRegularExpression tijd(QStringLiteral("^\\d+:\\d+:\\d+([,.]\\d*)? --> \\d+:\\d+:\\d+"));
+    const QStringList regels = tekst::readLines(pad);
+    QStringList stukken;
+    bool inCue = false, naLeeg = true;
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        const QString r = tekst::trim(regels[i]);
+        if (naLeeg && nummer.match(r).hasMatch() && i + 1 < regels.size() &&
+            tijd.match(tekst::trim(regels[i + 1])).hasMatch()) {
+            inCue = true;
+            naLeeg = false;
+            ++i;
+        } else if (r.isEmpty()) {
+            naLeeg = true;
+        } else if (inCue && !tijd.match(r).hasMatch() && !(naLeeg && nummer.match(r).hasMatch())) {
+            stukken << r;
+        }
+    }
+    static const QRegularExpression label(QStringLiteral("(\\[SPEAKER_\\d+\\]):"));
+    return stukken.join(u' ').replace(label, QStringLiteral("\\1"));
+}
+
+// Why corpus files are refused, as the table beside this test names them, and how each shows.
+bool geweigerdOmdat(const QString& reden, const char* melding, bool geenCue) {
+    if (reden == u"no cue") return geenCue;
+    if (reden == u"not UTF-8") return std::strstr(melding, "is not UTF-8 text") != nullptr;
+    if (reden == u"no cue numbers") return std::strstr(melding, "has no cue numbers") != nullptr;
+    if (reden == u"arrow without blanks")
+        return std::strstr(melding, "needs a blank on both sides") != nullptr;
+    ADD_FAILURE() << "unknown reason " << reden.toStdString();
+    return false;
+}
+
+QMap<QString, QString> weigeringen() {
+    QMap<QString, QString> uit;
+    for (const QString& regel :
+         tekst::readLines(QStringLiteral(VELMORA_TEST_DIR "/document/srtCorpusRefusals.txt"))) {
+        const QStringList velden = regel.split(u'\t');
+        if (velden.size() == 2 && !regel.startsWith(u'#')) uit.insert(velden[0], velden[1]);
+    }
+    return uit;
+}
+
+} // namespace
+
+// Every subtitle file of the corpus, in all three modes, gives turns holding exactly its cue texts or is
+// refused for the reason the table gives. Copies are imported so that nothing is written beside the corpus.
+TEST_F(SRTImport, CorpusFilesImportWhollyOrAreRefusedForAListedReason) {
     const QDir corpus(QStringLiteral(VELMORA_CORPUS_DIR "/srt"));
     if (!corpus.exists()) GTEST_SKIP() << "no corpus at " << corpus.path().toStdString();
-    QDirIterator it(corpus.path(), {QStringLiteral("*.srt")}, QDir::Files, QDirIterator::Subdirectories);
-    int files = 0;
-    while (it.hasNext()) {
-        const QString bron = it.next();
-        const QString kopie = dir.filePath(it.fileName());
-        QFile::remove(kopie);
-        ASSERT_TRUE(QFile::copy(bron, kopie)) << bron.toStdString();
-        ++files;
-        for (const bool verruim : {false, true}) {
+    const QMap<QString, QString> redenen = weigeringen();
+    const struct {
+        const char* naam;
+        bool verruim;
+        int charLengte;
+    } modi[] = {{"cue.srt", false, 250}, {"joined.srt", true, 250}, {"words.word.srt", false, 20}};
+    for (const QString& naam : corpus.entryList({QStringLiteral("*.srt")}, QDir::Files)) {
+        const QString bron = corpus.filePath(naam);
+        for (const auto& modus : modi) {
+            SCOPED_TRACE(naam.toStdString() + " as " + modus.naam);
+            const QString kopie = dir.filePath(QString::fromLatin1(modus.naam));
+            QFile::remove(kopie);
+            ASSERT_TRUE(QFile::copy(bron, kopie));
             TCXMLfile d;
-            d.verruim = verruim;
+            d.verruim = modus.verruim;
+            d.charLengte = modus.charLengte;
+            bool gelukt = false;
+            std::string melding;
             try {
-                if (!d.maakCXMLfileFromSRT(kopie)) {
-                    EXPECT_TRUE(d.Fout);
-                    continue;
-                }
-                EXPECT_GT(d.aantalTurns, 0) << bron.toStdString();
-                EXPECT_TRUE(QFile::exists(d.cxmlFilenaam));
-                for (int i = 0; i < d.aantalTurns; ++i) {
-                    const IXMLTurn turn = d.deDialoog.Get_Turn(i);
-                    EXPECT_LE(turn.Get_StartTime(), turn.Get_EndTime())
-                        << bron.toStdString() << " turn " << i;
-                }
-            } catch (const std::invalid_argument& e) {
-                EXPECT_STRNE(e.what(), "") << bron.toStdString();
+                gelukt = d.maakCXMLfileFromSRT(kopie);
+            } catch (const std::exception& e) {
+                melding = e.what();
+            }
+            if (redenen.contains(naam)) {
+                EXPECT_FALSE(gelukt);
+                EXPECT_TRUE(geweigerdOmdat(redenen[naam], melding.c_str(), melding.empty() && d.Fout))
+                    << melding;
+                continue;
+            }
+            ASSERT_TRUE(gelukt) << melding;
+            TCXMLfile saved;
+            ASSERT_TRUE(saved.leesCXMLfile(d.cxmlFilenaam));
+            QStringList teksten = transcripties(saved);
+            teksten.removeAll(QString());
+            EXPECT_EQ(teksten.join(u' '), cueTeksten(kopie));
+            for (int i = 0; i < saved.deDialoog.GetCount(); ++i) {
+                const IXMLTurn turn = saved.deDialoog.Get_Turn(i);
+                EXPECT_LE(turn.Get_StartTime(), turn.Get_EndTime()) << "turn " << i;
             }
         }
     }
-    RecordProperty("files", files);
 }
 
 class CTMImport : public SRTImport {};
@@ -292,4 +441,60 @@ TEST_F(CTMImport, FirstWordOpensATurnEvenWithAnEmptySpeaker) {
     EXPECT_EQ(c.deTurn.Get_Recognition().Get_Word().GetCount(), 2);
     EXPECT_THROW(c.maakCXMLfileFromCTM(schrijf(QStringLiteral("talk.ctm"), QStringLiteral("f 1 x 1 a 1\n"))),
                  std::invalid_argument);
+}
+
+// A CTM file is read whole before anything changes: a refused line leaves the open document, its name
+// and the files beside it as they were. Messages name the file and the line and quote the field short;
+// times beyond 32 bits are out of range, as in the JSON import.
+TEST_F(CTMImport, RefusedLinesChangeNothing) {
+    c.maakCXMLfile(QStringLiteral("/open/doc.xml"));
+    voegTurnToe(c, QStringLiteral("A"), QStringLiteral("keep"));
+    const QString pad = dir.filePath(QStringLiteral("talk.ctm"));
+    const std::string bestand = '"' + pad.toStdString() + '"';
+    const struct {
+        QByteArray inhoud;
+        std::string melding;
+        bool buitenBereik;
+    } cases[] = {
+        {"f 1 0 1 a 1\nf 1 x 1 b 1\n", "Line 2 of " + bestand + ": 'x' is not a valid floating point value",
+         false},
+        {"f 1 0 1 a " + QByteArray(300, '9') + "z\n",
+         "Line 1 of " + bestand + ": '" + std::string(80, '9') + "...' is not a valid floating point value",
+         false},
+        {"f 1 0 1 a 1\n\nf 1 3000000 1 b 1\n",
+         "Line 3 of " + bestand + ": The number 3000000000 is out of range", true},
+        {"f 1 2147483 1 a 1 SP_1\nf 1 0 1 b 1 SP_1\n",
+         "Line 1 of " + bestand + ": The number 2147484000 is out of range", true},
+        {"f 1 -2147484 0 a 1\n", "Line 1 of " + bestand + ": The number -2147484000 is out of range", true},
+        {"f 1 0 1 caf\xE9 1\n", bestand + " is not UTF-8 text (line 1); save it as UTF-8 and import it again",
+         false},
+    };
+    for (const auto& t : cases) {
+        tekst::writeFile(pad, t.inhoud);
+        try {
+            c.maakCXMLfileFromCTM(pad);
+            ADD_FAILURE() << t.melding;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(e.what(), t.melding);
+            EXPECT_EQ(dynamic_cast<const std::out_of_range*>(&e) != nullptr, t.buitenBereik) << t.melding;
+        }
+        EXPECT_EQ(transcripties(c), QStringList{QStringLiteral("keep")});
+        EXPECT_EQ(c.cxmlFilenaam, QStringLiteral("/open/doc.xml"));
+        EXPECT_FALSE(QFile::exists(xml()));
+    }
+}
+
+// A file without a usable line writes nothing, keeps the open document and sets Fout.
+TEST_F(CTMImport, FileWithoutWordsWritesNothing) {
+    c.maakCXMLfileFromCTM(schrijf(QStringLiteral("talk.ctm"), QStringLiteral("f 1 0 1 a 1\n")));
+    ASSERT_FALSE(c.Fout);
+    const QByteArray before = tekst::readFile(xml());
+    for (const char* inhoud : {"", "\n\nf 1 2\n;; comment\n"}) {
+        c.maakCXMLfileFromCTM(schrijf(QStringLiteral("talk.ctm"), QString::fromLatin1(inhoud)));
+        EXPECT_TRUE(c.Fout) << inhoud;
+        EXPECT_EQ(tekst::readFile(xml()), before);
+        EXPECT_EQ(transcripties(c), QStringList{QStringLiteral("a")});
+    }
+    c.maakCXMLfileFromCTM(schrijf(QStringLiteral("talk.ctm"), QStringLiteral("f 1 0 1 b 1\n")));
+    EXPECT_FALSE(c.Fout);
 }

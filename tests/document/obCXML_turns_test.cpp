@@ -1,4 +1,5 @@
 #include "cxmlTestSupport.h"
+#include "uTussenTurns.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,27 @@ TEST_F(Turns, SplitPerSpeakerInsertsTurnsForKnownTags) {
     // The split turn keeps its recognition; the inserted one gets none.
     EXPECT_EQ(gesplitst.Get_Recognition().Get_Word().GetCount(), 1);
     EXPECT_FALSE(ingevoegd.node().child("recognition"));
+}
+
+// The splitter reaches the known tags of a document object only while that object splits: afterwards,
+// also after a failure, no pointer into it is left for a later call to read once it is gone.
+TEST_F(Turns, SplittingLeavesTheSplitterNoPointerIntoTheDocumentObject) {
+    for (const bool faalt : {false, true}) {
+        {
+            TCXMLfile weg;
+            weg.maakCXMLfile(QString());
+            weg.lijstSprekers.Add(QStringLiteral("[SP_1 - Bob]"));
+            voegTurnToe(weg, QStringLiteral("A"), QStringLiteral("x [SP_1 - Bob] y"));
+            voegTurnToe(weg, QStringLiteral("A"), QStringLiteral("z"));
+            if (faalt) weg.deTurn.setAttributeText("startTime", QStringLiteral("soon"));
+            if (faalt)
+                EXPECT_THROW(weg.maakTurnPerSpreker(), std::invalid_argument);
+            else
+                weg.maakTurnPerSpreker();
+            EXPECT_EQ(weg.deDialoog.GetCount(), 3);
+        }
+        EXPECT_EQ(bekendeSprekers, nullptr) << faalt;
+    }
 }
 
 TEST_F(Turns, DeleteEmptyTurnsGivesTheirTimeToTheNeighbours) {

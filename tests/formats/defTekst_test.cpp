@@ -63,6 +63,15 @@ TEST(defTekst, RoundsHalfToEven) {
     EXPECT_THROW(roundToInt64(std::numeric_limits<long double>::quiet_NaN()), std::out_of_range);
 }
 
+TEST(defTekst, RoundsTo32BitsOrRefuses) {
+    EXPECT_EQ(roundToInt32(2.5L), 2);
+    EXPECT_EQ(roundToInt32(-2147483648.4L), INT32_MIN);
+    EXPECT_EQ(roundToInt32(2147483647.0L), INT32_MAX);
+    EXPECT_THROW(roundToInt32(2147483647.5L), std::out_of_range);
+    EXPECT_THROW(roundToInt32(-2147483648.6L), std::out_of_range);
+    EXPECT_THROW(roundToInt32(std::numeric_limits<long double>::quiet_NaN()), std::out_of_range);
+}
+
 TEST(defTekst, GeneralFormatIgnoresLocale) {
     std::setlocale(LC_ALL, "de_DE.UTF-8"); // decimal comma where installed; must not matter
     EXPECT_EQ(formatGeneral(0), QStringLiteral("0"));
@@ -83,6 +92,12 @@ TEST(defTekst, StrictNumbers) {
         EXPECT_THROW(toInt32(QString::fromLatin1(bad)), std::invalid_argument) << bad;
     for (const char* bad : {"", "1,5", "abc", "--1", "+-1"})
         EXPECT_THROW(toFloat(QString::fromLatin1(bad)), std::invalid_argument) << bad;
+    try { // outside input in the message is short and free of control characters
+        toInt32(QStringLiteral("7\x01") + QString(500, u'x'));
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()), "'7 " + std::string(78, 'x') + "...' is not a valid integer value");
+    }
     EXPECT_EQ(zeroPad(7, 4), QStringLiteral("0007"));
     EXPECT_EQ(zeroPad(10000, 4), QStringLiteral("10000"));
     EXPECT_EQ(zeroPad(-5, 2), QStringLiteral("-05"));
@@ -150,7 +165,9 @@ TEST(defTekst, FindsTheFirstByteThatIsNotUtf8) {
 }
 
 TEST(defTekst, QuotesInputShortAndWithoutControls) {
-    EXPECT_EQ(tekst::quoteInput(QStringLiteral("a\tb\x01" "c")), QStringLiteral("a b c"));
+    EXPECT_EQ(tekst::quoteInput(QStringLiteral("a\tb\x01"
+                                               "c")),
+              QStringLiteral("a b c"));
     const QString longLine(200, u'x');
     EXPECT_EQ(tekst::quoteInput(longLine), QString(80, u'x') + QStringLiteral("..."));
     // A surrogate pair at the cut is kept whole or left out, never halved.
@@ -166,6 +183,34 @@ TEST(defTekst, LineFilesRoundTripWithMark) {
     EXPECT_EQ(readLines(path), (QStringList{QStringLiteral("one"), QStringLiteral("tw\u00F6"), QString()}));
     EXPECT_THROW(readLines(dir.filePath(QStringLiteral("missing.txt"))), std::runtime_error);
     EXPECT_THROW(writeLines(dir.filePath(QStringLiteral("no/such/dir/x.txt")), {}), std::runtime_error);
+}
+
+// Bytes that are not UTF-8 are refused, naming the file and the line, instead of read as U+FFFD; a
+// UTF-16 or UTF-32 byte-order mark says the text is not UTF-8 at all.
+TEST(defTekst, ReadingTextRefusesBytesThatAreNotUtf8) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.srt"));
+    const struct {
+        QByteArray bytes;
+        int line; // 0: read
+    } cases[] = {
+        {"one\r\ntwo\n\xE9t\xE9\n", 3},        // Latin-1 on the third line
+        {"\xEF\xBB\xBFok\n\xC3\xA9\n\xC3", 3}, // a character cut short at the end
+        {"\xEF\xBB\xBFok\n\xC3\xA9\n", 0},
+        {QByteArray("\xFF\xFEo\0k\0", 6), 0},
+    };
+    for (const auto& c : cases) {
+        writeFile(path, c.bytes);
+        try {
+            const QString text = readText(path);
+            EXPECT_EQ(c.line, 0) << c.bytes.toHex().constData();
+            EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), '"' + path.toStdString() + "\" is not UTF-8 text (line " +
+                                                 std::to_string(c.line) +
+                                                 "); save it as UTF-8 and import it again");
+        }
+    }
 }
 
 TEST(defTekst, SortedListIgnoresDuplicatesAndAsciiCase) {

@@ -118,6 +118,21 @@ TEST(parseWhisperJSON2XML, TokensCarryKindValueAndPath) {
     EXPECT_THROW(kapot.lees([](const TJsonLezer::Token&) {}), std::runtime_error);
 }
 
+// The parser's message ends with the token it last read, which may be kilobytes of the input: it is
+// quoted at most 80 characters long.
+TEST(parseWhisperJSON2XML, ReadErrorsQuoteTheLastTokenShort) {
+    TJsonLezer kapot(QByteArray(R"({"segments": [{"text": ")") + QByteArray(5000, 'x'));
+    try {
+        kapot.lees([](const TJsonLezer::Token&) {});
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        const std::string melding = e.what();
+        EXPECT_EQ(melding.substr(melding.find("; last read:")),
+                  "; last read: '\"" + std::string(79, 'x') + "...'");
+        EXPECT_EQ(melding.rfind("The JSON text cannot be read: ", 0), 0u);
+    }
+}
+
 TEST(parseWhisperJSON2XML, AFirstPassKeepsTheTokensAskedForAndOnlyThose) {
     using S = TJsonLezer::Soort;
     TJsonLezer lezer(QByteArray(R"({"a":[1,{"b":"x"}],"c":2.5})"));
