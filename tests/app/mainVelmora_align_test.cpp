@@ -283,7 +283,7 @@ private Q_SLOTS:
     // run goes on with the next turn. The grid shows the turn's recognition words and the text's tokens.
     void turnTooLargeToAlign() {
         QStringList groot;
-        for (int k = 0; k < 24000; ++k)
+        for (int k = 0; k < 70000; ++k)
             groot << QStringLiteral("w%1").arg(k);
         Editor e;
         open(e, {{"we go", "we go"}, {groot.join(u' '), groot.join(u' ')}});
@@ -292,22 +292,22 @@ private Q_SLOTS:
         for (int k = 0; k < herkend.GetCount(); ++k)
             woorden.AddCopy(herkend.Get_Item(k));
         e->miNeedleman->trigger();
-        const QString regel = QStringLiteral("Turn 2 not aligned: 24000 by 24000 words are too many to align "
+        const QString regel = QStringLiteral("Turn 2 not aligned: 70000 by 70000 words are too many to align "
                                              "within the 512 MiB set aside for one alignment");
         QCOMPARE(e->meComments->toPlainText().split(u'\n'),
                  (QStringList{streep, "Run Needleman-Wunsch over 2 turns", regel, streep}));
         QCOMPARE(woordenVan(turn(e, 0)), (QStringList{"we 0-100", "go 100-200"}));
-        QCOMPARE(woorden.GetCount(), 24000);
-        QCOMPARE(woordenVan(turn(e, 1)).last(), QStringLiteral("w23999 2399900-2400000"));
+        QCOMPARE(woorden.GetCount(), 70000);
+        QCOMPARE(woordenVan(turn(e, 1)).last(), QStringLiteral("w69999 6999900-7000000"));
 
         e->btNext->click();
         e->btStoreUt->click();
         QCOMPARE(e->meComments->toPlainText().split(u'\n').last(), regel);
         QCOMPARE(woorden.Get_Item(1).Get_Nr(), 2);
         const QStringList rijen = rijenVan(e->sgNeedleman);
-        QCOMPARE(rijen.size(), 24000);
+        QCOMPARE(rijen.size(), 70000);
         QCOMPARE(rijen.first(), QStringLiteral("w0|w0|0|0|100|"));
-        QCOMPARE(rijen.last(), QStringLiteral("w23999|w23999|0|2399900|2400000|"));
+        QCOMPARE(rijen.last(), QStringLiteral("w69999|w69999|0|6999900|7000000|"));
         QVERIFY(e.dialogs->messages.isEmpty());
     }
 
