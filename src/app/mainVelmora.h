@@ -295,8 +295,13 @@ public:
 
     // --- mainVelmora_store.cpp: storing a turn's edits
     void miCorrectTransClick();
-    void bewaarTurn(); // the memo into turn turnNum's transcription, then its words rebuilt
-    void woordenUitTekst();
+    // The memo into turn turnNum's transcription, then its words rebuilt unless they already stand for
+    // the same text word for word.
+    void bewaarTurn();
+    // The memo's text stored as the utterance; true when the words must be rebuilt: the text changed, or
+    // the words (the save alignment's gap words aside) do not read it.
+    bool bewaarUiting();
+    void woordenUitTekst(); // the words fitted to the utterance by position, gap words left out
     static std::int32_t telWoorden(const QString& s); // words outside speaker markers; 1 for ""
     void vulLegeTranscriptie();
     void kopieerHerkenning(std::int32_t n);
@@ -381,8 +386,11 @@ public:
     // the token count, or -1 when there is none.
     std::int32_t splitsWoorden(const QString& x);
     void zonderStreepjes();  // recognition tokens without gap words, and their times
-    void nwToepassen();      // aligns the tokens; the transcription words get the times they face
-    void vulNeedlemanGrid(); // the alignment of the turn in sgNeedleman, one row per position
+    void zonderStreepjes2(); // those recognition words in sgNeedleman, and as the recognition memo's text
+    void vulNeedlemanGrid(); // the transcription tokens and their speakers in sgNeedleman
+    // Aligns the tokens: the transcription words get the times they face, sgNeedleman a row per aligned
+    // position. Throws std::length_error, changing nothing, for a turn too large to align.
+    void nwToepassen();
 
 private: // mainVelmora_align.cpp
     struct NwTijd {
@@ -392,6 +400,7 @@ private: // mainVelmora_align.cpp
     void nwNaarTurn(std::int32_t i);
     bool nwMagDoor() const; // the window is open and the run's document is still the open one
     void nwSchrijfWoorden();
+    void nwToonUitlijning();
     IXMLConversation nwDocument;      // the document the alignment started on
     QList<NwTijd> nwHerkenningTijden; // times of each entry of deNW->H
     QList<NwTijd> nwPositieTijden;    // times given to each aligned position

@@ -11,11 +11,28 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace {
 
 // Gap words an aligner left in a recognition word list.
 bool isGatWoord(const QString& tekst) {
     return tekst == TformVelmora::nwGat || tekst == QStringLiteral("-");
+}
+
+// Read without adding the attribute when it is absent: showing words leaves them as they were.
+QString leesTekst(const IXMLWord& woord, const char* naam) {
+    return QString::fromUtf8(woord.node().attribute(naam).value());
+}
+
+void zetRij(QTableWidget* grid, int rij, const QStringList& cellen) {
+    for (int kolom = 0; kolom < cellen.size(); ++kolom)
+        grid->setItem(rij, kolom, new QTableWidgetItem(cellen[kolom]));
+}
+
+QString afstand(const QString& h, const QString& t) {
+    return QString::number(tekst::compareText(TNeedlemanWunsch::nwPulito(h), TNeedlemanWunsch::nwPulito(t)));
 }
 
 } // namespace
@@ -110,11 +127,16 @@ void TformVelmora::nwTurn() {
         deNW->T.Add(nwTokens[k]);
     }
     zonderStreepjes(); // reads every time before anything is written: a bad one loses nothing
-    nwToepassen();
+    zonderStreepjes2();
+    vulNeedlemanGrid();
+    try {
+        nwToepassen();
+    } catch (const std::length_error& e) { // the turn keeps its words; the grid shows its tokens
+        meComments->appendPlainText(QStringLiteral("Turn %1 not aligned: %2")
+                                        .arg(deCXMLfile->turnNum + 1)
+                                        .arg(QString::fromUtf8(e.what())));
+    }
     bewaarTurn();
-    vulNeedlemanGrid(); // after storing, which writes its own columns into the grid
-    deNW->alignedH.Clear();
-    deNW->alignedT.Clear();
     pbVoortgang->setValue(deCXMLfile->turnNum + 1);
 }
 
@@ -172,7 +194,36 @@ void TformVelmora::zonderStreepjes() {
         deNW->H.Add(t);
         nwHerkenningTijden.append({woord.Get_StartMs(), woord.Get_EndMs()});
     }
+}
+
+void TformVelmora::zonderStreepjes2() {
+    const IXMLTurn turn = deCXMLfile->deTurn;
+    const IXMLWordList woorden = turn.Get_Recognition().Get_Word();
+    sgNeedleman->clearContents();
+    sgNeedleman->setRowCount(std::max(woorden.GetCount(), turn.Get_Transcription().Get_Word().GetCount()));
+    int r = 0;
+    for (int i = 0; i < woorden.GetCount(); ++i) {
+        const IXMLWord woord = woorden.Get_Item(i);
+        if (isGatWoord(tekst::trim(woord.Get_Text()))) continue;
+        zetRij(sgNeedleman, r,
+               {QString::number(r + 1), woord.Get_Text(), QString(), QString(),
+                QString::number(nwHerkenningTijden[r].start), QString::number(nwHerkenningTijden[r].eind),
+                tekst::trim(leesTekst(woord, "speaker"))});
+        ++r;
+    }
     meHerkenning->setPlainText(deNW->H.items().join(u' '));
+}
+
+// Only the grid: the words are written whole once the tokens are aligned.
+void TformVelmora::vulNeedlemanGrid() {
+    const TNeedlemanWunsch& nw = *deNW;
+    if (nw.T.Count() > sgNeedleman->rowCount()) sgNeedleman->setRowCount(nw.T.Count());
+    for (int k = 0; k < nw.T.Count(); ++k) {
+        zetCel(sgNeedleman, k, 0, QString::number(k + 1));
+        zetCel(sgNeedleman, k, 2, nw.T[k]);
+        zetCel(sgNeedleman, k, 3, afstand(k < nw.H.Count() ? nw.H[k] : QString(), nw.T[k]));
+        zetCel(sgNeedleman, k, 6, nw.P[k]);
+    }
 }
 
 // A position where the recognition has a gap takes the times of the last recognition token before it.
@@ -192,6 +243,9 @@ void TformVelmora::nwToepassen() {
         nwPositieTijden.append(r < 0 ? NwTijd{} : nwHerkenningTijden[r]);
     }
     nwSchrijfWoorden();
+    nwToonUitlijning();
+    nw.alignedH.Clear();
+    nw.alignedT.Clear();
 }
 
 // One word per token of the text, in text order, with the times of its aligned position. Recognition
@@ -223,21 +277,13 @@ void TformVelmora::nwSchrijfWoorden() {
     }
 }
 
-void TformVelmora::vulNeedlemanGrid() {
+void TformVelmora::nwToonUitlijning() {
     const TNeedlemanWunsch& nw = *deNW;
     sgNeedleman->clearContents();
     sgNeedleman->setRowCount(nw.alignedT.Count());
-    for (int k = 0; k < nw.alignedT.Count(); ++k) {
-        const QString &h = nw.alignedH[k], &t = nw.alignedT[k];
-        const int afstand = tekst::compareText(TNeedlemanWunsch::nwPulito(h), TNeedlemanWunsch::nwPulito(t));
-        const QStringList cellen{QString::number(k + 1),
-                                 h,
-                                 t,
-                                 QString::number(afstand),
-                                 QString::number(nwPositieTijden[k].start),
-                                 QString::number(nwPositieTijden[k].eind),
-                                 nw.P[k]};
-        for (int kolom = 0; kolom < cellen.size(); ++kolom)
-            sgNeedleman->setItem(k, kolom, new QTableWidgetItem(cellen[kolom]));
-    }
+    for (int k = 0; k < nw.alignedT.Count(); ++k)
+        zetRij(sgNeedleman, k,
+               {QString::number(k + 1), nw.alignedH[k], nw.alignedT[k],
+                afstand(nw.alignedH[k], nw.alignedT[k]), QString::number(nwPositieTijden[k].start),
+                QString::number(nwPositieTijden[k].eind), nw.P[k]});
 }

@@ -2,6 +2,8 @@
 // Recognition tab, and the word-boundary search of the sentence command.
 #include "mainVelmora.h"
 
+#include "uTekstWoorden.h"
+
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -12,57 +14,6 @@ namespace {
 
 // The columns of the word grid sgNeedleman, each value under its header.
 enum Kolom { kNr = 0, kHerkenning = 1, kTranscriptie = 2, kStart = 4, kEnd = 5, kSpreker = 6 };
-
-struct Woord {
-    QString tekst;
-    QString spreker; // label of the speaker marker right before the word, or empty
-};
-
-// The first blank, the first "[" and the first "]" after that "[" (-1 when absent). A "[" that no "]"
-// follows opens no marker: it is part of its word.
-struct Posities {
-    qsizetype blank, open, sluit;
-};
-
-Posities zoekPosities(const QString& t) {
-    const qsizetype open = t.indexOf(u'[');
-    const qsizetype sluit = open < 0 ? -1 : t.indexOf(u']', open);
-    return {t.indexOf(u' '), sluit < 0 ? -1 : open, sluit};
-}
-
-// The words of a cleaned transcription text. A marker glued to a word ("there[SP_2]") ends that word;
-// of two markers in a row the later one counts; markers at the very end make no word, except that
-// a single one after the last word gives an empty word carrying its label. Every step consumes text,
-// so the loop always ends.
-QList<Woord> woordenVan(QString t) {
-    QList<Woord> woorden;
-    QString spreker;
-    for (;;) {
-        Posities p = zoekPosities(t);
-        if (p.open == 0) {
-            spreker = t.mid(1, p.sluit - 1);
-            t = tekst::trim(t.mid(p.sluit + 1));
-            p = zoekPosities(t);
-        }
-        if (p.open < 0 || (p.blank >= 0 && p.blank < p.open)) {
-            const bool laatste = p.blank < 0;
-            woorden.append({tekst::trim(laatste ? t : t.left(p.blank)), spreker});
-            spreker.clear();
-            if (laatste) break;
-            t = tekst::trim(t.mid(p.blank + 1));
-        } else if (p.open > 0) {
-            woorden.append({tekst::trim(t.left(p.open)), spreker});
-            spreker.clear();
-            t = t.mid(p.open);
-        } else {
-            const QString rest = tekst::trim(t.mid(p.sluit + 1));
-            if (p.blank < 0 && rest.isEmpty()) break;
-            spreker = tekst::trim(t.mid(1, p.sluit - 1));
-            t = rest;
-        }
-    }
-    return woorden;
-}
 
 // A number attribute that cannot be read as one becomes 0; the word keeps the others.
 template <typename Lees> void herstelGetal(const IXMLWord& woord, const char* naam, Lees lees) {
@@ -77,17 +28,31 @@ template <typename Lees> void herstelGetal(const IXMLWord& woord, const char* na
 
 void TformVelmora::miCorrectTransClick() {
     if (!haalHuidigeTurn()) return;
-    bewaarTurn(); // showing the turn again would otherwise drop what was typed
+    bewaarUiting(); // showing the turn again would otherwise drop what was typed
+    woordenUitTekst();
     isModified = true;
     toonTurn();
 }
 
+// Browsing and saving store every turn they leave: a turn whose words already stand for its text keeps
+// them, with the times, gap words and speakers the alignment and the save gave them.
 void TformVelmora::bewaarTurn() {
     if (!haalHuidigeTurn()) return; // nothing is shown, so there is nothing to store
+    if (bewaarUiting()) woordenUitTekst();
+}
+
+bool TformVelmora::bewaarUiting() {
+    const IXMLTranscription transcriptie = deCXMLfile->deTurn.Get_Transcription();
+    const QString oud = transcriptie.Get_Utterance();
     QString t = maakTekstSchoon(tekst::trim(meTranscriptie->toPlainText()));
     t.replace(QLatin1String(" ["), QLatin1String("\n["));
-    deCXMLfile->deTurn.Get_Transcription().Set_Utterance(tekst::trim(t));
-    woordenUitTekst();
+    t = tekst::trim(t);
+    transcriptie.Set_Utterance(t);
+    if (t.isEmpty() || maakTekstSchoon(oud) != maakTekstSchoon(t)) return true;
+    QStringList woorden;
+    for (const TTekstWoord& w : woordenVanTekst(t))
+        woorden << w.tekst;
+    return TCXMLfile::woordTeksten(transcriptie.Get_Word(), true) != woorden;
 }
 
 // Word timings stay with the position in the list: an edited word keeps the times of its element.
@@ -100,17 +65,19 @@ void TformVelmora::woordenUitTekst() {
         t = maakTekstSchoon(turn.Get_Recognition().Get_Utterance());
         transcriptie.Set_Utterance(t);
     }
-    const int n = telWoorden(t);
     const IXMLWordList woorden = transcriptie.Get_Word();
+    TCXMLfile::verwijderGatwoorden(woorden); // the save alignment's: they stand for no word of the text
+    const int n = telWoorden(t);
     while (woorden.GetCount() < n)
         woorden.Add();
     while (woorden.GetCount() > n)
         woorden.Delete(woorden.GetCount() - 1);
     sgNeedleman->setRowCount(n);
 
-    const QList<Woord> tokens = woordenVan(t);
+    QList<TTekstWoord> tokens = woordenVanTekst(t);
+    if (tokens.isEmpty()) tokens.append(TTekstWoord{}); // an empty text still has its one, empty, word
     for (int i = 0; i < tokens.size(); ++i) {
-        const Woord& w = tokens[i];
+        const TTekstWoord& w = tokens[i];
         IXMLWord& woord = deCXMLfile->eenWoord;
         if (i >= sgNeedleman->rowCount()) sgNeedleman->setRowCount(i + 1);
         woord = i < n ? woorden.Get_Item(i) : woorden.Add();
@@ -138,16 +105,18 @@ void TformVelmora::woordenUitTekst() {
     }
 }
 
+// Each marker becomes one blank, the text on both sides of it trimmed; read in one pass.
 std::int32_t TformVelmora::telWoorden(const QString& s) {
-    QString t = s;
-    for (;;) {
-        const qsizetype open = t.indexOf(u'[');
-        const qsizetype sluit = open < 0 ? -1 : t.indexOf(u']', open);
+    QString t;
+    qsizetype i = 0;
+    for (qsizetype open = s.indexOf(u'['); open >= 0; open = s.indexOf(u'[', i)) {
+        const qsizetype sluit = s.indexOf(u']', open);
         if (sluit < 0) break;
-        t = tekst::trim(t.left(open)) + u' ' + tekst::trim(t.mid(sluit + 1));
+        t += tekst::trim(s.mid(i, open - i)) + u' ';
+        i = sluit + 1;
     }
-    t = tekst::collapseBlanks(t);
-    return 1 + std::int32_t(tekst::trim(t).count(u' '));
+    t += tekst::trim(s.mid(i));
+    return 1 + std::int32_t(tekst::trim(tekst::collapseBlanks(t)).count(u' '));
 }
 
 void TformVelmora::vulLegeTranscriptie() {

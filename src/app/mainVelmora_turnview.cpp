@@ -2,6 +2,7 @@
 #include "mainVelmora.h"
 
 #include "defWaves.h"
+#include "uTekstWoorden.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -74,11 +75,7 @@ bool isModifierToets(int key) {
 } // namespace
 
 QString TformVelmora::maakTekstSchoon(const QString& s) {
-    QString t = s;
-    for (QChar c : {u'\n', u'\r', u'\t'})
-        t.replace(c, u' ');
-    t = tekst::collapseBlanks(t);
-    return tekst::trim(t);
+    return schoneTekst(s);
 }
 
 QString TformVelmora::alsRegels(const QString& uiting) {

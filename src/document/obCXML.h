@@ -109,12 +109,14 @@ public:
     std::int32_t schrijfDefaultSpreker(const QString& defSpk);
 
     // --- obCXML_align.cpp: word alignment of the document
-    // Aligns every turn and leaves one "Kost: " line per turn in mededeling; false without turns.
+    // Aligns every turn and leaves one "Kost: " line per turn in mededeling; false without turns. A turn
+    // too large to align stays as it was, and its line says so.
     bool doeNeedleman_Wunsch();
     // Aligns turn i (0-based): the recognition words, without the gap words an earlier run left, with the
-    // words of the transcription text. The result replaces those gap words in both word lists, unless the
-    // transcription words do not match the text word for word; then the turn stays as it was. Returns the
-    // count of differing positions.
+    // words of the transcription text as storing the turn splits it (uTekstWoorden). The result replaces
+    // those gap words in both word lists, unless the transcription words do not read the text word for
+    // word; then the turn stays as it was. Returns the count of differing positions; throws
+    // std::length_error, changing nothing, when the turn is too large to align.
     std::int32_t doeNeedleman_Wunsch_Enkel(std::int32_t i);
     // Without line feeds, bracketed tags and double blanks (one pass, so three blanks leave two).
     QString maakRegelSchoon(QString S);
@@ -124,13 +126,17 @@ public:
     std::int32_t UTnaarWL();
     // A gap word an alignment inserted: text "-", times 0, prob 100 (read without adding attributes).
     static bool isGatwoord(const IXMLWord& woord);
+    static void verwijderGatwoorden(const IXMLWordList& woorden);
+    // The texts of the words in list order, if asked without the gap words.
+    static QStringList woordTeksten(const IXMLWordList& woorden, bool zonderGatwoorden);
 
 private: // obCXML_align.cpp
-    // Aligns turn i; writes back only when transcriptieWoorden (without gap words) matches slT.
-    std::int32_t lijnTurnUit(std::int32_t i, std::int32_t& transcriptieWoorden);
+    // Aligns turn i; writes back only when the transcription words (without gap words) read slT, and
+    // otherwise says why in `nietGeschreven`.
+    std::int32_t lijnTurnUit(std::int32_t i, QString& nietGeschreven);
     void woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden,
                           bool zonderGatwoorden = false);
-    bool uitingNaarLijst(tekst::TStringList& lijst, QString uiting);
+    bool uitingNaarLijst(tekst::TStringList& lijst, const QString& uiting);
     // Writes the last alignment of the word aligner back: gap words in, every word numbered.
     void schrijfUitlijning(const IXMLWordList& herkenning, const IXMLWordList& transcriptie);
     void sorteerWoorden(const IXMLWordList& woorden);

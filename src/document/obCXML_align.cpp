@@ -1,5 +1,6 @@
 // TCXMLfile: word alignment of every turn with the word aligner of unitNeedlemanWunschCXML.
 #include "obCXML.h"
+#include "uTekstWoorden.h"
 #include "unitNeedlemanWunschCXML.h"
 
 #include <cstring>
@@ -9,19 +10,6 @@
 namespace {
 
 const QString gatToken = QStringLiteral("-");
-
-
-int aantalGatwoorden(const IXMLWordList& woorden) {
-    int n = 0;
-    for (int k = 0; k < woorden.GetCount(); ++k)
-        n += TCXMLfile::isGatwoord(woorden.Get_Item(k));
-    return n;
-}
-
-void verwijderGatwoorden(const IXMLWordList& woorden) {
-    for (int k = woorden.GetCount() - 1; k >= 0; --k)
-        if (TCXMLfile::isGatwoord(woorden.Get_Item(k))) woorden.Delete(k);
-}
 
 void zetGatwoord(const IXMLWord& woord, std::int32_t nr) {
     woord.Set_Nr(nr);
@@ -40,12 +28,11 @@ QString enkeleBlanco(QString s) {
 }
 
 // Replaces bracketed tags by a blank while the first "]" lies after the first "[", trimming each time.
-QString zonderTags(QString s, bool blancoNaElkeTag) {
+QString zonderTags(QString s) {
     while (true) {
         const qsizetype open = s.indexOf(u'['), dicht = s.indexOf(u']');
         if (open < 0 || dicht < open) return s;
         s = tekst::trim(s.left(open) + u' ' + s.mid(dicht + 1));
-        if (blancoNaElkeTag) s = enkeleBlanco(s);
     }
 }
 
@@ -55,7 +42,35 @@ void splitsIn(tekst::TStringList& lijst, const QString& s) {
         lijst.Add(woord);
 }
 
+// Why the transcription words (gap words left out) do not stand for the words of the text, or empty.
+QString afwijking(const QStringList& woorden, const QStringList& tekst) {
+    if (woorden.size() != tekst.size())
+        return QStringLiteral("%1 transcription words for %2 words of the text")
+            .arg(woorden.size())
+            .arg(tekst.size());
+    for (qsizetype k = 0; k < woorden.size(); ++k)
+        if (woorden[k] != tekst[k])
+            return QStringLiteral("transcription word %1 is \"%2\" where the text has \"%3\"")
+                .arg(k + 1)
+                .arg(tekst::quoteInput(woorden[k]), tekst::quoteInput(tekst[k]));
+    return QString();
+}
+
 } // namespace
+
+void TCXMLfile::verwijderGatwoorden(const IXMLWordList& woorden) {
+    for (int k = woorden.GetCount() - 1; k >= 0; --k)
+        if (isGatwoord(woorden.Get_Item(k))) woorden.Delete(k);
+}
+
+QStringList TCXMLfile::woordTeksten(const IXMLWordList& woorden, bool zonderGatwoorden) {
+    QStringList teksten;
+    for (int k = 0; k < woorden.GetCount(); ++k) {
+        const IXMLWord woord = woorden.Get_Item(k);
+        if (!zonderGatwoorden || !isGatwoord(woord)) teksten << woord.Get_Text();
+    }
+    return teksten;
+}
 
 // Its attributes are read without adding absent ones, so looking at a word leaves it as it was.
 bool TCXMLfile::isGatwoord(const IXMLWord& woord) {
@@ -70,15 +85,16 @@ bool TCXMLfile::doeNeedleman_Wunsch() {
     mededeling.Clear();
     const int aantal = deDialoog ? deDialoog.GetCount() : 0;
     for (int i = 0; i < aantal; ++i) {
-        std::int32_t woorden = 0;
-        const std::int32_t kost = lijnTurnUit(i, woorden);
-        QString regel =
-            QStringLiteral("Kost: %1 (slH,slT) = (%2,%3)").arg(kost).arg(slH.Count()).arg(slT.Count());
-        if (woorden != slT.Count())
-            regel += QStringLiteral(" not written back: %1 transcription words for %2 words of the text")
-                         .arg(woorden)
-                         .arg(slT.Count());
-        mededeling.Add(regel);
+        const QString regel = QStringLiteral("Kost: %1 (slH,slT) = (%2,%3)");
+        try {
+            QString reden;
+            const std::int32_t kost = lijnTurnUit(i, reden);
+            const QString uit = regel.arg(kost).arg(slH.Count()).arg(slT.Count());
+            mededeling.Add(reden.isEmpty() ? uit : uit + QStringLiteral(" not written back: ") + reden);
+        } catch (const std::length_error& e) { // too large to align: the turn stays as it was
+            mededeling.Add(regel.arg(QStringLiteral("-")).arg(slH.Count()).arg(slT.Count()) +
+                           QStringLiteral(" not aligned: ") + QString::fromUtf8(e.what()));
+        }
     }
     slH.Clear();
     slT.Clear();
@@ -86,11 +102,11 @@ bool TCXMLfile::doeNeedleman_Wunsch() {
 }
 
 std::int32_t TCXMLfile::doeNeedleman_Wunsch_Enkel(std::int32_t i) {
-    std::int32_t woorden = 0;
-    return lijnTurnUit(i, woorden);
+    QString reden;
+    return lijnTurnUit(i, reden);
 }
 
-std::int32_t TCXMLfile::lijnTurnUit(std::int32_t i, std::int32_t& transcriptieWoorden) {
+std::int32_t TCXMLfile::lijnTurnUit(std::int32_t i, QString& nietGeschreven) {
     if (!deDialoog || i < 0 || i >= deDialoog.GetCount())
         throw std::out_of_range("There is no turn " + std::to_string(i) + " to align");
     deTurn = deDialoog.Get_Turn(i);
@@ -102,8 +118,8 @@ std::int32_t TCXMLfile::lijnTurnUit(std::int32_t i, std::int32_t& transcriptieWo
     const std::int32_t kost = NeedlemanWunschWoorden(slH, slT, false);
     // Words not rebuilt from the text (a turn made by a split, a text changed by a replace) would be
     // numbered as the wrong words, or run out, so such a turn keeps its lists, old gap words included.
-    transcriptieWoorden = transcriptie.GetCount() - aantalGatwoorden(transcriptie);
-    if (transcriptieWoorden == slT.Count()) {
+    nietGeschreven = afwijking(woordTeksten(transcriptie, true), slT.items());
+    if (nietGeschreven.isEmpty()) {
         verwijderGatwoorden(herkenning);
         verwijderGatwoorden(transcriptie);
         schrijfUitlijning(herkenning, transcriptie);
@@ -114,16 +130,15 @@ std::int32_t TCXMLfile::lijnTurnUit(std::int32_t i, std::int32_t& transcriptieWo
 void TCXMLfile::woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden,
                                  bool zonderGatwoorden) {
     lijst.Clear();
-    for (int k = 0; k < woorden.GetCount(); ++k) {
-        const IXMLWord woord = woorden.Get_Item(k);
-        if (!zonderGatwoorden || !isGatwoord(woord)) lijst.Add(woord.Get_Text());
-    }
+    for (const QString& tekst : woordTeksten(woorden, zonderGatwoorden))
+        lijst.Add(tekst);
 }
 
-bool TCXMLfile::uitingNaarLijst(tekst::TStringList& lijst, QString uiting) {
-    uiting.remove(u'\n'); // not a blank: the words on both sides of a line feed join
-    uiting = zonderTags(enkeleBlanco(enkeleBlanco(uiting)), true);
-    splitsIn(lijst, uiting);
+// The words as storing the turn makes them, so that the transcription words stand for them one to one.
+bool TCXMLfile::uitingNaarLijst(tekst::TStringList& lijst, const QString& uiting) {
+    lijst.Clear();
+    for (const TTekstWoord& woord : woordenVanTekst(uiting))
+        lijst.Add(woord.tekst);
     return lijst.Count() > 0;
 }
 
@@ -164,7 +179,7 @@ void TCXMLfile::sorteerWoorden(const IXMLWordList& woorden) {
 
 QString TCXMLfile::maakRegelSchoon(QString S) {
     S.remove(u'\n');
-    return tekst::trim(enkeleBlanco(zonderTags(S, false)));
+    return tekst::trim(enkeleBlanco(zonderTags(S)));
 }
 
 template <typename Eigenaar> bool TCXMLfile::vulLegeWoordenlijst(const Eigenaar& eigenaar) {

@@ -1,10 +1,24 @@
 #include "obNeedlemanWunsch.h"
 
+#include "defUitlijning.h"
+
 #include <vector>
 
 namespace {
 
 const QString gatToken = QStringLiteral("_");
+
+// Each cleaned token as a number, equal numbers for identical cleaned texts, so that a matrix cell
+// compares two integers.
+struct Tokennummers {
+    std::vector<int> a, b;
+};
+
+Tokennummers nummer(const tekst::TStringList& seq1, const tekst::TStringList& seq2) {
+    QHash<QString, int> vormen;
+    std::vector<int> a = nummerVormen(seq1, vormen, &TNeedlemanWunsch::nwPulito);
+    return {std::move(a), nummerVormen(seq2, vormen, &TNeedlemanWunsch::nwPulito)};
+}
 
 } // namespace
 
@@ -14,54 +28,54 @@ QString TNeedlemanWunsch::nwPulito(const QString& seq) {
     return tekst::trim(s);
 }
 
+// Only the direction letters are kept for the whole matrix; the scores need just the row above.
+std::vector<char> TNeedlemanWunsch::vulSpoor(const tekst::TStringList& seq1,
+                                             const tekst::TStringList& seq2) const {
+    const Tokennummers nr = nummer(seq1, seq2);
+    const size_t n = nr.a.size(), m = nr.b.size(), breed = m + 1;
+    std::vector<char> spoor((n + 1) * breed, 'L');
+    std::vector<std::int32_t> boven(breed), rij(breed);
+    for (size_t j = 0; j <= m; ++j)
+        boven[j] = std::int32_t(j) * gapPenalty;
+    for (size_t i = 1; i <= n; ++i) {
+        rij[0] = std::int32_t(i) * gapPenalty;
+        spoor[i * breed] = 'U';
+        for (size_t j = 1; j <= m; ++j) {
+            const std::int32_t diagonaal =
+                boven[j - 1] + (nr.a[i - 1] == nr.b[j - 1] ? matchScore : mismatchPenalty);
+            const std::int32_t omhoog = boven[j] + gapPenalty, links = rij[j - 1] + gapPenalty;
+            char& richting = spoor[i * breed + j];
+            rij[j] = diagonaal;
+            richting = 'D';
+            if (omhoog > rij[j]) rij[j] = omhoog, richting = 'U';
+            if (links > rij[j]) rij[j] = links, richting = 'L';
+        }
+        std::swap(boven, rij);
+    }
+    spoor[0] = '0';
+    return spoor;
+}
+
 std::int32_t TNeedlemanWunsch::nwNeedlemanWunsch(const tekst::TStringList& seq1,
                                                  const tekst::TStringList& seq2, tekst::TStringList& aligned1,
                                                  tekst::TStringList& aligned2) const {
-    const int n = seq1.Count(), m = seq2.Count(), breed = m + 1;
-    std::vector<QString> a, b;
-    for (const QString& s : seq1)
-        a.push_back(nwPulito(s));
-    for (const QString& s : seq2)
-        b.push_back(nwPulito(s));
-    std::vector<std::int32_t> score(size_t((n + 1) * breed));
-    std::vector<char> spoor(score.size());
-    for (int i = 0; i <= n; ++i) {
-        score[size_t(i * breed)] = i * gapPenalty;
-        spoor[size_t(i * breed)] = 'U';
-    }
-    for (int j = 0; j <= m; ++j) {
-        score[size_t(j)] = j * gapPenalty;
-        spoor[size_t(j)] = 'L';
-    }
-    spoor[0] = '0';
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= m; ++j) {
-            const size_t c = size_t(i * breed + j);
-            const std::int32_t diagonaal =
-                score[c - size_t(breed) - 1] +
-                (a[size_t(i - 1)] == b[size_t(j - 1)] ? matchScore : mismatchPenalty);
-            const std::int32_t boven = score[c - size_t(breed)] + gapPenalty;
-            const std::int32_t links = score[c - 1] + gapPenalty;
-            score[c] = diagonaal;
-            spoor[c] = 'D';
-            if (boven > score[c]) score[c] = boven, spoor[c] = 'U';
-            if (links > score[c]) score[c] = links, spoor[c] = 'L';
-        }
-
+    eisUitlijnGeheugen(size_t(seq1.Count()), size_t(seq2.Count()));
+    const std::vector<char> spoor = vulSpoor(seq1, seq2);
+    const size_t breed = size_t(seq2.Count()) + 1;
     // Built apart first, so that an aligned list may also be one of the sequences.
     QStringList uit1, uit2;
-    int i = n, j = m;
+    int i = seq1.Count(), j = seq2.Count();
     while (i > 0 || j > 0) {
-        const char richting = spoor[size_t(i * breed + j)];
-        uit1.prepend(richting == 'L' ? gatToken : seq1[--i]);
-        uit2.prepend(richting == 'U' ? gatToken : seq2[--j]);
+        const char richting = spoor[size_t(i) * breed + size_t(j)];
+        uit1.append(richting == 'L' ? gatToken : seq1[--i]);
+        uit2.append(richting == 'U' ? gatToken : seq2[--j]);
     }
     aligned1.Clear();
     aligned2.Clear();
-    for (const QString& s : uit1)
-        aligned1.Add(s);
-    for (const QString& s : uit2)
-        aligned2.Add(s);
+    for (qsizetype k = uit1.size() - 1; k >= 0; --k) {
+        aligned1.Add(uit1[k]);
+        aligned2.Add(uit2[k]);
+    }
     return nwAantalVerschillen(aligned1, aligned2);
 }
 

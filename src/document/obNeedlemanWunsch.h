@@ -7,6 +7,7 @@
 #include "defTekst.h"
 
 #include <cstdint>
+#include <vector>
 
 class TNeedlemanWunsch {
 public:
@@ -24,11 +25,15 @@ public:
     // Lower-cased (ASCII), without . , ? ! : ; anywhere, trimmed.
     static QString nwPulito(const QString& seq);
     // Fills aligned1 / aligned2 with the tokens as given and "_" for gaps; ties keep the diagonal,
-    // then up. Returns the number of aligned positions whose cleaned tokens differ.
+    // then up. Returns the number of aligned positions whose cleaned tokens differ. Throws
+    // std::length_error, with the aligned lists untouched, when the sequences are too long for the memory
+    // set aside for one alignment (defUitlijning).
     std::int32_t nwNeedlemanWunsch(const tekst::TStringList& seq1, const tekst::TStringList& seq2,
                                    tekst::TStringList& aligned1, tekst::TStringList& aligned2) const;
 
 private:
+    // The trace matrix of direction letters, row by row, for the two sequences.
+    std::vector<char> vulSpoor(const tekst::TStringList& seq1, const tekst::TStringList& seq2) const;
     static std::int32_t nwAantalVerschillen(const tekst::TStringList& aligned1,
                                             const tekst::TStringList& aligned2);
 };

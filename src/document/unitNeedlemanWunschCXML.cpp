@@ -1,6 +1,6 @@
 #include "unitNeedlemanWunschCXML.h"
 
-#include <QHash>
+#include "defUitlijning.h"
 
 #include <algorithm>
 
@@ -19,25 +19,64 @@ QString vergelijkVorm(const QString& woord, bool hoofdlettergevoelig) {
     return hoofdlettergevoelig ? v : tekst::upper(v);
 }
 
-// Each word as the number of its comparison form, so that a matrix cell compares two integers.
+// Each word as the number of its comparison form, so that a matrix cell compares two integers. The gap
+// token's form is number 0.
 struct Woordnummers {
     std::vector<int> h, t;
 };
 
 Woordnummers nummer(const tekst::TStringList& h, const tekst::TStringList& t, bool hoofdlettergevoelig) {
-    QHash<QString, int> vormen;
-    auto lijst = [&](const tekst::TStringList& woorden) {
-        std::vector<int> v;
-        v.reserve(size_t(woorden.Count()));
-        for (const QString& w : woorden) {
-            const QString vorm = vergelijkVorm(w, hoofdlettergevoelig);
-            auto it = vormen.constFind(vorm);
-            if (it == vormen.cend()) it = vormen.insert(vorm, int(vormen.size()));
-            v.push_back(it.value());
-        }
-        return v;
+    const auto vorm = [hoofdlettergevoelig](const QString& w) {
+        return vergelijkVorm(w, hoofdlettergevoelig);
     };
-    return {lijst(h), lijst(t)};
+    QHash<QString, int> vormen{{vorm(gatToken), 0}};
+    std::vector<int> nummersH = nummerVormen(h, vormen, vorm);
+    return {std::move(nummersH), nummerVormen(t, vormen, vorm)};
+}
+
+// Which traceback rules hold at a cell, noted while the scores are made: the traceback needs no scores,
+// so two rows of them suffice and a cell takes one byte.
+enum Regel : std::uint8_t { paarKlopt = 1, omhoogKlopt = 2 };
+
+std::vector<std::uint8_t> vulRegels(const Woordnummers& nr) {
+    const size_t n = nr.h.size(), m = nr.t.size(), breed = m + 1;
+    std::vector<std::uint8_t> regels((n + 1) * breed);
+    std::vector<std::int32_t> boven(breed), rij(breed);
+    for (size_t j = 0; j <= m; ++j)
+        boven[j] = -2 * std::int32_t(j);
+    for (size_t i = 1; i <= n; ++i) {
+        rij[0] = -2 * std::int32_t(i);
+        for (size_t j = 1; j <= m; ++j) {
+            const std::int32_t paar = boven[j - 1] + (nr.h[i - 1] == nr.t[j - 1] ? 2 : -1);
+            const std::int32_t omhoog = boven[j] - 2;
+            rij[j] = Max3(paar, omhoog, rij[j - 1] - 2);
+            regels[i * breed + j] =
+                std::uint8_t((rij[j] == paar ? paarKlopt : 0) | (rij[j] == omhoog ? omhoogKlopt : 0));
+        }
+        std::swap(boven, rij);
+    }
+    return regels;
+}
+
+// From the end backwards: a pairing first, then a recognition word against a gap.
+std::vector<Stap> terugspoor(const std::vector<std::uint8_t>& regels, size_t n, size_t m) {
+    std::vector<Stap> stappen;
+    size_t i = n, j = m;
+    while (i > 0 || j > 0) {
+        const std::uint8_t r = regels[i * (m + 1) + j];
+        if (i > 0 && j > 0 && (r & paarKlopt)) {
+            stappen.push_back(Stap::Paar);
+            --i, --j;
+        } else if (i > 0 && (j == 0 || (r & omhoogKlopt))) {
+            stappen.push_back(Stap::GatInT);
+            --i;
+        } else {
+            stappen.push_back(Stap::GatInH);
+            --j;
+        }
+    }
+    std::reverse(stappen.begin(), stappen.end());
+    return stappen;
 }
 
 } // namespace
@@ -52,46 +91,22 @@ std::int32_t vergelijkWoorden(const QString& a, const QString& b, bool hoofdlett
 
 std::int32_t NeedlemanWunschWoorden(const tekst::TStringList& h, const tekst::TStringList& t,
                                     bool hoofdlettergevoelig) {
+    eisUitlijnGeheugen(size_t(h.Count()), size_t(t.Count()));
     uitgelijndH.Clear();
     uitgelijndT.Clear();
     uitlijningStappen.clear();
     const Woordnummers nr = nummer(h, t, hoofdlettergevoelig);
-    const size_t n = nr.h.size(), m = nr.t.size(), breed = m + 1;
-    std::vector<std::int32_t> f((n + 1) * breed);
-    for (size_t i = 0; i <= n; ++i)
-        f[i * breed] = -2 * std::int32_t(i);
-    for (size_t j = 0; j <= m; ++j)
-        f[j] = -2 * std::int32_t(j);
-    auto score = [&](size_t i, size_t j) { return nr.h[i - 1] == nr.t[j - 1] ? 2 : -1; };
-    for (size_t i = 1; i <= n; ++i)
-        for (size_t j = 1; j <= m; ++j)
-            f[i * breed + j] = Max3(f[(i - 1) * breed + j - 1] + score(i, j), f[(i - 1) * breed + j] - 2,
-                                    f[i * breed + j - 1] - 2);
-
-    // From the end backwards: a pairing first, then a recognition word against a gap.
-    std::vector<Stap> stappen;
-    size_t i = n, j = m;
-    while (i > 0 || j > 0) {
-        const std::int32_t hier = f[i * breed + j];
-        if (i > 0 && j > 0 && hier == f[(i - 1) * breed + j - 1] + score(i, j)) {
-            stappen.push_back(Stap::Paar);
-            --i, --j;
-        } else if (i > 0 && hier == f[(i - 1) * breed + j] - 2) {
-            stappen.push_back(Stap::GatInT);
-            --i;
-        } else {
-            stappen.push_back(Stap::GatInH);
-            --j;
-        }
-    }
-    std::reverse(stappen.begin(), stappen.end());
+    std::vector<Stap> stappen = terugspoor(vulRegels(nr), nr.h.size(), nr.t.size());
 
     std::int32_t verschillen = 0;
+    int i = 0, j = 0;
     for (const Stap s : stappen) {
-        uitgelijndH.Add(s == Stap::GatInH ? gatToken : h[int(i)]);
-        uitgelijndT.Add(s == Stap::GatInT ? gatToken : t[int(j)]);
-        // Every gap counts, even against a word that reads "-": a dash in the text is an ordinary word.
-        if (s != Stap::Paar || nr.h[i] != nr.t[j]) ++verschillen;
+        uitgelijndH.Add(s == Stap::GatInH ? gatToken : h[i]);
+        uitgelijndT.Add(s == Stap::GatInT ? gatToken : t[j]);
+        // A gap facing a word that reads "-" costs nothing.
+        const int vanH = s == Stap::GatInH ? 0 : nr.h[size_t(i)],
+                  vanT = s == Stap::GatInT ? 0 : nr.t[size_t(j)];
+        if (vanH != vanT) ++verschillen;
         if (s != Stap::GatInH) ++i;
         if (s != Stap::GatInT) ++j;
     }

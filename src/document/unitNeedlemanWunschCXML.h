@@ -26,6 +26,8 @@ std::int32_t Max3(std::int32_t a, std::int32_t b, std::int32_t c);
 // `hoofdlettergevoelig` the ASCII letters are folded.
 std::int32_t vergelijkWoorden(const QString& a, const QString& b, bool hoofdlettergevoelig);
 // Aligns the recognition words `h` with the transcription words `t`; ties go to a pairing, then to a
-// recognition word against a gap. Returns the number of positions that hold a gap or two unequal words.
+// recognition word against a gap. Returns the number of positions whose two entries differ: unequal
+// words, or a gap facing a word that does not read "-". Throws std::length_error, with the last result
+// kept, when the turn is too large for the memory set aside for one alignment (defUitlijning).
 std::int32_t NeedlemanWunschWoorden(const tekst::TStringList& h, const tekst::TStringList& t,
                                     bool hoofdlettergevoelig);

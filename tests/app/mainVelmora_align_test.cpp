@@ -159,53 +159,58 @@ private Q_SLOTS:
     }
 
     // One turn aligned by "Store Transcription Utterance": the words stored with the times they face,
-    // and the grid showing the alignment position by position.
+    // numbered by their aligned positions, and the grid showing the alignment position by position.
     void storeUtteranceAligns_data() {
         QTest::addColumn<QString>("herkenning");
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QStringList>("woorden");
+        QTest::addColumn<QString>("nummers");
         QTest::addColumn<QStringList>("rijen");
         QTest::newRow("a word more: the time before the gap")
             << "we go home"
             << "we go now home" << QStringList{"we 0-100", "go 100-200", "now 100-200", "home 200-300"}
+            << "1 2 3 4"
             << QStringList{"we|we|0|0|100|", "go|go|0|100|200|", "_|now|x|100|200|", "home|home|0|200|300|"};
         QTest::newRow("a word less: no word takes another's time")
             << "uh we go"
-            << "we go" << QStringList{"we 100-200", "go 200-300"}
+            << "we go" << QStringList{"we 100-200", "go 200-300"} << "2 3"
             << QStringList{"uh|_|x|0|100|", "we|we|0|100|200|", "go|go|0|200|300|"};
         QTest::newRow("a word less in the middle")
             << "we uh go"
-            << "we go" << QStringList{"we 0-100", "go 200-300"}
+            << "we go" << QStringList{"we 0-100", "go 200-300"} << "1 3"
             << QStringList{"we|we|0|0|100|", "uh|_|x|100|200|", "go|go|0|200|300|"};
         QTest::newRow("gap words in the recognition are skipped")
             << "we - _ go"
-            << "we go" << QStringList{"we 0-100", "go 300-400"}
+            << "we go" << QStringList{"we 0-100", "go 300-400"} << "1 2"
             << QStringList{"we|we|0|0|100|", "go|go|0|300|400|"};
         QTest::newRow("case and punctuation do not count")
             << "Hello, World!"
-            << "hello world" << QStringList{"hello 0-100", "world 100-200"}
+            << "hello world" << QStringList{"hello 0-100", "world 100-200"} << "1 2"
             << QStringList{"Hello,|hello|0|0|100|", "World!|world|0|100|200|"};
         QTest::newRow("a \"_\" in the text keeps the time before it")
             << "we go"
-            << "we _ go" << QStringList{"we 0-100", "_ 0-100", "go 100-200"}
+            << "we _ go" << QStringList{"we 0-100", "_ 0-100", "go 100-200"} << "1 1 2"
             << QStringList{"we|we|0|0|100|", "go|go|0|100|200|"};
         QTest::newRow("speakers carried to the tokens")
             << "ja hallo"
-            << "ja [SP_1] hallo" << QStringList{"ja 0-100", "hallo 100-200"}
+            << "ja [SP_1] hallo" << QStringList{"ja 0-100", "hallo 100-200"} << "1 2"
             << QStringList{"ja|ja|0|0|100|", "hallo|hallo|0|100|200|SP_1"};
         QTest::newRow("empty text takes the recognition")
             << "a b"
-            << " " << QStringList{"a 0-100", "b 100-200"} << QStringList{"a|a|0|0|100|", "b|b|0|100|200|"};
+            << " " << QStringList{"a 0-100", "b 100-200"} << "1 2"
+            << QStringList{"a|a|0|0|100|", "b|b|0|100|200|"};
         QTest::newRow("no words at all") << ""
-                                         << "" << QStringList{" 0-0"} << QStringList{"_||x|0|0|"};
+                                         << "" << QStringList{" 0-0"} << "0" << QStringList{"_||x|0|0|"};
+        // The tag alone is no token, but storing makes it a word: the stored word shows in the grid.
         QTest::newRow("recognition words only: nothing to face them")
             << "a b"
-            << "[SP_1]" << QStringList{" 0-0"} << QStringList{"a|_|x|0|100|", "b|_|x|100|200|"};
+            << "[SP_1]" << QStringList{" 0-0"} << "0" << QStringList{"a||x|0|100|SP_1"};
     }
     void storeUtteranceAligns() {
         QFETCH(QString, herkenning);
         QFETCH(QString, memo);
         QFETCH(QStringList, woorden);
+        QFETCH(QString, nummers);
         QFETCH(QStringList, rijen);
         Editor e;
         open(e, {{herkenning, "old text"}});
@@ -213,8 +218,10 @@ private Q_SLOTS:
         e->btStoreUt->click();
         QCOMPARE(woordenVan(turn(e, 0)), woorden);
         const IXMLWordList lijst = turn(e, 0).Get_Transcription().Get_Word();
+        QStringList nrs;
         for (int i = 0; i < lijst.GetCount(); ++i)
-            QCOMPARE(lijst.Get_Item(i).Get_Nr(), i);
+            nrs << QString::number(lijst.Get_Item(i).Get_Nr());
+        QCOMPARE(nrs.join(u' '), nummers);
         QCOMPARE(rijenVan(e->sgNeedleman), rijen);
         QVERIFY(e->isModified);
         QVERIFY(e.dialogs->messages.isEmpty());
@@ -251,6 +258,57 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(turn(e, i).Get_Transcription().Get_Word().Get_Item(0).Get_Prob(), 1);
         QVERIFY(!e->nwBezig && e->miNeedleman->isEnabled() && e->btStoreUt->isEnabled());
+    }
+
+    // Saving during the pause aligns the document: the turn just aligned gets the save's gap words, and
+    // the run moving on stores that turn without shifting its words onto other times.
+    void savingDuringThePauseKeepsTheTurnsWords() {
+        Editor e;
+        open(e, {{"a", "a"}, {"we uh go home", "we go home"}, {"b", "b"}});
+        int pauzes = 0;
+        e->nwPauze = [&](int) {
+            if (++pauzes == 2) e->miSaveXML->trigger();
+        };
+        e->miNeedleman->trigger();
+        const QStringList verwacht{"we 0-100", "- 0-0", "go 200-300", "home 300-400"};
+        QCOMPARE(woordenVan(turn(e, 1)), verwacht);
+        e->miSaveXML->trigger();
+        TCXMLfile bewaard;
+        QVERIFY(bewaard.leesCXMLfile(e->fnXML));
+        QCOMPARE(woordenVan(bewaard.deDialoog.Get_Turn(1)), verwacht);
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // A turn too large for the memory set aside for aligning keeps its words, and the log says so; the
+    // run goes on with the next turn. The grid shows the turn's recognition words and the text's tokens.
+    void turnTooLargeToAlign() {
+        QStringList groot;
+        for (int k = 0; k < 70000; ++k)
+            groot << QStringLiteral("w%1").arg(k);
+        Editor e;
+        open(e, {{"we go", "we go"}, {groot.join(u' '), groot.join(u' ')}});
+        const IXMLWordList herkend = turn(e, 1).Get_Recognition().Get_Word();
+        const IXMLWordList woorden = turn(e, 1).Get_Transcription().Get_Word();
+        for (int k = 0; k < herkend.GetCount(); ++k)
+            woorden.AddCopy(herkend.Get_Item(k));
+        e->miNeedleman->trigger();
+        const QString regel = QStringLiteral("Turn 2 not aligned: 70000 by 70000 words are too many to align "
+                                             "within the 512 MiB set aside for one alignment");
+        QCOMPARE(e->meComments->toPlainText().split(u'\n'),
+                 (QStringList{streep, "Run Needleman-Wunsch over 2 turns", regel, streep}));
+        QCOMPARE(woordenVan(turn(e, 0)), (QStringList{"we 0-100", "go 100-200"}));
+        QCOMPARE(woorden.GetCount(), 70000);
+        QCOMPARE(woordenVan(turn(e, 1)).last(), QStringLiteral("w69999 6999900-7000000"));
+
+        e->btNext->click();
+        e->btStoreUt->click();
+        QCOMPARE(e->meComments->toPlainText().split(u'\n').last(), regel);
+        QCOMPARE(woorden.Get_Item(1).Get_Nr(), 2);
+        const QStringList rijen = rijenVan(e->sgNeedleman);
+        QCOMPARE(rijen.size(), 70000);
+        QCOMPARE(rijen.first(), QStringLiteral("w0|w0|0|0|100|"));
+        QCOMPARE(rijen.last(), QStringLiteral("w69999|w69999|0|6999900|7000000|"));
+        QVERIFY(e.dialogs->messages.isEmpty());
     }
 
     // The recognition utterance is rewritten a line per speaker; a turn keeps its transcription tags.

@@ -29,6 +29,40 @@ void geefWoorden(const Editor& e, int n) {
     }
 }
 
+struct Woord {
+    QString tekst;
+    qint64 start, eind;
+    int prob;
+    QString spreker;
+};
+
+void voegToe(const IXMLWordList& lijst, const QList<Woord>& woorden) {
+    for (int k = 0; k < woorden.size(); ++k) {
+        const IXMLWord w = lijst.Add();
+        w.Set_Nr(k + 1);
+        w.Set_StartMs(woorden[k].start);
+        w.Set_EndMs(woorden[k].eind);
+        w.Set_Prob(woorden[k].prob);
+        w.Set_Speaker(woorden[k].spreker);
+        w.Set_Text(woorden[k].tekst);
+    }
+}
+
+// A turn's words as "text start-end prob speaker".
+QStringList woordenVan(const IXMLWordList& lijst) {
+    QStringList uit;
+    for (int i = 0; i < lijst.GetCount(); ++i) {
+        const IXMLWord w = lijst.Get_Item(i);
+        uit << QStringLiteral("%1 %2-%3 %4 %5")
+                   .arg(w.Get_Text())
+                   .arg(w.Get_StartMs())
+                   .arg(w.Get_EndMs())
+                   .arg(w.Get_Prob())
+                   .arg(w.Get_Speaker());
+    }
+    return uit;
+}
+
 QString cel(const QTableWidget* grid, int rij, int kolom) {
     const QTableWidgetItem* item = grid->item(rij, kolom);
     return item ? item->text() : QString();
@@ -47,10 +81,95 @@ class mainVelmoraStoreTest : public QObject {
         return schrijfGesprek(home->filePath(QStringLiteral("talk.xml")), t);
     }
 
+    // Three turns whose corrected texts lost, gained and changed a word; each transcription word holds
+    // the times, confidence and speaker of the recognised word it stands for.
+    QString gecorrigeerd() {
+        const QString pad = home->filePath(QStringLiteral("corrected.xml"));
+        TCXMLfile doc;
+        doc.maakCXMLfile(pad);
+        const QString ann = QStringLiteral("SP_1 - Ann"), bob = QStringLiteral("SP_2 - Bob");
+        const struct {
+            QList<Woord> herkenning;
+            QString tekst;
+            QList<Woord> transcriptie;
+        } turns[] = {
+            {{{"we", 0, 100, 91, ann},
+              {"uh", 100, 200, 40, ann},
+              {"go", 200, 300, 92, ann},
+              {"home", 300, 400, 93, ann}},
+             "we go home",
+             {{"we", 0, 100, 91, ann}, {"go", 200, 300, 92, ann}, {"home", 300, 400, 93, ann}}},
+            {{{"see", 1000, 1100, 81, bob}, {"you", 1100, 1200, 82, bob}},
+             "[SP_2 - Bob] see you soon",
+             {{"see", 1000, 1100, 81, bob}, {"you", 1100, 1200, 82, bob}, {"soon", 1100, 1200, 82, bob}}},
+            {{{"good", 2000, 2100, 71, ann}, {"night", 2100, 2200, 72, ann}},
+             "good nite",
+             {{"good", 2000, 2100, 71, ann}, {"nite", 2100, 2200, 72, ann}}},
+        };
+        for (const auto& t : turns) {
+            doc.maakTurn();
+            voegToe(doc.deTurn.Get_Recognition().Get_Word(), t.herkenning);
+            voegToe(doc.deTurn.Get_Transcription().Get_Word(), t.transcriptie);
+            QStringList herkend;
+            for (const Woord& w : t.herkenning)
+                herkend << w.tekst;
+            doc.deTurn.Get_Recognition().Set_Utterance(herkend.join(u' '));
+            doc.deTurn.Get_Transcription().Set_Utterance(t.tekst);
+        }
+        doc.schrijfCXMLfile(pad);
+        return pad;
+    }
+
 private Q_SLOTS:
     void init() {
         home = std::make_unique<QTemporaryDir>();
         qputenv("HOME", home->path().toUtf8());
+    }
+
+    // Saving aligns the turns and leaves gap words; browsing and saving again with nothing typed, and
+    // reopening and saving, keep every word's times, confidence and speaker: the file stays the same.
+    void saveBrowseSaveKeepsTheFile() {
+        const QString pad = gecorrigeerd();
+        Editor e;
+        e.open(pad);
+        QVERIFY(e->cbNeedleman->isChecked() && e->cbRepairSpeakers->isChecked());
+        e->miSaveXML->trigger();
+        const QByteArray eerste = tekst::readFile(pad);
+        const QString ann = QStringLiteral("SP_1 - Ann");
+        QCOMPARE(woordenVan(transcriptieWoorden(e, 0)),
+                 (QStringList{"we 0-100 91 " + ann, "- 0-0 100 " + ann, "go 200-300 92 " + ann,
+                              "home 300-400 93 " + ann}));
+        const IXMLWordList herkend = turn(e, 1).Get_Recognition().Get_Word();
+        QVERIFY(TCXMLfile::isGatwoord(herkend.Get_Item(herkend.GetCount() - 1))); // faces "soon"
+
+        e->btNext->click(); // leaving a turn stores it: its words stay as the save wrote them
+        QCOMPARE(woordenVan(transcriptieWoorden(e, 0))[2], "go 200-300 92 " + ann);
+        QCOMPARE(transcriptieWoorden(e, 1).Get_Item(2).Get_Speaker(), QStringLiteral("SP_2 - Bob"));
+        for (const auto& stap : {&TformVelmora::btNextClick, &TformVelmora::btPrevClick,
+                                 &TformVelmora::btPrevClick, &TformVelmora::miSaveXMLClick}) {
+            (e.form.get()->*stap)();
+            QCOMPARE(woordenVan(transcriptieWoorden(e, 0))[2], "go 200-300 92 " + ann);
+        }
+        QCOMPARE(tekst::readFile(pad), eerste);
+        e->btNext->click();
+        e->miSaveXML->trigger();
+        QCOMPARE(tekst::readFile(pad), eerste);
+        e.open(pad);
+        e->miSaveXML->trigger();
+        QCOMPARE(tekst::readFile(pad), eerste);
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // Typing after a save: the gap words of the alignment stand for no word of the text, so the text's
+    // words are fitted to the others.
+    void typingAfterASaveLeavesTheGapWordsOut() {
+        Editor e;
+        e.open(gecorrigeerd());
+        e->miSaveXML->trigger();
+        e->meTranscriptie->setPlainText(QStringLiteral("we go home now"));
+        e->bewaarTurn();
+        QCOMPARE(woordenVan(transcriptieWoorden(e, 0)),
+                 (QStringList{"we 0-100 91 ", "go 200-300 92 ", "home 300-400 93 ", "now 0-0 0 "}));
     }
 
     void storingRebuildsTheWords_data() {

@@ -1,7 +1,6 @@
 #include "obCXML.h"
+#include "uTekstWoorden.h"
 #include "unitNeedlemanWunschCXML.h"
-
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -15,16 +14,18 @@ protected:
     IXMLTurn turn(const QString& herkend, const QString& tekst) {
         c.maakTurn();
         const IXMLTurn t = c.deTurn;
-        voegToe(t.Get_Recognition().Get_Word(), herkend, 1, 1000);
+        voegToe(t.Get_Recognition().Get_Word(), herkend.split(u' ', Qt::SkipEmptyParts), 1, 1000);
         t.Get_Recognition().Set_Utterance(herkend);
         t.Get_Transcription().Set_Utterance(tekst);
-        voegToe(t.Get_Transcription().Get_Word(), tekst, 0, 2000);
+        QStringList woorden;
+        for (const TTekstWoord& w : woordenVanTekst(tekst))
+            woorden << w.tekst;
+        voegToe(t.Get_Transcription().Get_Word(), woorden, 0, 2000);
         return t;
     }
-    static void voegToe(const IXMLWordList& lijst, const QString& woorden, int eerste, int tijd) {
+    static void voegToe(const IXMLWordList& lijst, const QStringList& woorden, int eerste, int tijd) {
         int j = 0;
-        for (const QString& w :
-             tekst::splitAtBlanks(QString(woorden).remove(QRegularExpression("\\[[^]]*\\]")))) {
+        for (const QString& w : woorden) {
             const IXMLWord x = lijst.Add();
             x.Set_Nr(eerste + j);
             x.Set_StartMs(tijd + 100 * j);
@@ -123,15 +124,55 @@ TEST_F(TCXMLfileTest, LogLinesOnePerTurn) {
     turn(QStringLiteral("a b c"), QStringLiteral("a c"));
     turn(QStringLiteral("a a"), QStringLiteral("a"));
     turn(QStringLiteral("x"), QStringLiteral("y"));
+    turn(QStringLiteral("a c"), QStringLiteral("a - c")); // a gap facing a word "-" costs nothing
     c.mededeling.Add(QStringLiteral("old"));
     ASSERT_TRUE(c.doeNeedleman_Wunsch());
     EXPECT_EQ(c.mededeling.items(), (QStringList{QStringLiteral("Kost: 1 (slH,slT) = (3,2)"),
                                                  QStringLiteral("Kost: 1 (slH,slT) = (2,1)"),
-                                                 QStringLiteral("Kost: 1 (slH,slT) = (1,1)")}));
+                                                 QStringLiteral("Kost: 1 (slH,slT) = (1,1)"),
+                                                 QStringLiteral("Kost: 0 (slH,slT) = (2,3)")}));
     EXPECT_EQ(slH().Count() + slT().Count(), 0);
-    EXPECT_EQ(c.deTurn, c.deDialoog.Get_Turn(2));
+    EXPECT_EQ(c.deTurn, c.deDialoog.Get_Turn(3));
     const IXMLTurn tie = c.deDialoog.Get_Turn(1);
     EXPECT_EQ(teksten(tie.Get_Transcription().Get_Word()), QStringLiteral("- a")); // the tie pairs the last
+}
+
+// Text that the quoted-item splitter would read otherwise (quotes, a speaker tag at the end) is aligned
+// word for word as storing splits it, and written back.
+TEST_F(TCXMLfileTest, QuotedAndTrailingTagTextsAreAligned) {
+    const IXMLTurn quote = turn(QStringLiteral("he said uh go home"), QStringLiteral("he said \"go home\""));
+    const IXMLTurn tag = turn(QStringLiteral("hello there"), QStringLiteral("hello there [SP_2]"));
+    ASSERT_TRUE(c.doeNeedleman_Wunsch());
+    EXPECT_EQ(c.mededeling.items(), (QStringList{QStringLiteral("Kost: 3 (slH,slT) = (5,4)"),
+                                                 QStringLiteral("Kost: 1 (slH,slT) = (2,3)")}));
+    const IXMLWordList w = quote.Get_Transcription().Get_Word();
+    EXPECT_EQ(teksten(w), QStringLiteral("he said - \"go home\""));
+    EXPECT_EQ(nummers(w), QStringLiteral("1 2 3 4 5"));
+    EXPECT_EQ(w.Get_Item(3).Get_StartMs(), 2200); // "go keeps its own times and faces go
+    EXPECT_EQ(quote.Get_Recognition().Get_Word().Get_Item(3).Get_Text(), QStringLiteral("go"));
+    EXPECT_EQ(teksten(tag.Get_Recognition().Get_Word()), QStringLiteral("hello there -"));
+    EXPECT_EQ(nummers(tag.Get_Transcription().Get_Word()), QStringLiteral("1 2 3"));
+}
+
+// A turn too large for the memory set aside for aligning stays as it was; the others are aligned.
+TEST_F(TCXMLfileTest, TurnTooLargeToAlignIsLeftAlone) {
+    QStringList groot;
+    for (int k = 0; k < 24000; ++k)
+        groot << QStringLiteral("w%1").arg(k);
+    turn(groot.join(u' '), groot.join(u' '));
+    turn(QStringLiteral("a b c"), QStringLiteral("a c"));
+    const std::string voor = body();
+    EXPECT_THROW(c.doeNeedleman_Wunsch_Enkel(0), std::length_error);
+    EXPECT_EQ(body(), voor);
+    ASSERT_TRUE(c.doeNeedleman_Wunsch());
+    EXPECT_EQ(
+        c.mededeling.items(),
+        (QStringList{QStringLiteral("Kost: - (slH,slT) = (24000,24000) not aligned: 24000 by 24000 words "
+                                    "are too many to align within the 512 MiB set aside for one alignment"),
+                     QStringLiteral("Kost: 1 (slH,slT) = (3,2)")}));
+    EXPECT_EQ(teksten(c.deDialoog.Get_Turn(1).Get_Transcription().Get_Word()), QStringLiteral("a - c"));
+    EXPECT_EQ(nummers(c.deDialoog.Get_Turn(0).Get_Transcription().Get_Word()).left(5),
+              QStringLiteral("0 1 2"));
 }
 
 TEST_F(TCXMLfileTest, WordsNotMatchingTheTextAreLeftAlone) {
@@ -154,19 +195,28 @@ TEST_F(TCXMLfileTest, WordsNotMatchingTheTextAreLeftAlone) {
                                               "2 transcription words for 4 words of the text"));
 }
 
+// As many words as the text, but not its words: the words are compared, not only counted.
+TEST_F(TCXMLfileTest, WordsOfTheSameCountButOthersAreLeftAlone) {
+    const IXMLTurn t = turn(QStringLiteral("a b c"), QStringLiteral("a b c"));
+    t.Get_Transcription().Set_Utterance(QStringLiteral("a x c")); // replaced, words not rebuilt
+    const std::string voor = body();
+    ASSERT_TRUE(c.doeNeedleman_Wunsch());
+    EXPECT_EQ(body(), voor);
+    EXPECT_EQ(c.mededeling[0], QStringLiteral("Kost: 1 (slH,slT) = (3,3) not written back: "
+                                              "transcription word 2 is \"b\" where the text has \"x\""));
+}
+
+// The words of the text as storing the turn makes them (uTekstWoorden), without the markers' labels.
 TEST_F(TCXMLfileTest, UtteranceToWords) {
     EXPECT_EQ(woorden(QStringLiteral("[SP_1 - Ann]\nHello there\n[SP_2 - Bob]\nHi")),
               QStringLiteral("Hello|there|Hi"));
-    EXPECT_EQ(woorden(QStringLiteral("Hello\nthere")), QStringLiteral("Hellothere"));
-    EXPECT_EQ(woorden(QStringLiteral("a]b [c] d")), QStringLiteral("a]b|[c]|d")); // "]" first: tags stay
-    EXPECT_EQ(woorden(QStringLiteral("x [t]y")), QStringLiteral("x|y"));
-    EXPECT_EQ(woorden(QStringLiteral("say \"hello  world\"now \"open end")),
-              QStringLiteral("say|hello world|now|open end"));
-    EXPECT_EQ(woorden(QStringLiteral("\"a \"\"b\"\"\"")), QStringLiteral("a \"b\""));
-    EXPECT_EQ(woorden(QStringLiteral(" \t ")), QString());
+    EXPECT_EQ(woorden(QStringLiteral("Hello\nthere")), QStringLiteral("Hello|there"));
+    EXPECT_EQ(woorden(QStringLiteral("say \"hello  world\"now")), QStringLiteral("say|\"hello|world\"now"));
+    EXPECT_EQ(woorden(QStringLiteral("hello [SP_2]")), QStringLiteral("hello|"));
     tekst::TStringList l;
-    EXPECT_FALSE(naarLijst(l, QStringLiteral("[only a tag]")));
-    EXPECT_TRUE(naarLijst(l, QStringLiteral("one")));
+    EXPECT_FALSE(naarLijst(l, QStringLiteral(" \t ")));
+    EXPECT_TRUE(naarLijst(l, QStringLiteral("[only a tag]")));
+    EXPECT_EQ(l.Count(), 1);
 }
 
 TEST_F(TCXMLfileTest, MaakRegelSchoon) {

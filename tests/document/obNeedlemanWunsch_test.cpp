@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Geval{"the cat", "cat the", "the|cat", "cat|the", 2}, Geval{"", "a b", "_|_", "a|b", 2},
                       Geval{"a b", "", "a|b", "_|_", 2}, Geval{"", "", "", "", 0},
                       Geval{"... x", "! x", "...|x", "!|x", 0}, Geval{"a b c", "a c", "a|b|c", "a|_|c", 1},
-                      Geval{"a c", "a b c", "a|_|c", "a|b|c", 1}, Geval{"_ x", "_ x", "_|x", "_|x", 0}));
+                      Geval{"a c", "a b c", "a|_|c", "a|b|c", 1}, Geval{"_ x", "_ x", "_|x", "_|x", 0},
+                      // The last cell ties up and left: up wins.
+                      Geval{"a b a", "b a b", "_|a|b|a", "b|a|b|_", 2}));
 
 TEST(TNeedlemanWunsch, CountsOverTheListsPassedIn) {
     TNeedlemanWunsch nw;
@@ -80,6 +82,23 @@ TEST(TNeedlemanWunsch, AnAlignedListMayBeOneOfTheSequences) {
     EXPECT_EQ(nw.nwNeedlemanWunsch(a, b, a, b), 1);
     EXPECT_EQ(samen(a), QStringLiteral("a|_|c"));
     EXPECT_EQ(samen(b), QStringLiteral("a|b|c"));
+}
+
+// A turn whose trace matrix would not fit in the memory set aside is refused before anything is made.
+TEST(TNeedlemanWunsch, RefusesATurnTooLargeForTheMemory) {
+    TNeedlemanWunsch nw;
+    for (int k = 0; k < 70000; ++k) {
+        nw.H.Add(QStringLiteral("w"));
+        nw.T.Add(QStringLiteral("w"));
+    }
+    nw.alignedH.Add(QStringLiteral("old"));
+    try {
+        nw.nwNeedlemanWunsch(nw.H, nw.T, nw.alignedH, nw.alignedT);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::length_error& e) {
+        EXPECT_NE(std::string(e.what()).find("70000"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(samen(nw.alignedH), QStringLiteral("old"));
 }
 
 TEST(TNeedlemanWunsch, ReadsTheScoresAtEveryAlignment) {

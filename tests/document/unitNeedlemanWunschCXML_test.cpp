@@ -84,15 +84,38 @@ INSTANTIATE_TEST_SUITE_P(
                       Uitlijning{"a a", "a", "a a", "- a", 1}, Uitlijning{"x", "y", "x", "y", 1},
                       Uitlijning{"", "a b", "- -", "a b", 2}, Uitlijning{"a b", "", "a b", "- -", 2},
                       Uitlijning{"", "", "", "", 0},
-                      // A dash in the text is a word: facing a gap it still counts.
-                      Uitlijning{"a c", "a - c", "a - c", "a - c", 1},
-                      Uitlijning{"x y z", "x z", "x y z", "x - z", 1}));
+                      // A gap facing a word that reads "-" costs nothing; facing any other word it does.
+                      Uitlijning{"a c", "a - c", "a - c", "a - c", 0},
+                      Uitlijning{"a c", "a -. c", "a - c", "a -. c", 0},
+                      Uitlijning{"x y z", "x z", "x y z", "x - z", 1},
+                      // Ties from the end: a pairing, then a recognition word against a gap.
+                      Uitlijning{"a b a", "b a b", "- a b a", "b a b -", 2},
+                      // Two unequal pairs (-1 each) tie with gap, pair, gap (-2 +2 -2): the pairs win.
+                      Uitlijning{"the cat", "cat the", "the cat", "cat the", 2}));
 
 TEST(NeedlemanWunschWoorden, MarksGapsByStepNotByText) {
     NeedlemanWunschWoorden(lijst(QStringLiteral("a c")), lijst(QStringLiteral("a - c")), false);
     EXPECT_EQ(uitlijningStappen, (std::vector<Stap>{Stap::Paar, Stap::GatInH, Stap::Paar}));
     NeedlemanWunschWoorden(lijst(QStringLiteral("a - c")), lijst(QStringLiteral("a - c")), false);
     EXPECT_EQ(uitlijningStappen, (std::vector<Stap>{Stap::Paar, Stap::Paar, Stap::Paar}));
+}
+
+// A turn whose matrix would not fit in the memory set aside is refused before anything is made,
+// and the last alignment stays as it was.
+TEST(NeedlemanWunschWoorden, RefusesATurnTooLargeForTheMemory) {
+    NeedlemanWunschWoorden(lijst(QStringLiteral("a b")), lijst(QStringLiteral("a b")), false);
+    tekst::TStringList h, t;
+    for (int k = 0; k < 70000; ++k) {
+        h.Add(QStringLiteral("w"));
+        t.Add(QStringLiteral("w"));
+    }
+    try {
+        NeedlemanWunschWoorden(h, t, false);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::length_error& e) {
+        EXPECT_NE(std::string(e.what()).find("70000"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(samen(uitgelijndH), QStringLiteral("a b"));
 }
 
 TEST(NeedlemanWunschWoorden, CaseSensitiveFlag) {

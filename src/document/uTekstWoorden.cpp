@@ -1,0 +1,94 @@
+#include "uTekstWoorden.h"
+
+#include "defTekst.h"
+
+namespace {
+
+constexpr qsizetype geen = -1;
+
+struct Marker {
+    qsizetype open = geen, sluit = geen;
+};
+
+// The next blank, and the next "[" with the first "]" after it, from a reading position on. Positions
+// only move forward, so each search goes on from its last find: the text is scanned once in all.
+class Zoeker {
+public:
+    explicit Zoeker(const QString& s)
+        : s_(s), blank_(s.indexOf(u' ')), open_(s.indexOf(u'[')),
+          sluit_(open_ == geen ? geen : s.indexOf(u']', open_)) {}
+
+    qsizetype blank(qsizetype vanaf) { return volgende(blank_, u' ', vanaf); }
+
+    // Both geen when no "]" follows the "[": such a "[" opens no marker.
+    Marker marker(qsizetype vanaf) {
+        const qsizetype open = volgende(open_, u'[', vanaf);
+        const qsizetype sluit = open == geen ? geen : volgende(sluit_, u']', open);
+        return sluit == geen ? Marker{} : Marker{open, sluit};
+    }
+
+    // The position after the characters up to U+0020 from `vanaf` on.
+    qsizetype naBlancos(qsizetype vanaf) const {
+        while (vanaf < s_.size() && s_[vanaf].unicode() <= 32)
+            ++vanaf;
+        return vanaf;
+    }
+
+private:
+    qsizetype volgende(qsizetype& gevonden, QChar c, qsizetype vanaf) const {
+        if (gevonden != geen && gevonden < vanaf) gevonden = s_.indexOf(c, vanaf);
+        return gevonden;
+    }
+
+    const QString& s_;
+    qsizetype blank_, open_, sluit_;
+};
+
+} // namespace
+
+QString schoneTekst(const QString& s) {
+    QString t = s;
+    for (QChar c : {u'\n', u'\r', u'\t'})
+        t.replace(c, u' ');
+    return tekst::trim(tekst::collapseBlanks(t));
+}
+
+// The text still to read runs from `i` to the end and starts with no character up to U+0020.
+QList<TTekstWoord> woordenVanTekst(const QString& uiting) {
+    const QString s = schoneTekst(uiting);
+    QList<TTekstWoord> woorden;
+    if (s.isEmpty()) return woorden;
+    Zoeker zoek(s);
+    QString spreker;
+    qsizetype i = 0;
+    const auto woordTot = [&](qsizetype eind) {
+        woorden.append({tekst::trim(s.mid(i, eind - i)), spreker});
+        spreker.clear();
+    };
+    for (;;) {
+        Marker m = zoek.marker(i);
+        if (m.open == i) {
+            spreker = s.mid(i + 1, m.sluit - i - 1);
+            i = zoek.naBlancos(m.sluit + 1);
+            m = zoek.marker(i);
+        }
+        const qsizetype b = zoek.blank(i);
+        if (m.open == geen || (b != geen && b < m.open)) {
+            if (b == geen) {
+                woordTot(s.size());
+                break;
+            }
+            woordTot(b);
+            i = zoek.naBlancos(b + 1);
+        } else if (m.open > i) {
+            woordTot(m.open);
+            i = m.open;
+        } else { // a second marker right after the first
+            const qsizetype rest = zoek.naBlancos(m.sluit + 1);
+            if (b == geen && rest == s.size()) break;
+            spreker = tekst::trim(s.mid(i + 1, m.sluit - i - 1));
+            i = rest;
+        }
+    }
+    return woorden;
+}

@@ -1,0 +1,23 @@
+// uTekstWoorden: the words of a turn's transcription text, each with the label of the speaker marker
+// right before it (TTekstWoord). Storing a turn rebuilds its word list from these words and the save
+// alignment aligns these same words, so the two always agree on what the words of a text are.
+// QtCore and the text helpers only; it knows nothing of the conversation document or the window.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct TTekstWoord {
+    QString tekst;
+    QString spreker; // label of the speaker marker right before the word, or empty
+};
+
+// Line feeds, carriage returns and tabs to blanks, runs of blanks to one, trimmed.
+QString schoneTekst(const QString& s);
+
+// The words of schoneTekst(uiting), split at blanks; quotes are ordinary characters. A marker
+// "[label]" is no word: the word after it carries its label. A marker glued to a word ("there[SP_2]")
+// ends that word; of two markers in a row the later one counts; markers at the very end make no word,
+// except that a single one after the last word gives an empty word carrying its label. A "[" that no
+// "]" follows is part of its word. An empty text has no words.
+QList<TTekstWoord> woordenVanTekst(const QString& uiting);

@@ -1,0 +1,61 @@
+#include "uTekstWoorden.h"
+
+#include "printQString.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Words as "text/speaker", joined by "|".
+QString samen(const QList<TTekstWoord>& woorden) {
+    QStringList uit;
+    for (const TTekstWoord& w : woorden)
+        uit << w.tekst + u'/' + w.spreker;
+    return uit.join(u'|');
+}
+
+struct Geval {
+    const char* tekst;
+    const char* woorden;
+};
+
+class WoordenVanTekst : public ::testing::TestWithParam<Geval> {};
+
+TEST_P(WoordenVanTekst, SplitsAsStoringATurnDoes) {
+    EXPECT_EQ(samen(woordenVanTekst(QString::fromUtf8(GetParam().tekst))),
+              QString::fromUtf8(GetParam().woorden))
+        << GetParam().tekst;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WoordenVanTekst,
+    ::testing::Values(Geval{"", ""}, Geval{" \t\r\n ", ""}, Geval{"one", "one/"},
+                      Geval{"  one\ttwo\n\nthree  ", "one/|two/|three/"},
+                      Geval{"[SP_1 - Ann]\nHello there\n[SP_2 - Bob]\nHi",
+                            "Hello/SP_1 - Ann|there/|Hi/SP_2 - Bob"},
+                      // Quotes are characters of their words.
+                      Geval{"he said \"go home\"", "he/|said/|\"go/|home\"/"},
+                      // A marker at the end gives an empty word carrying it; two there give none.
+                      Geval{"hello there [SP_2]", "hello/|there/|/SP_2"}, Geval{"a [X] [Y]", "a/"},
+                      Geval{"[only a tag]", "/only a tag"}, Geval{"[A] [B] x", "x/B"},
+                      Geval{"there[SP_2] Hi", "there/|Hi/SP_2"}, Geval{"a[X]b", "a/|b/X"},
+                      Geval{"a [b c", "a/|[b/|c/"}, Geval{"x] [y] z", "x]/|z/y"},
+                      Geval{"a]b [c] d", "a]b/|d/c"}));
+
+// Long texts are read in one pass; markers far apart still find their words.
+TEST(WoordenVanTekst, LongTextWithMarkersFarApart) {
+    QStringList tekst;
+    for (int k = 0; k < 20000; ++k)
+        tekst << (k % 5000 == 0 ? QStringLiteral("[S%1] w%2").arg(k).arg(k) : QStringLiteral("w%1").arg(k));
+    const QList<TTekstWoord> woorden = woordenVanTekst(tekst.join(u' '));
+    ASSERT_EQ(woorden.size(), 20000);
+    EXPECT_EQ(woorden[15000].tekst, QStringLiteral("w15000"));
+    EXPECT_EQ(woorden[15000].spreker, QStringLiteral("S15000"));
+    EXPECT_EQ(woorden[19999].spreker, QString());
+}
+
+TEST(SchoneTekst, BlanksForBreaksAndTabsCollapsedAndTrimmed) {
+    EXPECT_EQ(schoneTekst(QStringLiteral(" a\r\n\tb  c\x01")), QStringLiteral("a b c"));
+}
+
+} // namespace
