@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <sstream>
+#include <unordered_set>
 
 namespace {
 
@@ -150,6 +151,82 @@ void XMLDocState::noteAppended(pugi::xml_node owner, pugi::xml_node child) {
 void XMLDocState::detach(pugi::xml_node node) {
     if (!removed_) removed_ = doc.append_child("velmora-removed");
     removed_.append_move(node);
+    if (++removedSinceFree_ >= nextFreeAt_) freeUnheld();
+}
+
+std::size_t XMLDocState::keptRemoved() {
+    freeUnheld();
+    return size_t(std::distance(removed_.begin(), removed_.end()));
+}
+
+// Frees every removed element that no handle reaches. Its cost is bounded by the handles and the kept
+// elements, so it runs again only after as many removals again.
+void XMLDocState::freeUnheld() {
+    std::unordered_set<pugi::xml_node_struct*> held;
+    std::size_t handles = 0;
+    for (const XMLNode* h = handles_; h; h = h->next_, ++handles) {
+        pugi::xml_node n = h->node_;
+        for (pugi::xml_node p = n.parent(); p; n = p, p = p.parent())
+            if (p == removed_) {
+                held.insert(n.internal_object());
+                break;
+            }
+    }
+    for (pugi::xml_node c = removed_.first_child(); c;) {
+        const pugi::xml_node next = c.next_sibling();
+        if (!held.count(c.internal_object())) {
+            forgetIndexes(c);
+            removed_.remove_child(c);
+        }
+        c = next;
+    }
+    removedSinceFree_ = 0;
+    nextFreeAt_ = std::max<std::size_t>(1024, 2 * (handles + held.size()));
+}
+
+// A freed element's address may serve a new one: no index may outlive its owner.
+void XMLDocState::forgetIndexes(pugi::xml_node subtree) {
+    if (lists_.empty()) return;
+    lists_.erase(subtree.internal_object());
+    for (pugi::xml_node c = subtree.first_child(); c; c = nextInTree(c, subtree))
+        if (c.type() == pugi::node_element) lists_.erase(c.internal_object());
+}
+
+void XMLNode::link() {
+    if (!linked()) return;
+    prev_ = nullptr;
+    next_ = doc_->handles_;
+    if (next_) next_->prev_ = this;
+    doc_->handles_ = this;
+}
+
+void XMLNode::unlink() {
+    if (!linked()) return;
+    (prev_ ? prev_->next_ : doc_->handles_) = next_;
+    if (next_) next_->prev_ = prev_;
+    prev_ = next_ = nullptr;
+}
+
+void XMLNode::reset() {
+    unlink();
+    doc_.reset();
+    node_ = pugi::xml_node();
+}
+
+XMLNode& XMLNode::operator=(const XMLNode& other) {
+    if (this == &other) return *this;
+    unlink();
+    doc_ = other.doc_;
+    node_ = other.node_;
+    link();
+    return *this;
+}
+
+XMLNode& XMLNode::operator=(XMLNode&& other) noexcept {
+    if (this == &other) return *this;
+    *this = static_cast<const XMLNode&>(other);
+    other.reset();
+    return *this;
 }
 
 std::shared_ptr<XMLDocState> newXMLDocument() {

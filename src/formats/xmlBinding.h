@@ -17,7 +17,9 @@
 #include <unordered_map>
 #include <vector>
 
-// One loaded or created document with the item indexes of its lists.
+class XMLNode;
+
+// One loaded or created document with the item indexes of its lists and the handles that reach into it.
 class XMLDocState {
 public:
     pugi::xml_document doc;
@@ -26,16 +28,26 @@ public:
     std::vector<pugi::xml_node>& items(pugi::xml_node owner, const char* tag);
     // Keeps an already built index in step when `child` was appended to `owner` outside a list.
     void noteAppended(pugi::xml_node owner, pugi::xml_node child);
-    // Takes `node` out of the document; it stays readable, so a handle still held never dangles.
+    // Takes `node` out of the document. It is freed once no handle reaches it or an element below it,
+    // so a handle still held never dangles and a removed element nobody holds costs no memory.
     void detach(pugi::xml_node node);
+    // Removed elements still kept because a handle reaches them (after freeing the others).
+    std::size_t keptRemoved();
 
 private:
+    friend class XMLNode;
+    void freeUnheld();
+    void forgetIndexes(pugi::xml_node subtree);
+
     struct ListIndex {
         std::string tag; // empty until built
         std::vector<pugi::xml_node> nodes;
     };
     std::unordered_map<pugi::xml_node_struct*, ListIndex> lists_;
-    pugi::xml_node removed_; // holds detached elements; never saved
+    pugi::xml_node removed_; // holds detached elements until they are freed; never saved
+    std::size_t removedSinceFree_ = 0;
+    std::size_t nextFreeAt_ = 1024; // grows with the handles and kept elements, so freeing stays cheap
+    XMLNode* handles_ = nullptr;    // every handle reaching an element of this document
     friend void saveXMLDocument(const XMLDocState&, const QString&, bool);
     friend QByteArray xmlBytes(const XMLDocState&, bool);
 };
@@ -55,11 +67,19 @@ void saveXMLDocument(const XMLDocState& state, const QString& path, bool indent 
 // Drops the characters XML 1.0 cannot hold (controls other than tab, LF and CR; U+FFFE, U+FFFF).
 QString xmlSafe(const QString& s);
 
-// Handle of one element. Copies refer to the same element; handles compare by element.
+// Handle of one element. Copies refer to the same element; handles compare by element. Each handle
+// is known to its document, which frees a removed element only when no handle reaches it.
 class XMLNode {
 public:
     XMLNode() = default;
-    XMLNode(std::shared_ptr<XMLDocState> doc, pugi::xml_node node) : doc_(std::move(doc)), node_(node) {}
+    XMLNode(std::shared_ptr<XMLDocState> doc, pugi::xml_node node) : doc_(std::move(doc)), node_(node) {
+        link();
+    }
+    XMLNode(const XMLNode& other) : doc_(other.doc_), node_(other.node_) { link(); }
+    XMLNode(XMLNode&& other) noexcept : XMLNode(other) { other.reset(); }
+    XMLNode& operator=(const XMLNode& other);
+    XMLNode& operator=(XMLNode&& other) noexcept;
+    ~XMLNode() { unlink(); }
 
     explicit operator bool() const { return bool(node_); }
     bool operator==(const XMLNode& other) const { return node_ == other.node_; }
@@ -99,6 +119,15 @@ protected:
 
     std::shared_ptr<XMLDocState> doc_;
     mutable pugi::xml_node node_; // a handle is const; the element it reaches is not
+
+private:
+    friend class XMLDocState;
+    bool linked() const { return doc_ && node_; }
+    void link();
+    void unlink();
+    void reset();
+    XMLNode* prev_ = nullptr; // the document's handles, in a list without allocation
+    XMLNode* next_ = nullptr;
 };
 
 // The generic list: the child elements named by the item tag under the owner element, in document order.

@@ -4,7 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace {
+
+// Bytes pugixml holds, counted from the start of the program.
+std::int64_t pugiBytes = 0;
+void* countedAllocate(size_t size) {
+    void* p = std::malloc(size);
+    if (p) pugiBytes += std::int64_t(malloc_usable_size(p));
+    return p;
+}
+void countedDeallocate(void* p) {
+    pugiBytes -= std::int64_t(malloc_usable_size(p));
+    std::free(p);
+}
+const bool pugiCounted = (pugi::set_memory_management_functions(countedAllocate, countedDeallocate), true);
 
 // A minimal typed view for exercising the machinery on its own.
 class Item : public XMLNode {
@@ -13,6 +28,7 @@ public:
     QString name() const { return getString("name"); }
     void setName(const QString& v) const { setString("name", v); }
     QString note() const { return getTextChild("note"); }
+    void setNote(const QString& v) const { setTextChild("note", v); }
 };
 
 class Items : public XMLList<Item> {
@@ -146,4 +162,47 @@ TEST(xmlBinding, IndentedSaveUsesTwoBlanksPerLevel) {
     auto d = parseXMLDocument(QByteArray("<r><item><note>x</note></item></r>"), QStringLiteral("t"));
     EXPECT_EQ(xmlBytes(*d, true).mid(3).toStdString(),
               "<?xml version=\"1.0\"?>\n<r>\n  <item>\n    <note>x</note>\n  </item>\n</r>\n");
+}
+
+TEST(xmlBinding, RemovedElementsAreFreedOnceNoHandleRefersToThem) {
+    ASSERT_TRUE(pugiCounted);
+    auto d = parseXMLDocument(QByteArray("<r><head>kept</head></r>"), QStringLiteral("t"));
+    Items r = rootOf(d);
+    std::int64_t afterFirst = 0;
+    for (int cycle = 0; cycle < 40; ++cycle) {
+        for (int i = 0; i < 2000; ++i) {
+            const Item it = r.Insert(0);
+            it.setName(QStringLiteral("item number %1 of cycle %2").arg(i).arg(cycle));
+            it.setNote(QStringLiteral("a note long enough to need its own allocation"));
+        }
+        if (cycle % 2) // both ways of taking items out
+            r.Clear();
+        else
+            for (int i = r.GetCount() - 1; i >= 0; --i)
+                r.Delete(i);
+        if (cycle == 1) afterFirst = pugiBytes;
+    }
+    EXPECT_LT(pugiBytes, afterFirst + afterFirst / 10);
+    EXPECT_EQ(body(d), "<?xml version=\"1.0\"?><r><head>kept</head></r>");
+}
+
+TEST(xmlBinding, AHeldHandleKeepsItsRemovedElementWhileOthersAreFreed) {
+    auto d = parseXMLDocument(QByteArray("<r><item name=\"outer\"><item name=\"inner\"><note>n</note></item>"
+                                         "</item><item name=\"alone\"/></r>"),
+                              QStringLiteral("t"));
+    Items r = rootOf(d);
+    const Item inner = Items(d, r.at(0).node()).at(0); // held below an element that goes
+    Item alone = r.at(1);
+    r.Clear();
+    alone = Item(d, alone.node());    // a copy made after the removal holds it as well
+    for (int i = 0; i < 20000; ++i) { // enough removals to free what nobody holds, several times over
+        r.Add().setName(QStringLiteral("churn %1").arg(i));
+        r.Delete(0);
+    }
+    EXPECT_EQ(inner.name(), QStringLiteral("inner"));
+    EXPECT_EQ(inner.note(), QStringLiteral("n"));
+    EXPECT_EQ(alone.name(), QStringLiteral("alone"));
+    inner.setNote(QStringLiteral("changed")); // still an element of its own, outside the document
+    EXPECT_EQ(inner.note(), QStringLiteral("changed"));
+    EXPECT_EQ(body(d), "<?xml version=\"1.0\"?><r/>");
 }
