@@ -76,7 +76,8 @@ qsizetype lineOfOffset(const QByteArray& bytes, qsizetype offset);
 QString quoteInput(const QString& s, qsizetype maxChars = 80);
 QByteArray readFile(const QString& path);   // throws std::runtime_error when unreadable
 QStringList readLines(const QString& path); // decodeText + splitLines
-// Writes through a temporary file renamed over the target, so a failure never leaves half a file.
+// Writes through a temporary file renamed over the target, so a failure never leaves half a file; only
+// a writable file in a folder where no temporary file can be made is written in place.
 void writeFile(const QString& path, const QByteArray& bytes);   // throws std::runtime_error
 void writeLines(const QString& path, const QStringList& lines); // BOM EF BB BF, LF after every line
 

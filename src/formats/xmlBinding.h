@@ -23,6 +23,7 @@ class XMLNode;
 class XMLDocState {
 public:
     pugi::xml_document doc;
+    QString origin; // the file it was read from, for messages
 
     // The item elements named `tag` under `owner`, in document order; built on first use.
     std::vector<pugi::xml_node>& items(pugi::xml_node owner, const char* tag);
@@ -55,14 +56,19 @@ private:
 // A new document holding only the declaration of version "1.0".
 std::shared_ptr<XMLDocState> newXMLDocument();
 // Parses a file; white-space-only text between elements is dropped and character data is trimmed of
-// Unicode white space (CDATA and attribute values stay as they are). Throws std::runtime_error.
+// Unicode white space (CDATA and attribute values stay as they are). Throws std::runtime_error, also
+// for a file that is not well-formed XML 1.0, naming the file and the line and column of the fault.
 std::shared_ptr<XMLDocState> loadXMLDocument(const QString& path);
 std::shared_ptr<XMLDocState> parseXMLDocument(const QByteArray& bytes, const QString& origin);
 // The file's bytes: UTF-8 byte-order mark, the declaration (always saying UTF-8 where it names an
-// encoding), then the document unformatted, or indented by two blanks per level.
+// encoding), then the document unformatted, or indented by two blanks per level. A CR in element text
+// is written as a character reference, so every text reads back as it was set.
 QByteArray xmlBytes(const XMLDocState& state, bool indent);
 // Writes xmlBytes through a temporary file renamed over the target. Throws std::runtime_error.
 void saveXMLDocument(const XMLDocState& state, const QString& path, bool indent = false);
+
+// Throws std::runtime_error naming the file, the document element it holds and the one expected.
+[[noreturn]] void wrongDocumentElement(const XMLDocState& state, const char* expected);
 
 // Drops the characters XML 1.0 cannot hold (controls other than tab, LF and CR; U+FFFE, U+FFFF).
 QString xmlSafe(const QString& s);
@@ -110,6 +116,7 @@ protected:
     static float singleFromText(const QString& text);
     static QString singleToText(float v);
 
+    pugi::xml_attribute attributeToWrite(const char* name) const; // throws on an empty handle
     // Child elements: the first of that name, appended when absent.
     pugi::xml_node child(const char* name) const;
     template <typename T> T childAs(const char* name) const { return T(doc_, child(name)); }
@@ -171,7 +178,6 @@ protected:
 template <typename T> T XMLNode::documentElement(std::shared_ptr<XMLDocState> doc, const char* name) {
     pugi::xml_node root = doc->doc.document_element();
     const char* ns = root.attribute("xmlns").value();
-    if (!root || std::strcmp(root.name(), name) != 0 || *ns != '\0')
-        throw std::runtime_error(std::string("The document element is not \"") + name + "\"");
+    if (!root || std::strcmp(root.name(), name) != 0 || *ns != '\0') wrongDocumentElement(*doc, name);
     return T(std::move(doc), root);
 }

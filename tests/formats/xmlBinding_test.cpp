@@ -206,3 +206,77 @@ TEST(xmlBinding, AHeldHandleKeepsItsRemovedElementWhileOthersAreFreed) {
     EXPECT_EQ(inner.note(), QStringLiteral("changed"));
     EXPECT_EQ(body(d), "<?xml version=\"1.0\"?><r/>");
 }
+
+struct Refusal {
+    const char* name;
+    QByteArray xml;
+    int line, column; // of the fault, from 1; columns count characters
+    const char* why;  // a piece of the message
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class NotWellFormed : public testing::TestWithParam<Refusal> {};
+
+TEST_P(NotWellFormed, IsRefusedNamingFileAndPosition) {
+    const Refusal& r = GetParam();
+    try {
+        parseXMLDocument(r.xml, QStringLiteral("talk.xml"));
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("\"talk.xml\""), std::string::npos) << what;
+        EXPECT_NE(what.find("line " + std::to_string(r.line) + ", column " + std::to_string(r.column)),
+                  std::string::npos)
+            << what;
+        EXPECT_NE(what.find(r.why), std::string::npos) << what;
+        EXPECT_EQ(what.find('\x01'), std::string::npos) << "outside input is quoted without controls";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    xmlBinding, NotWellFormed,
+    testing::Values(
+        Refusal{"nul_reference", "<u>abc&#0;def</u>", 1, 7, "character reference"},
+        Refusal{"control_reference_in_attribute", "<t speakerId=\"a&#1;b\"/>", 1, 16, "character reference"},
+        Refusal{"surrogate_reference", "<u>&#xD800;</u>", 1, 4, "character reference"},
+        Refusal{"reference_beyond_unicode", "<u>&#x110000;</u>", 1, 4, "character reference"},
+        Refusal{"noncharacter_reference", "<u>&#65534;</u>", 1, 4, "character reference"},
+        Refusal{"raw_control",
+                "<u>a\x01"
+                "b</u>",
+                1, 5, "cannot hold"},
+        Refusal{"raw_noncharacter", "<u>a\xEF\xBF\xBF</u>", 1, 5, "cannot hold"},
+        Refusal{"invalid_utf8", "<?xml version=\"1.0\"?>\n<u>\xC3\xA9\xFF</u>", 2, 5, "UTF-8"},
+        Refusal{"overlong_utf8", "<u>\xC0\xBC</u>", 1, 4, "UTF-8"},
+        Refusal{"duplicate_attribute", "<t a=\"1\" b=\"2\" a=\"3\"/>", 1, 16, "attribute \"a\" twice"},
+        Refusal{"less_than_in_attribute", "<t a=\"x<y\"/>", 1, 8, "\"<\" in an attribute value"},
+        Refusal{"undeclared_entity", "<u>\n  <w>\xC3\xA9&who;</w></u>", 2, 7, "entity \"who\""},
+        Refusal{"declared_entity", "<!DOCTYPE u [<!ENTITY who \"x\">]><u>&who;</u>", 1, 36, "entity \"who\""},
+        Refusal{"bare_ampersand", "<u>a & b</u>", 1, 6, "\"&\""},
+        Refusal{"cdata_end_in_text", "<u>a]]>b</u>", 1, 5, "\"]]>\""},
+        Refusal{"double_hyphen_in_comment", "<u><!-- a -- b --></u>", 1, 11, "\"--\""},
+        Refusal{"text_after_root", "<u/>x", 1, 5, "after the document element"},
+        Refusal{"second_root", "<u/><u/>", 1, 5, "after the document element"},
+        Refusal{"text_before_root", "x<u/>", 1, 1, "before the document element"},
+        Refusal{"mismatched_end_tag", "<u><w></u></w>", 1, 7, "\"</w>\""},
+        Refusal{"unclosed_element", "<u><w>", 1, 7, "not closed"},
+        Refusal{"reserved_pi_target", "<u/><?xml version=\"1.0\"?>", 1, 5, "processing instruction"},
+        Refusal{"no_element", "<!-- nothing -->", 1, 17, "no document element"}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(xmlBinding, WellFormedOdditiesAreRead) {
+    const QByteArray src("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                         "<!DOCTYPE r SYSTEM \"r.dtd\" [<!-- it's & <x> -->]>\n"
+                         "<!-- &#0; & < --><?pi a < & b?>"
+                         "<r a=\"&lt;&#9;&#x10FFFF;&apos;]]>\" b='\"'>"
+                         "&amp;&lt;&gt;&quot;&apos;a ]] > b<![CDATA[&#0; <x> ]]]]>"
+                         "</r  >\n<!-- after -->\n");
+    const auto d = parseXMLDocument(src, QStringLiteral("odd.xml"));
+    const pugi::xml_node r = d->doc.document_element();
+    EXPECT_STREQ(r.attribute("a").value(), "<\t\xF4\x8F\xBF\xBF'\x5D\x5D>");
+    EXPECT_STREQ(r.first_child().value(), "&<>\"'a ]] > b");
+    EXPECT_STREQ(r.last_child().value(), "&#0; <x> ]]");
+}
