@@ -334,10 +334,21 @@ void XMLNode::setAttributeText(const char* name, const QString& value) const {
     attributeToWrite(name).set_value(Utf8(value).c_str());
 }
 
-std::int32_t XMLNode::getInteger(const char* name) const {
+// A whole number from an attribute; an empty one is an error, and a wrong one is named and quoted.
+template <typename Int> Int XMLNode::getWhole(const char* name, Int (*convert)(const QString&)) const {
     const QString t = attributeText(name);
     if (t.isEmpty()) fail(std::string("Attribute \"") + name + "\" holds no number");
-    return tekst::toInt32(t);
+    try {
+        return convert(t);
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument(std::string("Attribute \"") + name + "\" of \"" + node_.name() +
+                                    "\" holds '" + tekst::quoteInput(t).toStdString() +
+                                    "', which is not a whole number in range");
+    }
+}
+
+std::int32_t XMLNode::getInteger(const char* name) const {
+    return getWhole(name, tekst::toInt32);
 }
 
 std::int32_t XMLNode::getIntegerOrZero(const char* name) const {
@@ -353,9 +364,7 @@ void XMLNode::setInteger(const char* name, std::int32_t v) const {
 }
 
 std::int64_t XMLNode::getInt64(const char* name) const {
-    const QString t = attributeText(name);
-    if (t.isEmpty()) fail(std::string("Attribute \"") + name + "\" holds no number");
-    return tekst::toInt64(t);
+    return getWhole(name, tekst::toInt64);
 }
 
 void XMLNode::setInt64(const char* name, std::int64_t v) const {

@@ -250,3 +250,17 @@ TEST(xmlTarnis, TextsCdataCannotHoldLoadBackEqual) {
     EXPECT_EQ(back.Get_Recognition().Get_Utterance(), QStringLiteral("a]]>b"));
     EXPECT_EQ(back.Get_Transcription().Get_Utterance(), QStringLiteral("line\rnext\r\nlast"));
 }
+
+TEST(xmlTarnis, AnUnreadableNumberIsNamedAndQuotedShort) {
+    const IXMLTurn t = Newconversation().Get_Dialogue().Add();
+    t.setAttributeText("startTime", QStringLiteral("1\t") + QString(5000, u'9'));
+    try {
+        t.Get_StartTime();
+        FAIL() << "read";
+    } catch (const std::invalid_argument& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("\"startTime\" of \"turn\""), std::string::npos) << what;
+        EXPECT_NE(what.find("'1 999"), std::string::npos) << what;
+        EXPECT_LT(what.size(), 200u) << what;
+    }
+}
