@@ -105,7 +105,6 @@ public:
 protected:
     QString getString(const char* name) const { return attributeText(name); }
     void setString(const char* name, const QString& v) const { setAttributeText(name, v); }
-    template <typename Int> Int getWhole(const char* name, Int (*convert)(const QString&)) const;
     std::int32_t getInteger(const char* name) const;       // empty is an error
     std::int32_t getIntegerOrZero(const char* name) const; // empty or not a 32-bit whole number reads 0
     void setInteger(const char* name, std::int32_t v) const;
@@ -130,6 +129,7 @@ protected:
 
 private:
     friend class XMLDocState;
+    template <typename Int> Int getWhole(const char* name, Int (*convert)(const QString&)) const;
     bool linked() const { return doc_ && node_; }
     void link();
     void unlink();

@@ -199,6 +199,7 @@ TEST(xmlBinding, AHeldHandleKeepsItsRemovedElementWhileOthersAreFreed) {
         r.Add().setName(QStringLiteral("churn %1").arg(i));
         r.Delete(0);
     }
+    EXPECT_EQ(d->keptRemoved(), 2u); // the outer element with the inner one, and the one alone
     EXPECT_EQ(inner.name(), QStringLiteral("inner"));
     EXPECT_EQ(inner.note(), QStringLiteral("n"));
     EXPECT_EQ(alone.name(), QStringLiteral("alone"));
