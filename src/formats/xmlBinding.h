@@ -64,7 +64,7 @@ std::shared_ptr<XMLDocState> parseXMLDocument(const QByteArray& bytes, const QSt
 // encoding), then the document unformatted, or indented by two blanks per level. A CR in element text
 // is written as a character reference, so every text reads back as it was set.
 QByteArray xmlBytes(const XMLDocState& state, bool indent);
-// Writes xmlBytes through a temporary file renamed over the target. Throws std::runtime_error.
+// Writes xmlBytes with tekst::writeFile. Throws std::runtime_error.
 void saveXMLDocument(const XMLDocState& state, const QString& path, bool indent = false);
 
 // Throws std::runtime_error naming the file, the document element it holds and the one expected.

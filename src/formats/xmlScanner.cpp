@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -425,7 +426,11 @@ QString positionOf(const QByteArray& utf8, qsizetype offset) {
 QByteArray withCarriageReturnsAsReferences(const QByteArray& xml) {
     if (!xml.contains('\r')) return xml;
     std::vector<std::pair<qsizetype, qsizetype>> texts;
-    Scanner(xml, &texts).document();
+    try {
+        Scanner(xml, &texts).document();
+    } catch (const Fault& f) { // the document model wrote something it would not read back
+        throw std::logic_error("Written XML is not well-formed: " + f.why.toStdString());
+    }
     QByteArray out;
     out.reserve(xml.size() + 64);
     qsizetype from = 0;
