@@ -1,5 +1,6 @@
 #include "xmlBinding.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -280,4 +281,17 @@ TEST(xmlBinding, WellFormedOdditiesAreRead) {
     EXPECT_STREQ(r.attribute("a").value(), "<\t\xF4\x8F\xBF\xBF'\x5D\x5D>");
     EXPECT_STREQ(r.first_child().value(), "&<>\"'a ]] > b");
     EXPECT_STREQ(r.last_child().value(), "&#0; <x> ]]");
+}
+
+TEST(xmlBinding, Utf16AndUtf32WithAByteOrderMarkAreRead) {
+    const QString text = QStringLiteral("<r a=\"\u00E9\">\U0001D11E</r>");
+    for (auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE, QStringConverter::Utf32LE,
+                          QStringConverter::Utf32BE}) {
+        QStringEncoder encode(encoding, QStringConverter::Flag::WriteBom);
+        const QByteArray bytes = encode(text);
+        const auto d = parseXMLDocument(bytes, QStringLiteral("wide.xml"));
+        EXPECT_EQ(body(d), "<?xml version=\"1.0\"?><r a=\"\xC3\xA9\">\xF0\x9D\x84\x9E</r>") << encode.name();
+    }
+    QByteArray lone("\xFF\xFE<\0r\0>\0\0\xD8<\0/\0r\0>\0", 20); // a high surrogate alone
+    EXPECT_THROW(parseXMLDocument(lone, QStringLiteral("lone.xml")), std::runtime_error);
 }
