@@ -374,6 +374,7 @@ QStringList readLines(const QString& path) {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
+    f.setDirectWriteFallback(true); // only where the folder refuses the temporary file, not atomic then
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw std::runtime_error("Cannot write file \"" + path.toStdString() +
                                  "\": " + f.errorString().toStdString());

@@ -81,7 +81,8 @@ QByteArray readFile(const QString& path); // throws std::runtime_error when unre
 // user's file silently becomes U+FFFD.
 QString readText(const QString& path);
 QStringList readLines(const QString& path); // decodeText + splitLines
-// Writes through a temporary file renamed over the target, so a failure never leaves half a file.
+// Writes through a temporary file renamed over the target, so a failure never leaves half a file; only
+// a writable file in a folder where no temporary file can be made is written in place.
 void writeFile(const QString& path, const QByteArray& bytes);   // throws std::runtime_error
 void writeLines(const QString& path, const QStringList& lines); // BOM EF BB BF, LF after every line
 

@@ -1,10 +1,13 @@
 #include "xmlBinding.h"
 
 #include "defTekst.h"
+#include "xmlScanner.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
-#include <sstream>
+#include <unordered_set>
 
 namespace {
 
@@ -103,6 +106,38 @@ pugi::xml_attribute attributeOf(pugi::xml_node node, const char* name) {
     return a ? a : node.append_attribute(name);
 }
 
+bool isElementNamed(pugi::xml_node n, const char* name) {
+    return n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0;
+}
+
+// The first child element of that name; a processing instruction of that name is no element.
+pugi::xml_node childElement(pugi::xml_node parent, const char* name) {
+    pugi::xml_node c = parent.first_child();
+    while (c && !isElementNamed(c, name))
+        c = c.next_sibling();
+    return c;
+}
+
+pugi::xml_node nextElement(pugi::xml_node after, const char* name) {
+    pugi::xml_node c = after.next_sibling();
+    while (c && !isElementNamed(c, name))
+        c = c.next_sibling();
+    return c;
+}
+
+[[noreturn]] void notWellFormed(const QString& origin, const QByteArray& utf8, const XMLFault& f) {
+    const QString near = tekst::quoteInput(QString::fromUtf8(utf8.mid(f.offset, 400)));
+    fail(QStringLiteral("\"%1\" is not well-formed XML at %2: %3, %4")
+             .arg(origin, positionOf(utf8, f.offset), f.why,
+                  near.isEmpty() ? QStringLiteral("at the end") : QStringLiteral("at \"%1\"").arg(near))
+             .toStdString());
+}
+
+[[noreturn]] void notASingle(const QString& text) {
+    throw std::invalid_argument("'" + tekst::quoteInput(text).toStdString() +
+                                "' is not a Single value (a finite decimal number within its range)");
+}
+
 bool isTextNode(pugi::xml_node n) {
     return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
 }
@@ -136,7 +171,7 @@ std::vector<pugi::xml_node>& XMLDocState::items(pugi::xml_node owner, const char
     if (index.tag != tag) {
         index.tag = tag;
         index.nodes.clear();
-        for (pugi::xml_node c = owner.child(tag); c; c = c.next_sibling(tag))
+        for (pugi::xml_node c = childElement(owner, tag); c; c = nextElement(c, tag))
             index.nodes.push_back(c);
     }
     return index.nodes;
@@ -150,6 +185,82 @@ void XMLDocState::noteAppended(pugi::xml_node owner, pugi::xml_node child) {
 void XMLDocState::detach(pugi::xml_node node) {
     if (!removed_) removed_ = doc.append_child("velmora-removed");
     removed_.append_move(node);
+    if (++removedSinceFree_ >= nextFreeAt_) freeUnheld();
+}
+
+std::size_t XMLDocState::keptRemoved() {
+    freeUnheld();
+    return size_t(std::distance(removed_.begin(), removed_.end()));
+}
+
+// Frees every removed element that no handle reaches. Its cost is bounded by the handles and the kept
+// elements, so it runs again only after as many removals again.
+void XMLDocState::freeUnheld() {
+    std::unordered_set<pugi::xml_node_struct*> held;
+    std::size_t handles = 0;
+    for (const XMLNode* h = handles_; h; h = h->next_, ++handles) {
+        pugi::xml_node n = h->node_;
+        for (pugi::xml_node p = n.parent(); p; n = p, p = p.parent())
+            if (p == removed_) {
+                held.insert(n.internal_object());
+                break;
+            }
+    }
+    for (pugi::xml_node c = removed_.first_child(); c;) {
+        const pugi::xml_node next = c.next_sibling();
+        if (!held.count(c.internal_object())) {
+            forgetIndexes(c);
+            removed_.remove_child(c);
+        }
+        c = next;
+    }
+    removedSinceFree_ = 0;
+    nextFreeAt_ = std::max<std::size_t>(1024, 2 * (handles + held.size()));
+}
+
+// A freed element's address may serve a new one: no index may outlive its owner.
+void XMLDocState::forgetIndexes(pugi::xml_node subtree) {
+    if (lists_.empty()) return;
+    lists_.erase(subtree.internal_object());
+    for (pugi::xml_node c = subtree.first_child(); c; c = nextInTree(c, subtree))
+        if (c.type() == pugi::node_element) lists_.erase(c.internal_object());
+}
+
+void XMLNode::link() {
+    if (!linked()) return;
+    prev_ = nullptr;
+    next_ = doc_->handles_;
+    if (next_) next_->prev_ = this;
+    doc_->handles_ = this;
+}
+
+void XMLNode::unlink() {
+    if (!linked()) return;
+    (prev_ ? prev_->next_ : doc_->handles_) = next_;
+    if (next_) next_->prev_ = prev_;
+    prev_ = next_ = nullptr;
+}
+
+void XMLNode::reset() {
+    unlink();
+    doc_.reset();
+    node_ = pugi::xml_node();
+}
+
+XMLNode& XMLNode::operator=(const XMLNode& other) {
+    if (this == &other) return *this;
+    unlink();
+    doc_ = other.doc_;
+    node_ = other.node_;
+    link();
+    return *this;
+}
+
+XMLNode& XMLNode::operator=(XMLNode&& other) noexcept {
+    if (this == &other) return *this;
+    *this = static_cast<const XMLNode&>(other);
+    other.reset();
+    return *this;
 }
 
 std::shared_ptr<XMLDocState> newXMLDocument() {
@@ -158,16 +269,18 @@ std::shared_ptr<XMLDocState> newXMLDocument() {
     return state;
 }
 
+// pugixml lets much through that is not XML (and reads "&#0;" as the end of a text): the scanner looks
+// first, so such a file is refused instead of being read otherwise than it is written.
 std::shared_ptr<XMLDocState> parseXMLDocument(const QByteArray& bytes, const QString& origin) {
+    XMLFault fault;
+    const QByteArray utf8 = utf8Document(bytes, fault);
+    if (fault.offset < 0) fault = findXMLFault(utf8);
+    if (fault.offset >= 0) notWellFormed(origin, utf8, fault);
     auto state = std::make_shared<XMLDocState>();
+    state->origin = origin;
     const pugi::xml_parse_result r =
-        state->doc.load_buffer(bytes.constData(), size_t(bytes.size()), parseOptions, pugi::encoding_auto);
-    if (!r) {
-        std::ostringstream msg;
-        msg << "\"" << origin.toStdString() << "\" is not a well-formed XML document: " << r.description()
-            << " at byte " << r.offset;
-        fail(msg.str());
-    }
+        state->doc.load_buffer(utf8.constData(), size_t(utf8.size()), parseOptions, pugi::encoding_utf8);
+    if (!r) notWellFormed(origin, utf8, {qsizetype(r.offset), QString::fromUtf8(r.description())});
     trimAll(state->doc);
     return state;
 }
@@ -193,7 +306,15 @@ QByteArray xmlBytes(const XMLDocState& state, bool indent) {
         if (n == state.removed_) continue;
         n.print(out, "  ", flags, pugi::encoding_utf8);
     }
-    return out.bytes;
+    return withCarriageReturnsAsReferences(out.bytes);
+}
+
+void wrongDocumentElement(const XMLDocState& state, const char* expected) {
+    const pugi::xml_node root = state.doc.document_element();
+    const QString where = state.origin.isEmpty() ? QString() : u'"' + state.origin + QStringLiteral("\": ");
+    fail(QStringLiteral("%1the document element is \"%2\", not \"%3\" in no namespace")
+             .arg(where, tekst::quoteInput(QString::fromUtf8(root.name())), QLatin1String(expected))
+             .toStdString());
 }
 
 void saveXMLDocument(const XMLDocState& state, const QString& path, bool indent) {
@@ -204,14 +325,30 @@ QString XMLNode::attributeText(const char* name) const {
     return QString::fromUtf8(attributeOf(node_, name).value());
 }
 
+pugi::xml_attribute XMLNode::attributeToWrite(const char* name) const {
+    if (!node_) failEmpty();
+    return attributeOf(node_, name);
+}
+
 void XMLNode::setAttributeText(const char* name, const QString& value) const {
-    attributeOf(node_, name).set_value(Utf8(value).c_str());
+    attributeToWrite(name).set_value(Utf8(value).c_str());
+}
+
+// A whole number from an attribute; an empty one is an error, and a wrong one is named and quoted.
+template <typename Int> Int XMLNode::getWhole(const char* name, Int (*convert)(const QString&)) const {
+    const QString t = attributeText(name);
+    if (t.isEmpty()) fail(std::string("Attribute \"") + name + "\" holds no number");
+    try {
+        return convert(t);
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument(std::string("Attribute \"") + name + "\" of \"" + node_.name() +
+                                    "\" holds '" + tekst::quoteInput(t).toStdString() +
+                                    "', which is not a whole number in range");
+    }
 }
 
 std::int32_t XMLNode::getInteger(const char* name) const {
-    const QString t = attributeText(name);
-    if (t.isEmpty()) fail(std::string("Attribute \"") + name + "\" holds no number");
-    return tekst::toInt32(t);
+    return getWhole(name, tekst::toInt32);
 }
 
 std::int32_t XMLNode::getIntegerOrZero(const char* name) const {
@@ -223,27 +360,40 @@ std::int32_t XMLNode::getIntegerOrZero(const char* name) const {
 }
 
 void XMLNode::setInteger(const char* name, std::int32_t v) const {
-    attributeOf(node_, name).set_value(v);
+    attributeToWrite(name).set_value(v);
 }
 
 std::int64_t XMLNode::getInt64(const char* name) const {
-    const QString t = attributeText(name);
-    if (t.isEmpty()) fail(std::string("Attribute \"") + name + "\" holds no number");
-    return tekst::toInt64(t);
+    return getWhole(name, tekst::toInt64);
 }
 
 void XMLNode::setInt64(const char* name, std::int64_t v) const {
-    attributeOf(node_, name).set_value(static_cast<long long>(v));
+    attributeToWrite(name).set_value(static_cast<long long>(v));
 }
 
 float XMLNode::singleFromText(const QString& text) {
     const QString t = tekst::trim(text);
     if (t.isEmpty()) return 0.0f;
     if (t == QLatin1String("NaN")) return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(tekst::toFloat(t)); // one rounding, to the nearest float
+    long double wide = 0;
+    try {
+        wide = tekst::toFloat(t); // the form of a number: digits with ".", optional sign and exponent
+    } catch (const std::invalid_argument&) {
+        notASingle(text);
+    }
+    if (!std::isfinite(wide)) notASingle(text);
+    // Straight to the nearest float: through long double would round twice.
+    const std::string digits = t.toStdString();
+    const char* first = digits.data() + (digits.front() == '+');
+    float value = 0;
+    const auto [end, ec] = std::from_chars(first, digits.data() + digits.size(), value);
+    if (ec == std::errc::result_out_of_range && std::fabs(wide) < 1) return std::signbit(wide) ? -0.0f : 0.0f;
+    if (ec != std::errc() || end != digits.data() + digits.size()) notASingle(text);
+    return value;
 }
 
 QString XMLNode::singleToText(float v) {
+    if (std::isinf(v)) throw std::invalid_argument("A Single value must be finite to be written");
     return tekst::formatGeneral(static_cast<double>(v), 15);
 }
 
@@ -257,7 +407,7 @@ void XMLNode::setSingle(const char* name, float v) const {
 
 pugi::xml_node XMLNode::child(const char* name) const {
     if (!node_) failEmpty();
-    pugi::xml_node c = node_.child(name);
+    pugi::xml_node c = childElement(node_, name);
     if (!c) {
         c = node_.append_child(name);
         doc_->noteAppended(node_, c);
@@ -279,6 +429,11 @@ QString XMLNode::ownText() const {
 
 void XMLNode::setOwnText(const QString& value) const {
     pugi::xml_node t = textNodeOf(node_);
+    // A CDATA section cannot hold "]]>", and a CR in it reads back as LF: such a text becomes plain text.
+    if (t.type() == pugi::node_cdata && (value.contains(u'\r') || value.contains(QLatin1String("]]>")))) {
+        node_.remove_child(t);
+        t = pugi::xml_node();
+    }
     if (value.isEmpty() && t.type() != pugi::node_cdata) {
         if (t) node_.remove_child(t); // an empty element, as a reloaded file holds it
         return;

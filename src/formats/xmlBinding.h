@@ -17,25 +17,38 @@
 #include <unordered_map>
 #include <vector>
 
-// One loaded or created document with the item indexes of its lists.
+class XMLNode;
+
+// One loaded or created document with the item indexes of its lists and the handles that reach into it.
 class XMLDocState {
 public:
     pugi::xml_document doc;
+    QString origin; // the file it was read from, for messages
 
     // The item elements named `tag` under `owner`, in document order; built on first use.
     std::vector<pugi::xml_node>& items(pugi::xml_node owner, const char* tag);
     // Keeps an already built index in step when `child` was appended to `owner` outside a list.
     void noteAppended(pugi::xml_node owner, pugi::xml_node child);
-    // Takes `node` out of the document; it stays readable, so a handle still held never dangles.
+    // Takes `node` out of the document. It is freed once no handle reaches it or an element below it,
+    // so a handle still held never dangles and a removed element nobody holds costs no memory.
     void detach(pugi::xml_node node);
+    // Removed elements still kept because a handle reaches them (after freeing the others).
+    std::size_t keptRemoved();
 
 private:
+    friend class XMLNode;
+    void freeUnheld();
+    void forgetIndexes(pugi::xml_node subtree);
+
     struct ListIndex {
         std::string tag; // empty until built
         std::vector<pugi::xml_node> nodes;
     };
     std::unordered_map<pugi::xml_node_struct*, ListIndex> lists_;
-    pugi::xml_node removed_; // holds detached elements; never saved
+    pugi::xml_node removed_; // holds detached elements until they are freed; never saved
+    std::size_t removedSinceFree_ = 0;
+    std::size_t nextFreeAt_ = 1024; // grows with the handles and kept elements, so freeing stays cheap
+    XMLNode* handles_ = nullptr;    // every handle reaching an element of this document
     friend void saveXMLDocument(const XMLDocState&, const QString&, bool);
     friend QByteArray xmlBytes(const XMLDocState&, bool);
 };
@@ -43,23 +56,36 @@ private:
 // A new document holding only the declaration of version "1.0".
 std::shared_ptr<XMLDocState> newXMLDocument();
 // Parses a file; white-space-only text between elements is dropped and character data is trimmed of
-// Unicode white space (CDATA and attribute values stay as they are). Throws std::runtime_error.
+// Unicode white space (CDATA and attribute values stay as they are). Throws std::runtime_error, also
+// for a file that is not well-formed XML 1.0, naming the file and the line and column of the fault.
 std::shared_ptr<XMLDocState> loadXMLDocument(const QString& path);
 std::shared_ptr<XMLDocState> parseXMLDocument(const QByteArray& bytes, const QString& origin);
 // The file's bytes: UTF-8 byte-order mark, the declaration (always saying UTF-8 where it names an
-// encoding), then the document unformatted, or indented by two blanks per level.
+// encoding), then the document unformatted, or indented by two blanks per level. A CR in element text
+// is written as a character reference, so every text reads back as it was set.
 QByteArray xmlBytes(const XMLDocState& state, bool indent);
-// Writes xmlBytes through a temporary file renamed over the target. Throws std::runtime_error.
+// Writes xmlBytes with tekst::writeFile. Throws std::runtime_error.
 void saveXMLDocument(const XMLDocState& state, const QString& path, bool indent = false);
+
+// Throws std::runtime_error naming the file, the document element it holds and the one expected.
+[[noreturn]] void wrongDocumentElement(const XMLDocState& state, const char* expected);
 
 // Drops the characters XML 1.0 cannot hold (controls other than tab, LF and CR; U+FFFE, U+FFFF).
 QString xmlSafe(const QString& s);
 
-// Handle of one element. Copies refer to the same element; handles compare by element.
+// Handle of one element. Copies refer to the same element; handles compare by element. Each handle
+// is known to its document, which frees a removed element only when no handle reaches it.
 class XMLNode {
 public:
     XMLNode() = default;
-    XMLNode(std::shared_ptr<XMLDocState> doc, pugi::xml_node node) : doc_(std::move(doc)), node_(node) {}
+    XMLNode(std::shared_ptr<XMLDocState> doc, pugi::xml_node node) : doc_(std::move(doc)), node_(node) {
+        link();
+    }
+    XMLNode(const XMLNode& other) : doc_(other.doc_), node_(other.node_) { link(); }
+    XMLNode(XMLNode&& other) noexcept : XMLNode(other) { other.reset(); }
+    XMLNode& operator=(const XMLNode& other);
+    XMLNode& operator=(XMLNode&& other) noexcept;
+    ~XMLNode() { unlink(); }
 
     explicit operator bool() const { return bool(node_); }
     bool operator==(const XMLNode& other) const { return node_ == other.node_; }
@@ -90,6 +116,7 @@ protected:
     static float singleFromText(const QString& text);
     static QString singleToText(float v);
 
+    pugi::xml_attribute attributeToWrite(const char* name) const; // throws on an empty handle
     // Child elements: the first of that name, appended when absent.
     pugi::xml_node child(const char* name) const;
     template <typename T> T childAs(const char* name) const { return T(doc_, child(name)); }
@@ -99,6 +126,16 @@ protected:
 
     std::shared_ptr<XMLDocState> doc_;
     mutable pugi::xml_node node_; // a handle is const; the element it reaches is not
+
+private:
+    friend class XMLDocState;
+    template <typename Int> Int getWhole(const char* name, Int (*convert)(const QString&)) const;
+    bool linked() const { return doc_ && node_; }
+    void link();
+    void unlink();
+    void reset();
+    XMLNode* prev_ = nullptr; // the document's handles, in a list without allocation
+    XMLNode* next_ = nullptr;
 };
 
 // The generic list: the child elements named by the item tag under the owner element, in document order.
@@ -142,7 +179,6 @@ protected:
 template <typename T> T XMLNode::documentElement(std::shared_ptr<XMLDocState> doc, const char* name) {
     pugi::xml_node root = doc->doc.document_element();
     const char* ns = root.attribute("xmlns").value();
-    if (!root || std::strcmp(root.name(), name) != 0 || *ns != '\0')
-        throw std::runtime_error(std::string("The document element is not \"") + name + "\"");
+    if (!root || std::strcmp(root.name(), name) != 0 || *ns != '\0') wrongDocumentElement(*doc, name);
     return T(std::move(doc), root);
 }

@@ -77,8 +77,12 @@ private Q_SLOTS:
     void unreadableDocumentKeepsTheOpenOne() {
         Editor e;
         e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
-        e.open(schrijf("broken.xml", "<conversation><dialogue>"));
+        e.open(schrijf("broken.xml", "<conversation><dialogue speakerId=\"a&#1;b\"/></conversation>"));
         QCOMPARE(e.dialogs->messages.size(), 1);
+        QVERIFY2(
+            e.dialogs->messages[0].contains(u'"' + pad("broken.xml") +
+                                            QStringLiteral("\" is not well-formed XML at line 1, column 37")),
+            qPrintable(e.dialogs->messages[0]));
         QCOMPARE(e->fnXML, pad("talk.xml"));
         QCOMPARE(e->deCXMLfile->cxmlFilenaam, pad("talk.xml"));
         e->btNext->click();

@@ -365,6 +365,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
         QTest::newRow("not well-formed") << QByteArray("</waarden>") << QByteArray("</waard");
+        QTest::newRow("reference to a character XML cannot hold")
+            << QByteArray("<font_family>Tahoma") << QByteArray("<font_family>Ta&#0;homa");
         QTest::newRow("not a settings document") << QByteArray("<waarden>") << QByteArray("<other><waarden>");
         QTest::newRow("Boolean rejected")
             << QByteArray("<expert_mode>true") << QByteArray("<expert_mode>maybe");

@@ -1,8 +1,53 @@
 #include "obCXML.h"
+#include "printQString.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+ino_t inodeOf(const QString& path) {
+    struct stat st {};
+    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Runs `save` as a user who may not create files in `folder`: this user when it is not root, otherwise
+// "nobody" in a child process (root may create files anywhere). True when `save` did not throw.
+bool savedWithoutFolderRights(const QString& folder, const std::function<void()>& save) {
+    QFile::setPermissions(folder, QFile::Permissions(0x5555));
+    if (geteuid() != 0) {
+        try {
+            save();
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        try {
+            save();
+        } catch (const std::runtime_error&) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
 
 // Friend of TCXMLfile: reaches the operations the imports share.
 class TCXMLfileTest : public ::testing::Test {
@@ -183,4 +228,75 @@ TEST_F(TCXMLfileTest, OperationsWithoutADocumentDoNoHarm) {
     EXPECT_FALSE(c.maakTurn());
     EXPECT_FALSE(c.maakSpreker());
     EXPECT_EQ(c.turnNum, 0);
+}
+
+struct Refused {
+    const char* name;
+    const char* turn; // the one turn of an otherwise good document
+};
+
+void PrintTo(const Refused& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class TCXMLfileRefusal : public TCXMLfileTest, public testing::WithParamInterface<Refused> {};
+
+// Each fault of the table would today be read otherwise than written, or written back otherwise.
+TEST_P(TCXMLfileRefusal, NotWellFormedFileIsRefusedAndTheOpenDocumentStays) {
+    const QString path = dir.filePath(QStringLiteral("open.xml"));
+    c.maakCXMLfile(path);
+    c.maakTurn();
+    c.deTurn.Get_Transcription().Set_Utterance(QStringLiteral("changed in memory"));
+    const std::string before = body();
+
+    const QString bad = dir.filePath(QStringLiteral("bad.xml"));
+    tekst::writeFile(bad, QByteArray("<?xml version=\"1.0\"?>\n<conversation><dialogue>") + GetParam().turn +
+                              "</dialogue></conversation>");
+    try {
+        c.leesCXMLfile(bad);
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find('"' + bad.toStdString() + "\" is not well-formed XML at line 2"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(c.cxmlFilenaam, path);
+    EXPECT_EQ(c.turnNum, 0);
+    EXPECT_EQ(c.deTurn.Get_Transcription().Get_Utterance(), QStringLiteral("changed in memory"));
+    EXPECT_EQ(body(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TCXMLfile, TCXMLfileRefusal,
+    testing::Values(Refused{"nul_reference", "<turn><transcription><utterance>abc&#0;def</utterance>"
+                                             "</transcription></turn>"},
+                    Refused{"control_reference", "<turn speakerId=\"a&#1;b\"/>"},
+                    Refused{"duplicate_attribute", "<turn id=\"1\" id=\"2\"/>"},
+                    Refused{"less_than_in_attribute", "<turn speakerId=\"a<b\"/>"},
+                    Refused{"undeclared_entity", "<turn speakerId=\"&who;\"/>"},
+                    Refused{"invalid_utf8", "<turn speakerId=\"caf\xE9\"/>"},
+                    Refused{"split_cdata", "<turn><transcription><utterance><![CDATA[a]]>]]></utterance>"
+                                           "</transcription></turn>"}),
+    [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+
+TEST_F(TCXMLfileTest, SaveIntoAFolderWithoutRightsWritesTheFileInPlace) {
+    const QString path = dir.filePath(QStringLiteral("doc.xml"));
+    c.maakCXMLfile(path);
+    ASSERT_TRUE(c.schrijfCXMLfile(path));
+    const ino_t first = inodeOf(path);
+    c.maakTurn();
+    ASSERT_TRUE(c.schrijfCXMLfile(path));
+    EXPECT_NE(inodeOf(path), first); // a writable folder: a new file replaces the old one whole
+
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    const QString inLocked = locked + QStringLiteral("/doc.xml");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    tekst::writeFile(inLocked, "old");
+    QFile::setPermissions(inLocked, QFile::Permissions(0x6666));
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7755));
+    const ino_t before = inodeOf(inLocked);
+    EXPECT_TRUE(savedWithoutFolderRights(locked, [&] { c.schrijfCXMLfile(inLocked); }));
+    QFile::setPermissions(locked, QFile::Permissions(0x7755));
+    EXPECT_EQ(tekst::readFile(inLocked), tekst::readFile(path));
+    EXPECT_EQ(inodeOf(inLocked), before);
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -189,4 +191,76 @@ TEST(xmlTarnis, LoadconversationRejectsOtherDocuments) {
     EXPECT_THROW(Loadconversation(settings), std::runtime_error);
     EXPECT_THROW(Loadconversation(ns), std::runtime_error);
     EXPECT_THROW(Loadconversation(dir.filePath(QStringLiteral("none.xml"))), std::runtime_error);
+}
+
+TEST(xmlTarnis, ChildLookupsSeeElementsOnlyNotProcessingInstructions) {
+    IXMLConversation root =
+        parse("<conversation><dialogue><?turn y?><turn id=\"1\"><transcription><?utterance old?>"
+              "<utterance>new</utterance></transcription></turn></dialogue></conversation>");
+    const IXMLDialogue dialogue = root.Get_Dialogue();
+    ASSERT_EQ(dialogue.GetCount(), 1);
+    const IXMLTranscription tr = dialogue.Get_Turn(0).Get_Transcription();
+    EXPECT_EQ(tr.Get_Utterance(), QStringLiteral("new"));
+    tr.Set_Utterance(QStringLiteral("corrected"));
+    EXPECT_NE(savedBody(root).find("<?turn y?><turn id=\"1\"><transcription><?utterance old?>"
+                                   "<utterance>corrected</utterance>"),
+              std::string::npos);
+}
+
+TEST(xmlTarnis, SettersOnAnEmptyHandleThrow) {
+    EXPECT_THROW(IXMLTurn().Set_SpeakerId(QStringLiteral("A")), std::runtime_error);
+    EXPECT_THROW(IXMLTurn().Set_StartTime(1), std::runtime_error);
+    EXPECT_THROW(IXMLWord().Set_StartMs(1), std::runtime_error);
+    EXPECT_THROW(IXMLAudioFile().Set_Duration(1), std::runtime_error);
+    EXPECT_THROW(IXMLSpeaker().Set_Name(QStringLiteral("B")), std::runtime_error);
+}
+
+TEST(xmlTarnis, SingleTextsRoundOnceToTheNearestFloat) {
+    const IXMLAudioFile a = Newconversation().Get_AudioFile();
+    const auto read = [&](const char* text) {
+        a.setAttributeText("duration", QString::fromLatin1(text));
+        return a.Get_Duration();
+    };
+    // Just above the midpoint between 1 and the next float; through long double it lands on the
+    // midpoint and rounds to even, down to 1.
+    EXPECT_EQ(read("1.0000000596046447753914720329472543003390683225006796419620513916015625"),
+              std::nextafter(1.0f, 2.0f));
+    EXPECT_EQ(read("0.1"), 0.1f);
+    EXPECT_EQ(read("+2.5e1"), 25.0f);
+    EXPECT_EQ(read("3.4028235e38"), std::numeric_limits<float>::max());
+    EXPECT_EQ(read("1e-50"), 0.0f); // below the smallest float: the nearest float is 0
+    EXPECT_TRUE(std::signbit(read("-1e-50")));
+    EXPECT_TRUE(std::isnan(read("NaN")));
+    for (const char* bad : {"inf", "-INF", "Infinity", "nan", "1e39", "-3.5e38", "0x1p3", "1e"})
+        EXPECT_THROW(read(bad), std::invalid_argument) << bad;
+    EXPECT_THROW(a.Set_Duration(std::numeric_limits<float>::infinity()), std::invalid_argument);
+}
+
+TEST(xmlTarnis, TextsCdataCannotHoldLoadBackEqual) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cdata.xml"));
+    IXMLConversation root = parse("<conversation><dialogue><turn><recognition><utterance><![CDATA[ c ]]>"
+                                  "</utterance></recognition><transcription><utterance><![CDATA[x]]>"
+                                  "</utterance></transcription></turn></dialogue></conversation>");
+    const IXMLTurn t = root.Get_Dialogue().Get_Turn(0);
+    t.Get_Recognition().Set_Utterance(QStringLiteral("a]]>b"));
+    t.Get_Transcription().Set_Utterance(QStringLiteral("line\rnext\r\nlast"));
+    root.SaveToFile(path);
+    const IXMLTurn back = Loadconversation(path).Get_Dialogue().Get_Turn(0);
+    EXPECT_EQ(back.Get_Recognition().Get_Utterance(), QStringLiteral("a]]>b"));
+    EXPECT_EQ(back.Get_Transcription().Get_Utterance(), QStringLiteral("line\rnext\r\nlast"));
+}
+
+TEST(xmlTarnis, AnUnreadableNumberIsNamedAndQuotedShort) {
+    const IXMLTurn t = Newconversation().Get_Dialogue().Add();
+    t.setAttributeText("startTime", QStringLiteral("1\t") + QString(5000, u'9'));
+    try {
+        t.Get_StartTime();
+        FAIL() << "read";
+    } catch (const std::invalid_argument& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("\"startTime\" of \"turn\""), std::string::npos) << what;
+        EXPECT_NE(what.find("'1 999"), std::string::npos) << what;
+        EXPECT_LT(what.size(), 200u) << what;
+    }
 }

@@ -1,10 +1,26 @@
 #include "xmlBinding.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace {
+
+// Bytes pugixml holds, counted from the start of the program.
+std::int64_t pugiBytes = 0;
+void* countedAllocate(size_t size) {
+    void* p = std::malloc(size);
+    if (p) pugiBytes += std::int64_t(malloc_usable_size(p));
+    return p;
+}
+void countedDeallocate(void* p) {
+    pugiBytes -= std::int64_t(malloc_usable_size(p));
+    std::free(p);
+}
+const bool pugiCounted = (pugi::set_memory_management_functions(countedAllocate, countedDeallocate), true);
 
 // A minimal typed view for exercising the machinery on its own.
 class Item : public XMLNode {
@@ -13,6 +29,7 @@ public:
     QString name() const { return getString("name"); }
     void setName(const QString& v) const { setString("name", v); }
     QString note() const { return getTextChild("note"); }
+    void setNote(const QString& v) const { setTextChild("note", v); }
 };
 
 class Items : public XMLList<Item> {
@@ -146,4 +163,135 @@ TEST(xmlBinding, IndentedSaveUsesTwoBlanksPerLevel) {
     auto d = parseXMLDocument(QByteArray("<r><item><note>x</note></item></r>"), QStringLiteral("t"));
     EXPECT_EQ(xmlBytes(*d, true).mid(3).toStdString(),
               "<?xml version=\"1.0\"?>\n<r>\n  <item>\n    <note>x</note>\n  </item>\n</r>\n");
+}
+
+TEST(xmlBinding, RemovedElementsAreFreedOnceNoHandleRefersToThem) {
+    ASSERT_TRUE(pugiCounted);
+    auto d = parseXMLDocument(QByteArray("<r><head>kept</head></r>"), QStringLiteral("t"));
+    Items r = rootOf(d);
+    std::int64_t afterFirst = 0;
+    for (int cycle = 0; cycle < 40; ++cycle) {
+        for (int i = 0; i < 2000; ++i) {
+            const Item it = r.Insert(0);
+            it.setName(QStringLiteral("item number %1 of cycle %2").arg(i).arg(cycle));
+            it.setNote(QStringLiteral("a note long enough to need its own allocation"));
+        }
+        if (cycle % 2) // both ways of taking items out
+            r.Clear();
+        else
+            for (int i = r.GetCount() - 1; i >= 0; --i)
+                r.Delete(i);
+        if (cycle == 1) afterFirst = pugiBytes;
+    }
+    EXPECT_LT(pugiBytes, afterFirst + afterFirst / 10);
+    EXPECT_EQ(body(d), "<?xml version=\"1.0\"?><r><head>kept</head></r>");
+}
+
+TEST(xmlBinding, AHeldHandleKeepsItsRemovedElementWhileOthersAreFreed) {
+    auto d = parseXMLDocument(QByteArray("<r><item name=\"outer\"><item name=\"inner\"><note>n</note></item>"
+                                         "</item><item name=\"alone\"/></r>"),
+                              QStringLiteral("t"));
+    Items r = rootOf(d);
+    const Item inner = Items(d, r.at(0).node()).at(0); // held below an element that goes
+    Item alone = r.at(1);
+    r.Clear();
+    alone = Item(d, alone.node());    // a copy made after the removal holds it as well
+    for (int i = 0; i < 20000; ++i) { // enough removals to free what nobody holds, several times over
+        r.Add().setName(QStringLiteral("churn %1").arg(i));
+        r.Delete(0);
+    }
+    EXPECT_EQ(d->keptRemoved(), 2u); // the outer element with the inner one, and the one alone
+    EXPECT_EQ(inner.name(), QStringLiteral("inner"));
+    EXPECT_EQ(inner.note(), QStringLiteral("n"));
+    EXPECT_EQ(alone.name(), QStringLiteral("alone"));
+    inner.setNote(QStringLiteral("changed")); // still an element of its own, outside the document
+    EXPECT_EQ(inner.note(), QStringLiteral("changed"));
+    EXPECT_EQ(body(d), "<?xml version=\"1.0\"?><r/>");
+}
+
+struct Refusal {
+    const char* name;
+    QByteArray xml;
+    int line, column; // of the fault, from 1; columns count characters
+    const char* why;  // a piece of the message
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class NotWellFormed : public testing::TestWithParam<Refusal> {};
+
+TEST_P(NotWellFormed, IsRefusedNamingFileAndPosition) {
+    const Refusal& r = GetParam();
+    try {
+        parseXMLDocument(r.xml, QStringLiteral("talk.xml"));
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("\"talk.xml\""), std::string::npos) << what;
+        EXPECT_NE(what.find("line " + std::to_string(r.line) + ", column " + std::to_string(r.column)),
+                  std::string::npos)
+            << what;
+        EXPECT_NE(what.find(r.why), std::string::npos) << what;
+        EXPECT_EQ(what.find('\x01'), std::string::npos) << "outside input is quoted without controls";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    xmlBinding, NotWellFormed,
+    testing::Values(
+        Refusal{"nul_reference", "<u>abc&#0;def</u>", 1, 7, "character reference"},
+        Refusal{"control_reference_in_attribute", "<t speakerId=\"a&#1;b\"/>", 1, 16, "character reference"},
+        Refusal{"surrogate_reference", "<u>&#xD800;</u>", 1, 4, "character reference"},
+        Refusal{"reference_beyond_unicode", "<u>&#x110000;</u>", 1, 4, "character reference"},
+        Refusal{"noncharacter_reference", "<u>&#65534;</u>", 1, 4, "character reference"},
+        Refusal{"raw_control",
+                "<u>a\x01"
+                "b</u>",
+                1, 5, "cannot hold"},
+        Refusal{"raw_noncharacter", "<u>a\xEF\xBF\xBF</u>", 1, 5, "cannot hold"},
+        Refusal{"invalid_utf8", "<?xml version=\"1.0\"?>\n<u>\xC3\xA9\xFF</u>", 2, 5, "UTF-8"},
+        Refusal{"overlong_utf8", "<u>\xC0\xBC</u>", 1, 4, "UTF-8"},
+        Refusal{"duplicate_attribute", "<t a=\"1\" b=\"2\" a=\"3\"/>", 1, 16, "attribute \"a\" twice"},
+        Refusal{"less_than_in_attribute", "<t a=\"x<y\"/>", 1, 8, "\"<\" in an attribute value"},
+        Refusal{"undeclared_entity", "<u>\n  <w>\xC3\xA9&who;</w></u>", 2, 7, "entity \"who\""},
+        Refusal{"declared_entity", "<!DOCTYPE u [<!ENTITY who \"x\">]><u>&who;</u>", 1, 36, "entity \"who\""},
+        Refusal{"bare_ampersand", "<u>a & b</u>", 1, 6, "\"&\""},
+        Refusal{"cdata_end_in_text", "<u>a]]>b</u>", 1, 5, "\"]]>\""},
+        Refusal{"double_hyphen_in_comment", "<u><!-- a -- b --></u>", 1, 11, "\"--\""},
+        Refusal{"text_after_root", "<u/>x", 1, 5, "after the document element"},
+        Refusal{"second_root", "<u/><u/>", 1, 5, "after the document element"},
+        Refusal{"text_before_root", "x<u/>", 1, 1, "before the document element"},
+        Refusal{"mismatched_end_tag", "<u><w></u></w>", 1, 7, "\"</w>\""},
+        Refusal{"unclosed_element", "<u><w>", 1, 7, "not closed"},
+        Refusal{"reserved_pi_target", "<u/><?xml version=\"1.0\"?>", 1, 5, "processing instruction"},
+        Refusal{"no_element", "<!-- nothing -->", 1, 17, "no document element"}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(xmlBinding, WellFormedOdditiesAreRead) {
+    const QByteArray src("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                         "<!DOCTYPE r SYSTEM \"r.dtd\" [<!-- it's & <x> -->]>\n"
+                         "<!-- &#0; & < --><?pi a < & b?>"
+                         "<r a=\"&lt;&#9;&#x10FFFF;&apos;]]>\" b='\"'>"
+                         "&amp;&lt;&gt;&quot;&apos;a ]] > b<![CDATA[&#0; <x> ]]]]>"
+                         "</r  >\n<!-- after -->\n");
+    const auto d = parseXMLDocument(src, QStringLiteral("odd.xml"));
+    const pugi::xml_node r = d->doc.document_element();
+    EXPECT_STREQ(r.attribute("a").value(), "<\t\xF4\x8F\xBF\xBF'\x5D\x5D>");
+    EXPECT_STREQ(r.first_child().value(), "&<>\"'a ]] > b");
+    EXPECT_STREQ(r.last_child().value(), "&#0; <x> ]]");
+}
+
+TEST(xmlBinding, Utf16AndUtf32WithAByteOrderMarkAreRead) {
+    const QString text = QStringLiteral("<r a=\"\u00E9\">\U0001D11E</r>");
+    for (auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE, QStringConverter::Utf32LE,
+                          QStringConverter::Utf32BE}) {
+        QStringEncoder encode(encoding, QStringConverter::Flag::WriteBom);
+        const QByteArray bytes = encode(text);
+        const auto d = parseXMLDocument(bytes, QStringLiteral("wide.xml"));
+        EXPECT_EQ(body(d), "<?xml version=\"1.0\"?><r a=\"\xC3\xA9\">\xF0\x9D\x84\x9E</r>") << encode.name();
+    }
+    QByteArray lone("\xFF\xFE<\0r\0>\0\0\xD8<\0/\0r\0>\0", 20); // a high surrogate alone
+    EXPECT_THROW(parseXMLDocument(lone, QStringLiteral("lone.xml")), std::runtime_error);
 }
