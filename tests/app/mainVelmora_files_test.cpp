@@ -429,6 +429,30 @@ private Q_SLOTS:
         QVERIFY(!e->audioGeladen && !e->videoGeladen);
     }
 
+    // The real player: a medium that fails to load does not make the next one fail.
+    void validMediumLoadsAfterABrokenOne() {
+        schrijf("a.wav", "not a sound");
+        QVERIFY(schrijfStilleWav(pad("b.wav"), 2000));
+        if (const QString reden = zonderSpeler(pad("b.wav")); !reden.isEmpty()) QSKIP(qPrintable(reden));
+        Editor e(true);
+        e.open(schrijfGesprek(pad("a.xml"), eenvoudigeTurns(1)));
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Could not load AV-file: a.wav"));
+        e.open(schrijfGesprek(pad("b.xml"), eenvoudigeTurns(1)));
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded AV-file: b.wav"));
+        QVERIFY(e->audioGeladen && e->paAudio->isEnabled());
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
+        QTRY_VERIFY_WITH_TIMEOUT(e->deMediaPlayer->currentTime() >= 300 * perMs, 3000);
+        e.dialogs->openAnswers << pad("a.wav") << pad("b.wav");
+        e->miOpenAudiofile->trigger();
+        QCOMPARE(e.dialogs->messages,
+                 QStringList{QStringLiteral(
+                     "Error: Problems with Audio file reading. The same file was already open.")});
+        e->miOpenAudiofile->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded Audio file : b.wav"));
+        QVERIFY(e->audioGeladen);
+    }
+
     // A large video is shown without pushing the window past a 1366-pixel screen.
     void openingAVideoFile() {
         Editor e;
