@@ -152,6 +152,7 @@ void TformVelmora::maakLayout() {
     maakPopupMenus();
     deTimer = named<QTimer>("deTimer", this);
     deTimer->setInterval(100);
+    deTimer->setTimerType(Qt::PreciseTimer); // a coarse timer ends a long turn up to a second early
     OpenDialoog.filter = QStringLiteral(
         "CTM-file|*.ctm;*.spk|XML-file|*.xml|Audio-file|*.wav; *.mp3; *.m4a; *.flac; "
         "*.m4a|Video-file|*.mp4;*.mpg;"

@@ -407,6 +407,22 @@ private Q_SLOTS:
         const std::int64_t ms = e->deMediaPlayer->currentTime() / perMs;
         QVERIFY2(ms >= 300 && ms <= 1200, qPrintable(QStringLiteral("stopped at %1 ms").arg(ms)));
     }
+
+    // A long turn plays to its end: the stop comes within 50 ms of it, not a coarse timer's percent early.
+    void realPlayerPlaysALongTurnToItsEnd() {
+        const QString wav = home->filePath(QStringLiteral("talk.wav"));
+        QVERIFY(schrijfStilleWav(wav, 61000));
+        if (const QString reden = zonderSpeler(wav); !reden.isEmpty()) QSKIP(qPrintable(reden));
+        Editor e(true);
+        e->cbGlueTurns->setChecked(false);
+        e->terugTijd = 0;
+        e.open(schrijfGesprek(home->filePath(QStringLiteral("talk.xml")),
+                              {{0, 60000, "a", "a"}, {60000, 61000, "b", "b"}}));
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
+        QTRY_VERIFY_WITH_TIMEOUT(e->deMediaPlayer->state() == MediaPlayer::State::Stopped, 65000);
+        const std::int64_t ms = e->deMediaPlayer->currentTime() / perMs;
+        QVERIFY2(ms >= 59950 && ms <= 60050, qPrintable(QStringLiteral("stopped at %1 ms").arg(ms)));
+    }
 };
 
 QTEST_MAIN(mainVelmoraTurnviewTest)
