@@ -458,12 +458,14 @@ void TformVelmora::zetMemoLettergrootte() {
 }
 
 // Saves unsaved typing (without asking when automatic saving is on), then frees the owned objects.
-// With no document open there is nothing to save.
+// With no document open there is nothing to save. A save that fails is told, and the user may still
+// close without saving: the window never traps them.
 bool TformVelmora::afsluiten() {
     const auto bewaar = [this] {
         if (cbAutoSave->isChecked() || dialogs_->askYesNo(wijzigingVraag)) miSaveXMLClick();
     };
-    if (isModified && cxmlGeladen && !voerUit(bewaar)) return false;
+    if (isModified && cxmlGeladen && !voerUit(bewaar) && !dialogs_->askYesNo(sluitZonderOpslaanVraag))
+        return false;
     deNW.reset();
     deCXMLfile.reset();
     deSRTs.reset();

@@ -68,6 +68,9 @@ QString mapVan(const QString& fn);
 // The question before unsaved typing is saved or dropped (exit, open, import).
 inline const QString wijzigingVraag =
     QStringLiteral("The content of this transcription has been changed. Do you want to save this file?");
+// The question after that save failed at exit or close.
+inline const QString sluitZonderOpslaanVraag =
+    QStringLiteral("The file could not be saved. Do you want to close without saving?");
 
 // The footer panels' own widths in the layout, and the least stored width that is taken as a width.
 inline constexpr std::array<int, 3> footerLayoutBreedtes{500, 521, 450};
@@ -238,6 +241,9 @@ public:
     void miImportJSONClick();
     void miSaveXMLClick();
     void miSaveAsClick();
+    // The save steps, writing `fn`; fnXML becomes `fn` only once it is written, so a failed save leaves
+    // the document's name as it was.
+    void bewaarCXML(const QString& fn);
     void miOpenAudiofileClick();
     void miOpenVideofileClick();
     // Reads `fn` into the document object and shows its first turn; fnXML becomes `fn` once it is read,

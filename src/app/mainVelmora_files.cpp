@@ -122,6 +122,10 @@ void TformVelmora::importeer(const std::function<void()>& import) {
 }
 
 void TformVelmora::miSaveXMLClick() {
+    bewaarCXML(fnXML);
+}
+
+void TformVelmora::bewaarCXML(const QString& fn) {
     if (!cxmlGeladen) return;
     bewaarTurn();
     deCXMLfile->mooiTurns();
@@ -134,7 +138,8 @@ void TformVelmora::miSaveXMLClick() {
         zetSprekerPerWoord();
         meComments->appendPlainText(QStringLiteral("Speakers set for all individual words"));
     }
-    if (!deCXMLfile->schrijfCXMLfile(fnXML)) throw std::runtime_error("No filename!");
+    if (!deCXMLfile->schrijfCXMLfile(fn)) throw std::runtime_error("No filename!");
+    fnXML = fn;
     isModified = false;
     laXMLfile->setText(QStringLiteral("XML-file saved: ") + naamVan(fnXML));
 }
@@ -144,9 +149,8 @@ void TformVelmora::miSaveAsClick() {
     SaveDialoog.fileName = naamVan(fnXML);
     SaveDialoog.initialDir = mapVan(fnXML);
     SaveDialoog.filterIndex = 1;
-    if (!dialogs_->saveFile(SaveDialoog)) return;
-    fnXML = SaveDialoog.fileName;
-    miSaveXMLClick();
+    SaveDialoog.defaultExt = QStringLiteral(".xml");
+    if (dialogs_->saveFile(SaveDialoog)) bewaarCXML(SaveDialoog.fileName);
 }
 
 void TformVelmora::miOpenAudiofileClick() {

@@ -128,6 +128,39 @@ private Q_SLOTS:
         QCOMPARE(e->laXMLfile->text(), QStringLiteral("XML-file saved: copy"));
     }
 
+    // A failed "Save XML as ..." keeps the document's name, so Save and the automatic save at exit still
+    // write its own file.
+    void failedSaveAsKeepsTheDocumentsName() {
+        Editor e;
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.form.get()));
+        openMetTypen(e);
+        e.dialogs->saveAnswers << pad("missing/copy.xml");
+        e->miSaveAs->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->laXMLfile->text(), QStringLiteral("Read XML-file: talk.xml"));
+        QVERIFY(e->isModified);
+        e->miSaveXML->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QCOMPARE(utteranceInFile(pad("talk.xml"), 0), QStringLiteral("typed"));
+        e->isModified = true;
+        e->miExit->trigger();
+        QVERIFY(!e->isVisible());
+        QVERIFY(e.dialogs->unexpected.isEmpty());
+    }
+
+    // The document is always saved as ".xml", whatever an export proposed before.
+    void saveAsProposesXML() {
+        Editor e;
+        openMetTypen(e);
+        e.dialogs->saveAnswers << QString() << QString();
+        e->miExportText->trigger(); // proposes ".txt", then cancelled
+        QCOMPARE(e.dialogs->fileDialogs.constLast().defaultExt, QStringLiteral(".txt"));
+        e->miSaveAs->trigger();
+        QCOMPARE(e.dialogs->fileDialogs.constLast().defaultExt, QStringLiteral(".xml"));
+    }
+
     void importingAnSRTFile() {
         Editor e;
         e->cbVerruim->setChecked(false); // one turn per cue

@@ -342,8 +342,19 @@ private Q_SLOTS:
         QCOMPARE(tekst::readFile(xml) != original, saved);
     }
 
-    // A save that fails at exit is reported and keeps the window and its document.
-    void failedSaveKeepsTheWindowOpen() {
+    // A save that fails at exit or close is reported, then the user chooses: close without saving, or
+    // keep the window and its document.
+    void failedSaveAtExitAsksToCloseWithoutSaving_data() {
+        QTest::addColumn<bool>("byWindowManager");
+        QTest::addColumn<bool>("closeAnyway");
+        QTest::newRow("exit, kept open") << false << false;
+        QTest::newRow("exit, closed without saving") << false << true;
+        QTest::newRow("window manager, kept open") << true << false;
+        QTest::newRow("window manager, closed without saving") << true << true;
+    }
+    void failedSaveAtExitAsksToCloseWithoutSaving() {
+        QFETCH(bool, byWindowManager);
+        QFETCH(bool, closeAnyway);
         const QString xml = home->filePath(QStringLiteral("talk.xml"));
         tekst::writeFile(xml, "<?xml version=\"1.0\"?><conversation><dialogue/></conversation>");
         Editor e;
@@ -352,13 +363,16 @@ private Q_SLOTS:
         e.open(xml);
         e->fnXML = home->filePath(QStringLiteral("missing/talk.xml"));
         e->isModified = true;
-        e->miExit->trigger();
+        e.dialogs->yesNoAnswers << closeAnyway;
+        if (byWindowManager)
+            e->close();
+        else
+            e->miExit->trigger();
         QCOMPARE(e.dialogs->messages.size(), 1);
-        QVERIFY(e->isVisible());
-        QVERIFY(e->deCXMLfile && e->deNW);
-        e->close();
-        QCOMPARE(e.dialogs->messages.size(), 2);
-        QVERIFY(e->isVisible());
+        QCOMPARE(e.dialogs->questions, QStringList{sluitZonderOpslaanVraag});
+        QCOMPARE(e->isVisible(), !closeAnyway);
+        QCOMPARE(e->deCXMLfile != nullptr, !closeAnyway);
+        QVERIFY(e.dialogs->unexpected.isEmpty());
     }
 
     void unreadableSettingsFileFallsBackToDefaults_data() {
