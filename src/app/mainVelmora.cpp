@@ -43,6 +43,10 @@ void zetTabZichtbaar(QTabWidget* tabs, QWidget* page, bool visible) {
     if (tabs->isTabVisible(i) != visible) tabs->setTabVisible(i, visible);
 }
 
+void zetHuidigeTab(QTabWidget* tabs, QWidget* page) {
+    if (tabs->isTabVisible(tabs->indexOf(page))) tabs->setCurrentWidget(page);
+}
+
 void zetStyleLookup(QAbstractButton* button, const QString& name) {
     static const QHash<QString, QStyle::StandardPixmap> icons{
         {QStringLiteral("playtoolbutton"), QStyle::SP_MediaPlay},

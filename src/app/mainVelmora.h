@@ -57,6 +57,9 @@ QString styleLookup(const QAbstractButton* button);
 // Tab states that touch the tab bar only on a real change (it otherwise moves the current tab).
 void zetTabAan(QTabWidget* tabs, QWidget* page, bool enabled);
 void zetTabZichtbaar(QTabWidget* tabs, QWidget* page, bool visible);
+// Makes `page` current only when its tab is shown: a hidden page made current shows under the caption
+// of another tab.
+void zetHuidigeTab(QTabWidget* tabs, QWidget* page);
 
 // A grid cell's text, empty for a cell never written; writing makes a missing cell.
 QString celTekst(const QTableWidget* grid, int rij, int kolom);

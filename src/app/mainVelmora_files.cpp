@@ -232,7 +232,7 @@ void TformVelmora::laadMedium(const QString& fn, bool video) {
             meSoundFile->appendPlainText(QStringLiteral("The following audio file will be used: ") + fn);
             zetTabZichtbaar(tcSupport, tiVideo, false);
         }
-        tcSupport->setCurrentWidget(tiVideo);
+        zetHuidigeTab(tcSupport, tiVideo);
         laAVfile->setText(
             (video ? QStringLiteral("Video-file loaded: ") : QStringLiteral("Audio-file loaded: ")) + fn);
     } catch (const std::exception&) {
@@ -267,7 +267,7 @@ void TformVelmora::laadAVuitCXML() {
         if (soort != Medium::Geen) {
             audioGeladen = true; // a video has sound too
             videoGeladen = soort == Medium::Video;
-            tcSupport->setCurrentWidget(videoGeladen ? tiVideo : tiCTM);
+            zetHuidigeTab(tcSupport, videoGeladen ? tiVideo : tiCTM);
             laAVfile->setText(
                 (geladen ? QStringLiteral("Loaded AV-file: ") : QStringLiteral("Already loaded AV-file: ")) +
                 naamVan(av));

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -394,6 +395,26 @@ private Q_SLOTS:
         QCOMPARE(e->paAudio->isEnabled(), audio);
         if (audio) QCOMPARE(e->tcSupport->currentWidget(), video ? e->tiVideo : e->tiCTM);
         QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // Without expert mode the Recognition tab is hidden: a loaded audio file does not make it current,
+    // where it would show under the caption of another tab.
+    void mediumNeverMakesAHiddenTabCurrent() {
+        {
+            Editor eerste;
+            eerste->cbExpertmode->setChecked(false);
+            eerste->btSaveSettings->click();
+        }
+        Editor e;
+        QVERIFY(!e->tcSupport->isTabVisible(e->tcSupport->indexOf(e->tiCTM)));
+        const QString wav = schrijf("talk.wav", QByteArray());
+        e.player->media.insert(wav, {5000 * perMs, {}});
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)));
+        QVERIFY(e->audioGeladen);
+        QCOMPARE(e->tcSupport->currentWidget(), e->tiSpeakers);
+        e.dialogs->openAnswers << wav;
+        e->miOpenAudiofile->trigger();
+        QVERIFY(e->tcSupport->isTabVisible(e->tcSupport->currentIndex()));
     }
 
     // The chosen medium is recorded in the open document (a change to save); without one it only plays.
