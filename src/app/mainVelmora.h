@@ -236,7 +236,8 @@ public:
     void btStijlboekClick();
     void cbNoStyleClick();
     void btSelectDirClick();
-    void laadStijlboek();
+    // Applies the style file `fn`, which becomes settingStyleFile; throws when it cannot serve as a style.
+    void laadStijlboek(const QString& fn);
 
     // --- mainVelmora_files.cpp: file commands and media loading
     void miOpenXMLClick();

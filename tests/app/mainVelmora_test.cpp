@@ -430,6 +430,46 @@ private Q_SLOTS:
         QCOMPARE(e->styleSheet(), QString());
     }
 
+    // A style file that cannot serve as a style is told, both when chosen and when the settings name it
+    // at start, and it is neither applied nor kept; a large one is refused before it is read.
+    void unusableStyleFileIsToldAndNotApplied_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("too large") << QByteArray("QWidget { color: red; }\n").append(1'000'000, ' ')
+                                   << QStringLiteral("it is larger than 1 MB");
+        QTest::newRow("not text") << QByteArray("QWidget { color: red; }\n\x89PNG\r\n\x1a\n\0\0")
+                                  << QStringLiteral("it is not UTF-8 text");
+        QTest::newRow("no style rules") << QByteArray("object TStyleContainer\n  StyleName = 'x'\nend\n")
+                                        << QStringLiteral("it holds no style rules");
+        QTest::newRow("rules not parsed")
+            << QByteArray("QWidget { color: red; ") << QStringLiteral("its style rules could not be read");
+    }
+    void unusableStyleFileIsToldAndNotApplied() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, reden);
+        const QString style = home->filePath(QStringLiteral("bad.style"));
+        tekst::writeFile(style, inhoud);
+        const QStringList melding{QStringLiteral("The style file bad.style is not loaded: ") + reden};
+        {
+            Editor e;
+            const QString startDir = e->OpenDialoog.initialDir;
+            e.dialogs->openAnswers << style;
+            e->btStijlboek->click();
+            QCOMPARE(e.dialogs->messages, melding);
+            QCOMPARE(e->styleSheet(), QString());
+            QCOMPARE(e->laStijlboek->text(), QStringLiteral("Loaded style"));
+            QCOMPARE(e->OpenDialoog.initialDir, startDir);
+            e->btSaveSettings->click();
+            QCOMPARE(Loadwaarden(settingsPath(*home)).Get_Files().Get_Style_file(),
+                     QStringLiteral("PolarLight_Win.style"));
+        }
+        writeSettingsWith(*home, "PolarLight_Win.style", style.toUtf8());
+        Editor e;
+        QCOMPARE(e.dialogs->messages, melding);
+        QCOMPARE(e->styleSheet(), QString());
+        QCOMPARE(e->laStijlboek->text(), QStringLiteral("Loaded style"));
+    }
+
     void cancelledOrFailedStyleChangesNothing() {
         Editor e;
         e.dialogs->openAnswers << QString() << home->filePath(QStringLiteral("missing.style"));
