@@ -309,9 +309,10 @@ void TformVelmora::leesSettingsBijStart() {
     settingDir = metScheiding(QDir::homePath()) + QStringLiteral("Velmora/");
     settingFilenaam = QStringLiteral("velmorasetting.xml");
     const QString pad = settingDir + settingFilenaam;
+    const bool bestaat = QFile::exists(pad);
     QString fout;
     try {
-        if (!QFile::exists(pad)) QDir().mkpath(settingDir);
+        if (!bestaat) QDir().mkpath(settingDir);
         laSettingFilenaam->setText(leesSetting(pad) ? QStringLiteral("Settings are read from: ") + pad
                                                     : QStringLiteral("Settings are set to default values"));
     } catch (const std::exception& e) {
@@ -328,17 +329,20 @@ void TformVelmora::leesSettingsBijStart() {
             fout = QString::fromUtf8(e.what());
         }
     }
-    if (!fout.isEmpty()) gebruikStandaardSetting(fout);
+    if (!fout.isEmpty()) gebruikStandaardSetting(fout, bestaat);
     toonSettingWaarden();
 }
 
-void TformVelmora::gebruikStandaardSetting(const QString& fout) {
+// A file that could not be created promises nothing: saving the settings will most likely fail as well.
+void TformVelmora::gebruikStandaardSetting(const QString& fout, bool bestond) {
     deSetting = standaardSetting();
     leesSettingWaarden();
+    const QString pad = settingDir + settingFilenaam;
     laSettingFilenaam->setText(
-        QStringLiteral("Settings could not be read from: ") + settingDir + settingFilenaam +
-        QStringLiteral(" (") + fout +
-        QStringLiteral("). Default values are used; saving the settings replaces the file."));
+        bestond ? QStringLiteral("Settings could not be read from: ") + pad + QStringLiteral(" (") + fout +
+                      QStringLiteral("). Default values are used; saving the settings replaces the file.")
+                : QStringLiteral("Settings could not be created: ") + pad + QStringLiteral(" (") + fout +
+                      QStringLiteral("). Default values are used."));
 }
 
 void TformVelmora::showEvent(QShowEvent* event) {

@@ -482,7 +482,7 @@ private:
     void verbind(Sender* sender, Signal signal, void (TformVelmora::*handler)(Args...));
     bool isInvoerZonderToets(QObject* watched, QEvent* event) const;
     void leesSettingsBijStart();
-    void gebruikStandaardSetting(const QString& fout);
+    void gebruikStandaardSetting(const QString& fout, bool bestond); // the file existed but was unreadable
     bool afsluiten();            // the exit steps; false when saving failed and the window stays
     void zetMemoLettergrootte(); // letterGrootte on both turn memos
 

@@ -400,6 +400,22 @@ private Q_SLOTS:
         QVERIFY(Loadwaarden(settingsPath(*home)).Get_Show().Get_Expert_mode());
     }
 
+    // A settings file that cannot be created (here a file stands where its folder should be) is told as
+    // such; the defaults are used and nothing is promised about saving.
+    void settingsFileThatCannotBeCreated() {
+        tekst::writeFile(home->filePath(QStringLiteral("Velmora")), "a file, not a folder");
+        Editor e;
+        const QString label = e->laSettingFilenaam->text();
+        QVERIFY2(label.startsWith(QStringLiteral("Settings could not be created: ") + settingsPath(*home)),
+                 qPrintable(label));
+        QVERIFY2(label.endsWith(QStringLiteral("). Default values are used.")), qPrintable(label));
+        QVERIFY(e->cbExpertmode->isChecked());
+        QCOMPARE(e->spCharLengte->value(), 500);
+        QVERIFY(e.dialogs->messages.isEmpty());
+        e->btSaveSettings->click(); // told when it fails
+        QCOMPARE(e.dialogs->messages.size(), 1);
+    }
+
     void styleFileIsLoadedAndRemoved() {
         const QString style = home->filePath(QStringLiteral("dark.style"));
         const QByteArray sheet = "QWidget { color: #102030; }";
