@@ -107,6 +107,10 @@ void TformVelmora::toonSettingWaarden() {
     nbFont_Size_2->setValue(settingFontSize2);
     if (QFile::exists(settingStyleFile)) voerUit([this] { laadStijlboek(settingStyleFile); });
     cbExpertmode->setChecked(settingExpertMode);
+    if (!toontje) { // the box kept its state and ran no handler: the characters-per-turn box goes off still
+        cbVerruim->setChecked(false);
+        cbVerruimClick();
+    }
     cbShowSpeakers->setChecked(settingSpeakers);
     cbAutoSave->setChecked(settingAutosave);
     cbNeedleman->setChecked(settingNeedleman);

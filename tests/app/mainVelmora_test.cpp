@@ -188,8 +188,10 @@ private Q_SLOTS:
         QCOMPARE(tabVisible(e->tcSupport, e->tiCTM), expert); // the expert switch at start shows it
         QVERIFY(!e->miCorrectTrans->isVisible());
         QVERIFY(!e->btNeedle->isEnabledTo(e->tiMemo));
-        QVERIFY(e->cbVerruim->isChecked());
-        QVERIFY(e->spCharLengte->isEnabled());
+        // The characters-per-turn box and its number are in use in expert mode only, in one state.
+        QCOMPARE(e->cbVerruim->isChecked(), expert);
+        QCOMPARE(e->doeVerruim, expert);
+        QCOMPARE(e->spCharLengte->isEnabled(), expert);
         QCOMPARE(styleLookup(e->btPlayStop), QStringLiteral("ellipseseditbutton"));
         checkExpertMode(e, expert);
     }
