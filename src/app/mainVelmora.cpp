@@ -220,6 +220,7 @@ bool TformVelmora::eventFilter(QObject* watched, QEvent* event) {
 // Text that reaches the memo without a key press (an input method, a drop, a middle-click paste of the
 // selection) is typing too: unmarked, it would be dropped at exit without a question.
 bool TformVelmora::isInvoerZonderToets(QObject* watched, QEvent* event) const {
+    if (meTranscriptie->isReadOnly()) return false;
     if (watched == meTranscriptie)
         return event->type() == QEvent::InputMethod &&
                !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
@@ -384,6 +385,7 @@ void TformVelmora::zetBediening() {
     // The turn bar and playback need a turn: a document without turns leaves them off.
     const bool turns = telTurns() > 0;
     paTurns->setEnabled(turns);
+    meTranscriptie->setReadOnly(!turns); // typing without a turn would be dropped on saving
     for (QAction* a : {miSave, miRestructure})
         a->setEnabled(document);
     miNeedleman->setEnabled(document && !nwBezig); // an alignment never starts inside another

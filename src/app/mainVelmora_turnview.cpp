@@ -281,5 +281,6 @@ void TformVelmora::meTranscriptieKeyDown(int& key, QChar&, Qt::KeyboardModifiers
                 return;
             }
     }
-    if (!isModifierToets(key)) isModified = true; // reaching Ctrl alone types nothing
+    // Reaching for Ctrl alone types nothing, nor does any key in the read-only memo of no turn.
+    if (!isModifierToets(key) && !meTranscriptie->isReadOnly()) isModified = true;
 }

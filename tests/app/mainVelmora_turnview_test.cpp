@@ -356,6 +356,15 @@ private Q_SLOTS:
         QVERIFY(!e->paTurns->isEnabled());
         QVERIFY(!e->paAudio->isEnabled());
         QVERIFY(e->miSave->isEnabled());
+        // No turn takes typing: the memo is read-only and nothing marks the document modified.
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.form.get()));
+        QVERIFY(e->meTranscriptie->isReadOnly());
+        e->meTranscriptie->setFocus();
+        QTest::keyClicks(e->meTranscriptie, QStringLiteral("lost"));
+        QVERIFY(!e->meTranscriptie->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QString());
+        QVERIFY(!e->isModified);
         e->btNextClick();
         e->btPrev10Click();
         e->laTurnNumClick();
@@ -370,6 +379,8 @@ private Q_SLOTS:
         QVERIFY(!e.player->calls.contains(QStringLiteral("play")));
         QVERIFY(e.dialogs->messages.isEmpty());
         QCOMPARE(e->laXMLfile->text(), QStringLiteral("XML-file saved: talk.xml"));
+        e.open(schrijfGesprek(home->filePath(QStringLiteral("other.xml")), eenvoudigeTurns(1)));
+        QVERIFY(!e->meTranscriptie->isReadOnly());
     }
 
     // Bars count milliseconds, so a three-hour video fits; the panel width keeps the window on screen.
