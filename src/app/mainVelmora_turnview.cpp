@@ -239,9 +239,10 @@ void TformVelmora::tbSoundPositionChange() {
 
 void TformVelmora::btFFClick() {
     if (!haalHuidigeTurn()) return;
+    const std::int64_t start = std::int64_t(deCXMLfile->deTurn.Get_StartTime()) * perMs;
     const std::int64_t eind = std::int64_t(deCXMLfile->deTurn.Get_EndTime()) * perMs;
     std::int64_t p = deMediaPlayer->currentTime() + shiftTijd * perMs;
-    if (p > eind) p = eind - 500 * perMs; // half a second before the end
+    if (p > eind) p = std::max(eind - 500 * perMs, start); // half a second before the end, inside the turn
     deMediaPlayer->setCurrentTime(p);
     speelTurn();
 }

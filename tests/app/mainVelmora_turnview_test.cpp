@@ -219,25 +219,30 @@ private Q_SLOTS:
 
     void skipping_data() {
         QTest::addColumn<QString>("knop");
+        QTest::addColumn<int>("eind"); // of the second turn, which starts at 10000 ms
         QTest::addColumn<int>("van");
         QTest::addColumn<int>("naar");
-        QTest::newRow("forward inside the turn") << "btFF" << 12000 << 16000;
-        QTest::newRow("forward past the end: half a second before it") << "btFF" << 19000 << 19500;
-        QTest::newRow("back inside the turn") << "btFB" << 18000 << 14000;
-        QTest::newRow("back past the start: the start") << "btFB" << 11000 << 10000;
+        QTest::newRow("forward inside the turn") << "btFF" << 20000 << 12000 << 16000;
+        QTest::newRow("forward past the end: half a second before it") << "btFF" << 20000 << 19000 << 19500;
+        QTest::newRow("forward past the end of a turn under half a second: its start")
+            << "btFF" << 10300 << 10100 << 10000;
+        QTest::newRow("back inside the turn") << "btFB" << 20000 << 18000 << 14000;
+        QTest::newRow("back past the start: the start") << "btFB" << 20000 << 11000 << 10000;
     }
     void skipping() {
         QFETCH(QString, knop);
+        QFETCH(int, eind);
         QFETCH(int, van);
         QFETCH(int, naar);
         Editor e;
         e->cbGlueTurns->setChecked(false);
-        openMetMedium(e, {{10000, 20000, "a", "a"}, {20000, 30000, "b", "b"}});
+        openMetMedium(e, {{0, 10000, "a", "a"}, {10000, eind, "b", "b"}, {eind, 30000, "c", "c"}});
+        e->btNext->click();
         e.player->setCurrentTime(van * perMs);
         e->findChild<QToolButton*>(knop)->click();
         QCOMPARE(e.player->currentTime(), naar * perMs);
         QCOMPARE(e.player->state(), MediaPlayer::State::Playing);
-        QCOMPARE(e->deTimer->interval(), 20000 - naar);
+        QCOMPARE(e->deTimer->interval(), eind - naar);
     }
 
     void replayAndPositionBar() {
