@@ -54,10 +54,14 @@ QString TformVelmora::kiesOpenBestand(int filterIndex) {
     return dialogs_->openFile(OpenDialoog) ? OpenDialoog.fileName : QString();
 }
 
+// Once read, the document is the open one also when showing its first turn fails: the footer names it.
 void TformVelmora::toonGeopend(const QString& fn, const QString& melding) {
+    const auto geopend = qScopeGuard([&] {
+        if (fnXML != fn) return; // not read: the open document stays
+        laXMLfile->setText(melding);
+        cbExpertmode->setChecked(false);
+    });
     toonCXMLfile(fn);
-    laXMLfile->setText(melding);
-    cbExpertmode->setChecked(false);
 }
 
 void TformVelmora::miOpenXMLClick() {

@@ -113,6 +113,12 @@ void TformVelmora::toonTurn() {
         laNofT->setText(QStringLiteral("Number of turns is: 0"));
         return;
     }
+    // The labels that cannot fail come first, so a turn whose time is unreadable leaves none of the
+    // previous turn's or document's labels.
+    laTurnNum->setText(QString::number(deCXMLfile->turnNum + 1));
+    laNofT->setText(QStringLiteral("Number of turns is: ") + QString::number(telTurns()));
+    laStarttijd->clear();
+    laEndtijd->clear();
     const IXMLTurn turn = deCXMLfile->deTurn;
     const QString herkenning = alsRegels(turn.Get_Recognition().Get_Utterance());
     turn.Get_Recognition().Set_Utterance(herkenning);
@@ -123,7 +129,6 @@ void TformVelmora::toonTurn() {
     laSpreker->clear();
     laStarttijd->setText(FormatSRTTime(turn.Get_StartTime()));
     laEndtijd->setText(FormatSRTTime(eindTijd(*deCXMLfile, cbGlueTurns->isChecked())));
-    laTurnNum->setText(QString::number(deCXMLfile->turnNum + 1));
     if (audioGeladen || videoGeladen) {
         deTimer->stop();
         zetStyleLookup(btPlayStop, QStringLiteral("stoptoolbutton"));
@@ -138,7 +143,6 @@ void TformVelmora::toonTurn() {
         tbSoundPosition->setValue(0);
         speelTurn();
     }
-    laNofT->setText(QStringLiteral("Number of turns is: ") + QString::number(telTurns()));
     if (woordNiveau) vulLegeTranscriptie();
 }
 

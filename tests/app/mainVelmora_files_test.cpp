@@ -86,6 +86,29 @@ private Q_SLOTS:
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 2"));
     }
 
+    // A document that is read but whose first turn cannot be shown (an unreadable time) is the open one:
+    // the footer and the turn labels name it, not the document before it.
+    void documentWithAnUnreadableTimeIsTheOpenOne() {
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(3)));
+        e->btNext->click();
+        QByteArray bytes = tekst::readFile(schrijfGesprek(pad("bad.xml"), eenvoudigeTurns(2)));
+        QVERIFY(bytes.contains("startTime=\"0\""));
+        schrijf("bad.xml", bytes.replace("startTime=\"0\"", "startTime=\"soon\""));
+        e.open(pad("bad.xml"));
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QCOMPARE(e->fnXML, pad("bad.xml"));
+        QCOMPARE(e->laXMLfile->text(), QStringLiteral("Read XML-file: bad.xml"));
+        QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: 2"));
+        QCOMPARE(e->laTurnNum->text(), QStringLiteral("1"));
+        QCOMPARE(e->laStarttijd->text(), QString());
+        QCOMPARE(e->laEndtijd->text(), QString());
+        QVERIFY(!e->cbExpertmode->isChecked());
+        e->btNext->click();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 2"));
+        QCOMPARE(e->laStarttijd->text(), QStringLiteral("00:00:01,000"));
+    }
+
     void savingStoresTidiesAndWrites_data() {
         QTest::addColumn<bool>("uitlijnen");
         QTest::addColumn<bool>("sprekers");
