@@ -254,9 +254,10 @@ void TformVelmora::FormCreate() {
 }
 
 void TformVelmora::zetBeginwaarden() {
-    const QRect scherm = screen()->geometry();
-    resize(scherm.width() - 100, height());
-    move(50, 50);
+    // 50 pixels free around the window, and never taller than the screen's free area (a 720-pixel one).
+    const QRect scherm = screen()->availableGeometry();
+    resize(scherm.width() - 100, std::min(height(), scherm.height() - 100));
+    move(scherm.topLeft() + QPoint(50, 50));
     terugTijd = 1500;
     sbTerugtijd->setValue(1500);
     letterGrootte = 14;
@@ -264,8 +265,6 @@ void TformVelmora::zetBeginwaarden() {
     fnXML.clear();
     fnAV.clear();
     audioGeladen = videoGeladen = cxmlGeladen = isModified = false;
-    const int h = (meHerkenning->height() + meTranscriptie->height()) / 2;
-    spExpert->setSizes({std::max(h, 1), std::max(h, 1)});
     for (QToolButton* b : {btPlayStop, btReplay, btFF, btFB})
         zetStyleLookup(b, QStringLiteral("ellipseseditbutton"));
     meHerkenning->clear();
@@ -354,6 +353,16 @@ void TformVelmora::showEvent(QShowEvent* event) {
 void TformVelmora::FormShow() {
     const auto b = verdeelFooter(paFooterL->width(), paFooterM->width(), paFooterR->width());
     paFooter->setSizes({b[0], b[1], b[2]});
+    verdeelMemos();
+}
+
+// Only laid out are the memos' heights known. The bars under the transcription memo share its pane of
+// the splitter, so that pane is the larger by their height.
+void TformVelmora::verdeelMemos() {
+    const QList<int> panes = spExpert->sizes();
+    const int balken = panes[1] - meTranscriptie->height();
+    const int h = std::max((panes[0] + panes[1] - balken) / 2, 1);
+    spExpert->setSizes({h, h + balken});
 }
 
 void TformVelmora::zetBreedte(QWidget* paneel, int breedte) {

@@ -207,6 +207,7 @@ public:
     // --- mainVelmora.cpp: start-up, modes, small handlers, exit
     void FormCreate();
     void FormShow();
+    void verdeelMemos(); // the recognition and transcription memos equally high
     void zetBeginwaarden();
     void zetMenuLettertype();
     void toonExpertMode();

@@ -14,9 +14,9 @@
 
 namespace {
 
-// The widest the video may make the right panel: beside the support panel the window then still fits
-// a 1366-pixel screen.
-constexpr int videoPaneelMaximum = 560;
+// The video may make the right panel at most this part of the screen's free width: beside the support
+// panel of a video the window then still fits the screen (a 1280-pixel one too).
+constexpr int videoPaneelDeler = 3;
 
 // The extension with its dot, from the last "." of the file name; empty without one.
 QString extensieVan(const QString& fn) {
@@ -229,7 +229,8 @@ void TformVelmora::laadMedium(const QString& fn, bool video) {
                 QStringLiteral("Size video: %1*%2px").arg(videoBreedte).arg(videoHoogte));
             meSoundFile->appendPlainText(QStringLiteral("Duration video: %1ms").arg(duur / 10000));
             zetVideoBereik(duur);
-            zetBreedte(paRight, std::min(videoBreedte + 10, videoPaneelMaximum));
+            zetBreedte(paRight,
+                       std::min(videoBreedte + 10, screen()->availableGeometry().width() / videoPaneelDeler));
             if (paLeft->width() > 600) zetBreedte(paLeft, 600);
             zetTabZichtbaar(tcSupport, tiVideo, true);
         } else {
