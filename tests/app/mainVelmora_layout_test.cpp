@@ -78,6 +78,8 @@ private Q_SLOTS:
         QHelpEvent tip(QEvent::ToolTip, midden, e->laStartDirectory->mapToGlobal(midden));
         QCoreApplication::sendEvent(e->laStartDirectory, &tip);
         QTRY_COMPARE(QToolTip::text(), home + u'/');
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
         e->tcData->setCurrentWidget(e->tiMemo);
 
         // The recognition and transcription memos share their room equally, also after expert mode was off.
