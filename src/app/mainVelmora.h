@@ -484,7 +484,7 @@ private:
     bool isInvoerZonderToets(QObject* watched, QEvent* event) const;
     void leesSettingsBijStart();
     void gebruikStandaardSetting(const QString& fout, bool bestond); // the file existed but was unreadable
-    bool afsluiten();            // the exit steps; false when saving failed and the window stays
+    bool afsluiten();            // the exit steps; false when a save failed and the user keeps the window
     void zetMemoLettergrootte(); // letterGrootte on both turn memos
 
     std::unique_ptr<DialogService> dialogs_;
