@@ -43,6 +43,10 @@ void zetTabZichtbaar(QTabWidget* tabs, QWidget* page, bool visible) {
     if (tabs->isTabVisible(i) != visible) tabs->setTabVisible(i, visible);
 }
 
+void zetHuidigeTab(QTabWidget* tabs, QWidget* page) {
+    if (tabs->isTabVisible(tabs->indexOf(page))) tabs->setCurrentWidget(page);
+}
+
 void zetStyleLookup(QAbstractButton* button, const QString& name) {
     static const QHash<QString, QStyle::StandardPixmap> icons{
         {QStringLiteral("playtoolbutton"), QStyle::SP_MediaPlay},
@@ -216,6 +220,7 @@ bool TformVelmora::eventFilter(QObject* watched, QEvent* event) {
 // Text that reaches the memo without a key press (an input method, a drop, a middle-click paste of the
 // selection) is typing too: unmarked, it would be dropped at exit without a question.
 bool TformVelmora::isInvoerZonderToets(QObject* watched, QEvent* event) const {
+    if (meTranscriptie->isReadOnly()) return false;
     if (watched == meTranscriptie)
         return event->type() == QEvent::InputMethod &&
                !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
@@ -249,9 +254,10 @@ void TformVelmora::FormCreate() {
 }
 
 void TformVelmora::zetBeginwaarden() {
-    const QRect scherm = screen()->geometry();
-    resize(scherm.width() - 100, height());
-    move(50, 50);
+    // 50 pixels free around the window, and never taller than the screen's free area (a 720-pixel one).
+    const QRect scherm = screen()->availableGeometry();
+    resize(scherm.width() - 100, std::min(height(), scherm.height() - 100));
+    move(scherm.topLeft() + QPoint(50, 50));
     terugTijd = 1500;
     sbTerugtijd->setValue(1500);
     letterGrootte = 14;
@@ -259,8 +265,6 @@ void TformVelmora::zetBeginwaarden() {
     fnXML.clear();
     fnAV.clear();
     audioGeladen = videoGeladen = cxmlGeladen = isModified = false;
-    const int h = (meHerkenning->height() + meTranscriptie->height()) / 2;
-    spExpert->setSizes({std::max(h, 1), std::max(h, 1)});
     for (QToolButton* b : {btPlayStop, btReplay, btFF, btFB})
         zetStyleLookup(b, QStringLiteral("ellipseseditbutton"));
     meHerkenning->clear();
@@ -305,9 +309,10 @@ void TformVelmora::leesSettingsBijStart() {
     settingDir = metScheiding(QDir::homePath()) + QStringLiteral("Velmora/");
     settingFilenaam = QStringLiteral("velmorasetting.xml");
     const QString pad = settingDir + settingFilenaam;
+    const bool bestaat = QFile::exists(pad);
     QString fout;
     try {
-        if (!QFile::exists(pad)) QDir().mkpath(settingDir);
+        if (!bestaat) QDir().mkpath(settingDir);
         laSettingFilenaam->setText(leesSetting(pad) ? QStringLiteral("Settings are read from: ") + pad
                                                     : QStringLiteral("Settings are set to default values"));
     } catch (const std::exception& e) {
@@ -324,17 +329,20 @@ void TformVelmora::leesSettingsBijStart() {
             fout = QString::fromUtf8(e.what());
         }
     }
-    if (!fout.isEmpty()) gebruikStandaardSetting(fout);
+    if (!fout.isEmpty()) gebruikStandaardSetting(fout, bestaat);
     toonSettingWaarden();
 }
 
-void TformVelmora::gebruikStandaardSetting(const QString& fout) {
+// A file that could not be created promises nothing: saving the settings will most likely fail as well.
+void TformVelmora::gebruikStandaardSetting(const QString& fout, bool bestond) {
     deSetting = standaardSetting();
     leesSettingWaarden();
+    const QString pad = settingDir + settingFilenaam;
     laSettingFilenaam->setText(
-        QStringLiteral("Settings could not be read from: ") + settingDir + settingFilenaam +
-        QStringLiteral(" (") + fout +
-        QStringLiteral("). Default values are used; saving the settings replaces the file."));
+        bestond ? QStringLiteral("Settings could not be read from: ") + pad + QStringLiteral(" (") + fout +
+                      QStringLiteral("). Default values are used; saving the settings replaces the file.")
+                : QStringLiteral("Settings could not be created: ") + pad + QStringLiteral(" (") + fout +
+                      QStringLiteral("). Default values are used."));
 }
 
 void TformVelmora::showEvent(QShowEvent* event) {
@@ -345,6 +353,16 @@ void TformVelmora::showEvent(QShowEvent* event) {
 void TformVelmora::FormShow() {
     const auto b = verdeelFooter(paFooterL->width(), paFooterM->width(), paFooterR->width());
     paFooter->setSizes({b[0], b[1], b[2]});
+    verdeelMemos();
+}
+
+// Only laid out are the memos' heights known. The bars under the transcription memo share its pane of
+// the splitter, so that pane is the larger by their height.
+void TformVelmora::verdeelMemos() {
+    const QList<int> panes = spExpert->sizes();
+    const int balken = panes[1] - meTranscriptie->height();
+    const int h = std::max((panes[0] + panes[1] - balken) / 2, 1);
+    spExpert->setSizes({h, h + balken});
 }
 
 void TformVelmora::zetBreedte(QWidget* paneel, int breedte) {
@@ -376,6 +394,7 @@ void TformVelmora::zetBediening() {
     // The turn bar and playback need a turn: a document without turns leaves them off.
     const bool turns = telTurns() > 0;
     paTurns->setEnabled(turns);
+    meTranscriptie->setReadOnly(!turns); // typing without a turn would be dropped on saving
     for (QAction* a : {miSave, miRestructure})
         a->setEnabled(document);
     miNeedleman->setEnabled(document && !nwBezig); // an alignment never starts inside another
@@ -458,12 +477,14 @@ void TformVelmora::zetMemoLettergrootte() {
 }
 
 // Saves unsaved typing (without asking when automatic saving is on), then frees the owned objects.
-// With no document open there is nothing to save.
+// With no document open there is nothing to save. A save that fails is told, and the user may still
+// close without saving: the window never traps them.
 bool TformVelmora::afsluiten() {
     const auto bewaar = [this] {
         if (cbAutoSave->isChecked() || dialogs_->askYesNo(wijzigingVraag)) miSaveXMLClick();
     };
-    if (isModified && cxmlGeladen && !voerUit(bewaar)) return false;
+    if (isModified && cxmlGeladen && !voerUit(bewaar) && !dialogs_->askYesNo(sluitZonderOpslaanVraag))
+        return false;
     deNW.reset();
     deCXMLfile.reset();
     deSRTs.reset();

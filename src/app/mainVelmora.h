@@ -57,6 +57,9 @@ QString styleLookup(const QAbstractButton* button);
 // Tab states that touch the tab bar only on a real change (it otherwise moves the current tab).
 void zetTabAan(QTabWidget* tabs, QWidget* page, bool enabled);
 void zetTabZichtbaar(QTabWidget* tabs, QWidget* page, bool visible);
+// Makes `page` current only when its tab is shown: a hidden page made current shows under the caption
+// of another tab.
+void zetHuidigeTab(QTabWidget* tabs, QWidget* page);
 
 // A grid cell's text, empty for a cell never written; writing makes a missing cell.
 QString celTekst(const QTableWidget* grid, int rij, int kolom);
@@ -68,6 +71,9 @@ QString mapVan(const QString& fn);
 // The question before unsaved typing is saved or dropped (exit, open, import).
 inline const QString wijzigingVraag =
     QStringLiteral("The content of this transcription has been changed. Do you want to save this file?");
+// The question after that save failed at exit or close.
+inline const QString sluitZonderOpslaanVraag =
+    QStringLiteral("The file could not be saved. Do you want to close without saving?");
 
 // The footer panels' own widths in the layout, and the least stored width that is taken as a width.
 inline constexpr std::array<int, 3> footerLayoutBreedtes{500, 521, 450};
@@ -201,6 +207,7 @@ public:
     // --- mainVelmora.cpp: start-up, modes, small handlers, exit
     void FormCreate();
     void FormShow();
+    void verdeelMemos(); // the recognition and transcription memos equally high
     void zetBeginwaarden();
     void zetMenuLettertype();
     void toonExpertMode();
@@ -230,7 +237,8 @@ public:
     void btStijlboekClick();
     void cbNoStyleClick();
     void btSelectDirClick();
-    void laadStijlboek();
+    // Applies the style file `fn`, which becomes settingStyleFile; throws when it cannot serve as a style.
+    void laadStijlboek(const QString& fn);
 
     // --- mainVelmora_files.cpp: file commands and media loading
     void miOpenXMLClick();
@@ -238,6 +246,9 @@ public:
     void miImportJSONClick();
     void miSaveXMLClick();
     void miSaveAsClick();
+    // The save steps, writing `fn`; fnXML becomes `fn` only once it is written, so a failed save leaves
+    // the document's name as it was.
+    void bewaarCXML(const QString& fn);
     void miOpenAudiofileClick();
     void miOpenVideofileClick();
     // Reads `fn` into the document object and shows its first turn; fnXML becomes `fn` once it is read,
@@ -494,8 +505,8 @@ private:
     void verbind(Sender* sender, Signal signal, void (TformVelmora::*handler)(Args...));
     bool isInvoerZonderToets(QObject* watched, QEvent* event) const;
     void leesSettingsBijStart();
-    void gebruikStandaardSetting(const QString& fout);
-    bool afsluiten();            // the exit steps; false when saving failed and the window stays
+    void gebruikStandaardSetting(const QString& fout, bool bestond); // the file existed but was unreadable
+    bool afsluiten();            // the exit steps; false when a save failed and the user keeps the window
     void zetMemoLettergrootte(); // letterGrootte on both turn memos
 
     std::unique_ptr<DialogService> dialogs_;

@@ -14,9 +14,9 @@
 
 namespace {
 
-// The widest the video may make the right panel: beside the support panel the window then still fits
-// a 1366-pixel screen.
-constexpr int videoPaneelMaximum = 560;
+// The video may make the right panel at most this part of the screen's free width: beside the support
+// panel of a video the window then still fits the screen (a 1280-pixel one too).
+constexpr int videoPaneelDeler = 3;
 
 // The extension with its dot, from the last "." of the file name; empty without one.
 QString extensieVan(const QString& fn) {
@@ -54,10 +54,14 @@ QString TformVelmora::kiesOpenBestand(int filterIndex) {
     return dialogs_->openFile(OpenDialoog) ? OpenDialoog.fileName : QString();
 }
 
+// Once read, the document is the open one also when showing its first turn fails: the footer names it.
 void TformVelmora::toonGeopend(const QString& fn, const QString& melding) {
+    const auto geopend = qScopeGuard([&] {
+        if (fnXML != fn) return; // not read: the open document stays
+        laXMLfile->setText(melding);
+        cbExpertmode->setChecked(false);
+    });
     toonCXMLfile(fn);
-    laXMLfile->setText(melding);
-    cbExpertmode->setChecked(false);
 }
 
 void TformVelmora::miOpenXMLClick() {
@@ -122,6 +126,10 @@ void TformVelmora::importeer(const std::function<void()>& import) {
 }
 
 void TformVelmora::miSaveXMLClick() {
+    bewaarCXML(fnXML);
+}
+
+void TformVelmora::bewaarCXML(const QString& fn) {
     if (!cxmlGeladen) return;
     bewaarTurn();
     deCXMLfile->mooiTurns();
@@ -134,7 +142,8 @@ void TformVelmora::miSaveXMLClick() {
         zetSprekerPerWoord();
         meComments->appendPlainText(QStringLiteral("Speakers set for all individual words"));
     }
-    if (!deCXMLfile->schrijfCXMLfile(fnXML)) throw std::runtime_error("No filename!");
+    if (!deCXMLfile->schrijfCXMLfile(fn)) throw std::runtime_error("No filename!");
+    fnXML = fn;
     isModified = false;
     laXMLfile->setText(QStringLiteral("XML-file saved: ") + naamVan(fnXML));
 }
@@ -144,9 +153,8 @@ void TformVelmora::miSaveAsClick() {
     SaveDialoog.fileName = naamVan(fnXML);
     SaveDialoog.initialDir = mapVan(fnXML);
     SaveDialoog.filterIndex = 1;
-    if (!dialogs_->saveFile(SaveDialoog)) return;
-    fnXML = SaveDialoog.fileName;
-    miSaveXMLClick();
+    SaveDialoog.defaultExt = QStringLiteral(".xml");
+    if (dialogs_->saveFile(SaveDialoog)) bewaarCXML(SaveDialoog.fileName);
 }
 
 void TformVelmora::miOpenAudiofileClick() {
@@ -221,14 +229,15 @@ void TformVelmora::laadMedium(const QString& fn, bool video) {
                 QStringLiteral("Size video: %1*%2px").arg(videoBreedte).arg(videoHoogte));
             meSoundFile->appendPlainText(QStringLiteral("Duration video: %1ms").arg(duur / 10000));
             zetVideoBereik(duur);
-            zetBreedte(paRight, std::min(videoBreedte + 10, videoPaneelMaximum));
+            zetBreedte(paRight,
+                       std::min(videoBreedte + 10, screen()->availableGeometry().width() / videoPaneelDeler));
             if (paLeft->width() > 600) zetBreedte(paLeft, 600);
             zetTabZichtbaar(tcSupport, tiVideo, true);
         } else {
             meSoundFile->appendPlainText(QStringLiteral("The following audio file will be used: ") + fn);
             zetTabZichtbaar(tcSupport, tiVideo, false);
         }
-        tcSupport->setCurrentWidget(tiVideo);
+        zetHuidigeTab(tcSupport, tiVideo);
         laAVfile->setText(
             (video ? QStringLiteral("Video-file loaded: ") : QStringLiteral("Audio-file loaded: ")) + fn);
     } catch (const std::exception&) {
@@ -263,7 +272,7 @@ void TformVelmora::laadAVuitCXML() {
         if (soort != Medium::Geen) {
             audioGeladen = true; // a video has sound too
             videoGeladen = soort == Medium::Video;
-            tcSupport->setCurrentWidget(videoGeladen ? tiVideo : tiCTM);
+            zetHuidigeTab(tcSupport, videoGeladen ? tiVideo : tiCTM);
             laAVfile->setText(
                 (geladen ? QStringLiteral("Loaded AV-file: ") : QStringLiteral("Already loaded AV-file: ")) +
                 naamVan(av));

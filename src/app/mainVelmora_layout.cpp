@@ -6,10 +6,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +24,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,6 +37,35 @@ template <typename T, typename... Args> T* named(const char* name, Args&&... arg
 
 QLabel* label(const char* name, const QString& text) {
     return named<QLabel>(name, text);
+}
+
+// A one-line label for paths and messages of any length: a text longer than the label is elided in the
+// middle and shown whole in the tool tip, so it never widens the window past the screen.
+class TKortLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("M...M")), QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect r = contentsRect();
+        style()->drawItemText(&painter, r, int(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideMiddle, r.width()), foregroundRole());
+    }
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::ToolTip || !toolTip().isEmpty() ||
+            fontMetrics().horizontalAdvance(text()) <= contentsRect().width())
+            return QLabel::event(e);
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+        return true;
+    }
+};
+
+QLabel* kortLabel(const char* name, const QString& text) {
+    return named<TKortLabel>(name, text);
 }
 
 QPlainTextEdit* memo(const char* name) {
@@ -152,6 +184,7 @@ void TformVelmora::maakLayout() {
     maakPopupMenus();
     deTimer = named<QTimer>("deTimer", this);
     deTimer->setInterval(100);
+    deTimer->setTimerType(Qt::PreciseTimer); // a coarse timer ends a long turn up to a second early
     OpenDialoog.filter = QStringLiteral(
         "CTM-file|*.ctm;*.spk|XML-file|*.xml|Audio-file|*.wav; *.mp3; *.m4a; *.flac; "
         "*.m4a|Video-file|*.mp4;*.mpg;"
@@ -229,12 +262,11 @@ QWidget* TformVelmora::maakSettingsTab() {
     cbRepairSpeakers = check("cbRepairSpeakers", QStringLiteral("Repair Speakers"));
     stapel({cbRepairSpeakers}, gbWhatToDo);
     gbStartDirectory = named<QGroupBox>("gbStartDirectory", QStringLiteral("Start Directory"));
-    laStartDirectory = label("laStartDirectory", QStringLiteral("Start Directory is..."));
+    laStartDirectory = kortLabel("laStartDirectory", QStringLiteral("Start Directory is..."));
     btSelectDir = named<QPushButton>("btSelectDir", QStringLiteral("Select Startup Directory"));
     stapel({laStartDirectory, btSelectDir}, gbStartDirectory);
     gbSettings = named<QGroupBox>("gbSettings", QStringLiteral("Settings"));
-    laSettingFilenaam = label("laSettingFilenaam", QStringLiteral("Setting Filename"));
-    laSettingFilenaam->setWordWrap(true);
+    laSettingFilenaam = kortLabel("laSettingFilenaam", QStringLiteral("Setting Filename"));
     btSaveSettings = named<QPushButton>("btSaveSettings", QStringLiteral("Save Setttings"));
     stapel({laSettingFilenaam, btSaveSettings}, gbSettings);
 
@@ -297,7 +329,7 @@ QGroupBox* TformVelmora::maakExpertGroep() {
 QGroupBox* TformVelmora::maakViewGroep() {
     gbView = named<QGroupBox>("gbView", QStringLiteral("View"));
     btStijlboek = named<QPushButton>("btStijlboek", QStringLiteral("Load a Style"));
-    laStijlboek = label("laStijlboek", QStringLiteral("Loaded style"));
+    laStijlboek = kortLabel("laStijlboek", QStringLiteral("Loaded style"));
     cbNoStyle = check("cbNoStyle", QStringLiteral("No Style"));
     edFont_Family = named<QLineEdit>("edFont_Family");
     nbFont_Size_1 = spin("nbFont_Size_1", 10, 20, 14);
@@ -449,7 +481,7 @@ QWidget* TformVelmora::maakSprekersTab() {
 
 void TformVelmora::maakOverigeTabs() {
     meSoundFile = memo("meSoundFile");
-    laSoundfile = label("laSoundfile", QString());
+    laSoundfile = kortLabel("laSoundfile", QString());
     tiSoundData = tab(tcData, stapel({meSoundFile, laSoundfile}), "tiSoundData", QStringLiteral("AV-Data"));
     tiSprekers = tab(tcData, maakSprekersTab(), "tiSprekers", QStringLiteral("Speakers"));
     meNewSRT = memo("meNewSRT");
@@ -460,7 +492,7 @@ void TformVelmora::maakOverigeTabs() {
     meText = memo("meText");
     tiTextfile = tab(tcData, stapel({meText}), "tiTextfile", QStringLiteral("Text-file (for FA)"));
     meWord = memo("meWord");
-    laWordfile = label("laWordfile", QString());
+    laWordfile = kortLabel("laWordfile", QString());
     tiWord = tab(tcData, stapel({meWord, laWordfile}), "tiWord", QStringLiteral("Word Transcription-file"));
     meExpert = memo("meExpert");
     tiExpert = tab(tcData, stapel({meExpert}), "tiExpert", QStringLiteral("Expert"));
@@ -476,12 +508,12 @@ void TformVelmora::maakOverigeTabs() {
 }
 
 QWidget* TformVelmora::maakFooter() {
-    laXMLfile = label("laXMLfile", QStringLiteral("XML-file"));
-    laAVfile = label("laAVfile", QStringLiteral("AV-file"));
-    laChars = label("laChars", QStringLiteral("Amount of characters per turn"));
-    laNofT = label("laNofT", QStringLiteral("Number of Turns"));
-    laSenR = label("laSenR", QStringLiteral("Search & Replace"));
-    laRinT = label("laRinT", QStringLiteral("Replaced in turns:"));
+    laXMLfile = kortLabel("laXMLfile", QStringLiteral("XML-file"));
+    laAVfile = kortLabel("laAVfile", QStringLiteral("AV-file"));
+    laChars = kortLabel("laChars", QStringLiteral("Amount of characters per turn"));
+    laNofT = kortLabel("laNofT", QStringLiteral("Number of Turns"));
+    laSenR = kortLabel("laSenR", QStringLiteral("Search & Replace"));
+    laRinT = kortLabel("laRinT", QStringLiteral("Replaced in turns:"));
     paFooterL = stapel({laXMLfile, laAVfile});
     paFooterM = stapel({laChars, laNofT});
     paFooterR = stapel({laSenR, laRinT});

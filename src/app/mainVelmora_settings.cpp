@@ -6,9 +6,11 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QThread>
@@ -16,6 +18,53 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+
+namespace {
+
+// A style sheet is a few kilobytes; a larger file is no style of this window and would hold up the start.
+constexpr qint64 stijlMaximum = 1'000'000;
+
+// Qt tells a style sheet it cannot parse only by a warning, when a widget is polished with it.
+bool stijlGelezen(const QString& blad) {
+    static bool fout;
+    static QtMessageHandler vorige;
+    fout = false;
+    vorige = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& m) {
+        if (m.startsWith(QLatin1String("Could not parse")))
+            fout = true;
+        else if (vorige)
+            vorige(type, context, m);
+    });
+    QWidget proef;
+    proef.setStyleSheet(blad);
+    proef.ensurePolished();
+    qInstallMessageHandler(vorige);
+    return !fout;
+}
+
+bool isTekst(const QByteArray& bytes) {
+    return tekst::invalidUtf8At(bytes) < 0 && std::none_of(bytes.begin(), bytes.end(), [](char c) {
+               return static_cast<unsigned char>(c) < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\f';
+           });
+}
+
+// The style sheet of a style file; throws, telling why, when the file cannot serve as one.
+QString leesStijlblad(const QString& fn) {
+    const auto weiger = [&fn](const char* reden) {
+        return std::runtime_error(
+            ("The style file " + tekst::quoteInput(naamVan(fn)) + " is not loaded: ").toStdString() + reden);
+    };
+    if (QFileInfo(fn).size() > stijlMaximum) throw weiger("it is larger than 1 MB");
+    const QByteArray bytes = tekst::readFile(fn);
+    if (!isTekst(bytes)) throw weiger("it is not UTF-8 text");
+    const QString blad = tekst::decodeText(bytes);
+    if (!blad.contains(u'{')) throw weiger("it holds no style rules");
+    if (!stijlGelezen(blad)) throw weiger("its style rules could not be read");
+    return blad;
+}
+
+} // namespace
 
 void TformVelmora::leesSettingWaarden() {
     const IXMLTitelType titel = deSetting.Get_Titel();
@@ -56,8 +105,12 @@ void TformVelmora::toonSettingWaarden() {
     edFont_Family->setText(settingFontFamily);
     nbFont_Size_1->setValue(settingFontSize1);
     nbFont_Size_2->setValue(settingFontSize2);
-    if (QFile::exists(settingStyleFile)) voerUit([this] { laadStijlboek(); });
+    if (QFile::exists(settingStyleFile)) voerUit([this] { laadStijlboek(settingStyleFile); });
     cbExpertmode->setChecked(settingExpertMode);
+    if (!toontje) { // the box kept its state and ran no handler: the characters-per-turn box goes off still
+        cbVerruim->setChecked(false);
+        cbVerruimClick();
+    }
     cbShowSpeakers->setChecked(settingSpeakers);
     cbAutoSave->setChecked(settingAutosave);
     cbNeedleman->setChecked(settingNeedleman);
@@ -116,15 +169,12 @@ void TformVelmora::btSaveSettingsClick() {
 }
 
 void TformVelmora::btStijlboekClick() {
-    const QString startMap = OpenDialoog.initialDir;
+    const auto herstel =
+        qScopeGuard([this, startMap = OpenDialoog.initialDir] { OpenDialoog.initialDir = startMap; });
     OpenDialoog.initialDir = mapVan(settingStyleFile);
     OpenDialoog.fileName = naamVan(settingStyleFile);
     const QString gekozen = kiesOpenBestand(8);
-    if (!gekozen.isEmpty()) {
-        settingStyleFile = gekozen;
-        laadStijlboek();
-    }
-    OpenDialoog.initialDir = startMap;
+    if (!gekozen.isEmpty()) laadStijlboek(gekozen);
 }
 
 void TformVelmora::cbNoStyleClick() {
@@ -145,10 +195,13 @@ void TformVelmora::btSelectDirClick() {
     OpenDialoog.initialDir = settingFileDir;
 }
 
-// Detach, pause and attach again, so every control is restyled with the loaded style sheet.
-void TformVelmora::laadStijlboek() {
+// Checks the style file first: one that cannot serve changes nothing. Then detach, pause and attach
+// again, so every control is restyled with the loaded style sheet.
+void TformVelmora::laadStijlboek(const QString& fn) {
+    const QString blad = leesStijlblad(fn);
+    settingStyleFile = fn;
     laStijlboek->setText(naamVan(settingStyleFile));
-    sbStijlboek.styleSheet = tekst::decodeText(tekst::readFile(settingStyleFile));
+    sbStijlboek.styleSheet = blad;
     sbStijlboek.fileName = settingStyleFile;
     setStyleSheet(QString());
     QThread::msleep(100);

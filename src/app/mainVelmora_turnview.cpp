@@ -110,6 +110,12 @@ void TformVelmora::toonTurn(bool spelen) {
         laNofT->setText(QStringLiteral("Number of turns is: 0"));
         return;
     }
+    // The labels that cannot fail come first, so a turn whose time is unreadable leaves none of the
+    // previous turn's or document's labels.
+    laTurnNum->setText(QString::number(deCXMLfile->turnNum + 1));
+    if (spelen) laNofT->setText(QStringLiteral("Number of turns is: ") + QString::number(telTurns()));
+    laStarttijd->clear();
+    laEndtijd->clear();
     const IXMLTurn turn = deCXMLfile->deTurn;
     const QString herkenning = alsRegels(turn.Get_Recognition().Get_Utterance());
     turn.Get_Recognition().Set_Utterance(herkenning);
@@ -120,7 +126,6 @@ void TformVelmora::toonTurn(bool spelen) {
     laSpreker->clear();
     laStarttijd->setText(FormatSRTTime(turn.Get_StartTime()));
     laEndtijd->setText(FormatSRTTime(eindTijd(*deCXMLfile, cbGlueTurns->isChecked())));
-    laTurnNum->setText(QString::number(deCXMLfile->turnNum + 1));
     if (spelen && (audioGeladen || videoGeladen)) {
         deTimer->stop();
         zetStyleLookup(btPlayStop, QStringLiteral("stoptoolbutton"));
@@ -135,7 +140,6 @@ void TformVelmora::toonTurn(bool spelen) {
         tbSoundPosition->setValue(0);
         speelTurn();
     }
-    if (spelen) laNofT->setText(QStringLiteral("Number of turns is: ") + QString::number(telTurns()));
     if (woordNiveau) vulLegeTranscriptie();
 }
 
@@ -236,9 +240,10 @@ void TformVelmora::tbSoundPositionChange() {
 
 void TformVelmora::btFFClick() {
     if (!haalHuidigeTurn()) return;
+    const std::int64_t start = std::int64_t(deCXMLfile->deTurn.Get_StartTime()) * perMs;
     const std::int64_t eind = std::int64_t(deCXMLfile->deTurn.Get_EndTime()) * perMs;
     std::int64_t p = deMediaPlayer->currentTime() + shiftTijd * perMs;
-    if (p > eind) p = eind - 500 * perMs; // half a second before the end
+    if (p > eind) p = std::max(eind - 500 * perMs, start); // half a second before the end, inside the turn
     deMediaPlayer->setCurrentTime(p);
     speelTurn();
 }
@@ -278,5 +283,6 @@ void TformVelmora::meTranscriptieKeyDown(int& key, QChar&, Qt::KeyboardModifiers
                 return;
             }
     }
-    if (!isModifierToets(key)) isModified = true; // reaching Ctrl alone types nothing
+    // Reaching for Ctrl alone types nothing, nor does any key in the read-only memo of no turn.
+    if (!isModifierToets(key) && !meTranscriptie->isReadOnly()) isModified = true;
 }

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWidget>
 #include <QtEndian>
 
 Editor::Editor(bool echteSpeler)
@@ -94,5 +95,16 @@ bool schrijfStilleWav(const QString& path, int ms) {
         return true;
     } catch (const std::exception&) {
         return false;
+    }
+}
+
+QString zonderSpeler(const QString& path) {
+    QtMediaPlayer player;
+    std::unique_ptr<QWidget> display(player.display());
+    try {
+        player.setFileName(path);
+        return QString();
+    } catch (const std::exception& e) {
+        return QStringLiteral("no media backend here: ") + QString::fromUtf8(e.what());
     }
 }

@@ -63,3 +63,5 @@ QString voegSprekersToe(const QString& path, const QList<Spreker>& sprekers);
 QList<TurnTekst> eenvoudigeTurns(int n);
 // Silent 8 kHz 16-bit mono PCM of `ms` milliseconds; false when it cannot be written.
 bool schrijfStilleWav(const QString& path, int ms);
+// Why the real player cannot load the medium `path` here (no media backend), or empty when it can.
+QString zonderSpeler(const QString& path);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -89,6 +90,29 @@ private Q_SLOTS:
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 2"));
     }
 
+    // A document that is read but whose first turn cannot be shown (an unreadable time) is the open one:
+    // the footer and the turn labels name it, not the document before it.
+    void documentWithAnUnreadableTimeIsTheOpenOne() {
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(3)));
+        e->btNext->click();
+        QByteArray bytes = tekst::readFile(schrijfGesprek(pad("bad.xml"), eenvoudigeTurns(2)));
+        QVERIFY(bytes.contains("startTime=\"0\""));
+        schrijf("bad.xml", bytes.replace("startTime=\"0\"", "startTime=\"soon\""));
+        e.open(pad("bad.xml"));
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QCOMPARE(e->fnXML, pad("bad.xml"));
+        QCOMPARE(e->laXMLfile->text(), QStringLiteral("Read XML-file: bad.xml"));
+        QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: 2"));
+        QCOMPARE(e->laTurnNum->text(), QStringLiteral("1"));
+        QCOMPARE(e->laStarttijd->text(), QString());
+        QCOMPARE(e->laEndtijd->text(), QString());
+        QVERIFY(!e->cbExpertmode->isChecked());
+        e->btNext->click();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 2"));
+        QCOMPARE(e->laStarttijd->text(), QStringLiteral("00:00:01,000"));
+    }
+
     void savingStoresTidiesAndWrites_data() {
         QTest::addColumn<bool>("uitlijnen");
         QTest::addColumn<bool>("sprekers");
@@ -130,6 +154,39 @@ private Q_SLOTS:
         QCOMPARE(utteranceInFile(pad("copy"), 0), QStringLiteral("typed"));
         QCOMPARE(utteranceInFile(pad("talk.xml"), 0), QStringLiteral("turn 1"));
         QCOMPARE(e->laXMLfile->text(), QStringLiteral("XML-file saved: copy"));
+    }
+
+    // A failed "Save XML as ..." keeps the document's name, so Save and the automatic save at exit still
+    // write its own file.
+    void failedSaveAsKeepsTheDocumentsName() {
+        Editor e;
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.form.get()));
+        openMetTypen(e);
+        e.dialogs->saveAnswers << pad("missing/copy.xml");
+        e->miSaveAs->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->laXMLfile->text(), QStringLiteral("Read XML-file: talk.xml"));
+        QVERIFY(e->isModified);
+        e->miSaveXML->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QCOMPARE(utteranceInFile(pad("talk.xml"), 0), QStringLiteral("typed"));
+        e->isModified = true;
+        e->miExit->trigger();
+        QVERIFY(!e->isVisible());
+        QVERIFY(e.dialogs->unexpected.isEmpty());
+    }
+
+    // The document is always saved as ".xml", whatever an export proposed before.
+    void saveAsProposesXML() {
+        Editor e;
+        openMetTypen(e);
+        e.dialogs->saveAnswers << QString() << QString();
+        e->miExportText->trigger(); // proposes ".txt", then cancelled
+        QCOMPARE(e.dialogs->fileDialogs.constLast().defaultExt, QStringLiteral(".txt"));
+        e->miSaveAs->trigger();
+        QCOMPARE(e.dialogs->fileDialogs.constLast().defaultExt, QStringLiteral(".xml"));
     }
 
     void importingAnSRTFile() {
@@ -396,6 +453,26 @@ private Q_SLOTS:
         QVERIFY(e.dialogs->messages.isEmpty());
     }
 
+    // Without expert mode the Recognition tab is hidden: a loaded audio file does not make it current,
+    // where it would show under the caption of another tab.
+    void mediumNeverMakesAHiddenTabCurrent() {
+        {
+            Editor eerste;
+            eerste->cbExpertmode->setChecked(false);
+            eerste->btSaveSettings->click();
+        }
+        Editor e;
+        QVERIFY(!e->tcSupport->isTabVisible(e->tcSupport->indexOf(e->tiCTM)));
+        const QString wav = schrijf("talk.wav", QByteArray());
+        e.player->media.insert(wav, {5000 * perMs, {}});
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)));
+        QVERIFY(e->audioGeladen);
+        QCOMPARE(e->tcSupport->currentWidget(), e->tiSpeakers);
+        e.dialogs->openAnswers << wav;
+        e->miOpenAudiofile->trigger();
+        QVERIFY(e->tcSupport->isTabVisible(e->tcSupport->currentIndex()));
+    }
+
     // The chosen medium is recorded in the open document (a change to save); without one it only plays.
     void openingAnAudioFile_data() {
         QTest::addColumn<bool>("document");
@@ -460,6 +537,30 @@ private Q_SLOTS:
         QCOMPARE(e.dialogs->fileDialogs.constLast().filterIndex, 4);
         QCOMPARE(e->laAVfile->text(), QStringLiteral("No video- or audio-file loaded."));
         QVERIFY(!e->audioGeladen && !e->videoGeladen);
+    }
+
+    // The real player: a medium that fails to load does not make the next one fail.
+    void validMediumLoadsAfterABrokenOne() {
+        schrijf("a.wav", "not a sound");
+        QVERIFY(schrijfStilleWav(pad("b.wav"), 2000));
+        if (const QString reden = zonderSpeler(pad("b.wav")); !reden.isEmpty()) QSKIP(qPrintable(reden));
+        Editor e(true);
+        e.open(schrijfGesprek(pad("a.xml"), eenvoudigeTurns(1)));
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Could not load AV-file: a.wav"));
+        e.open(schrijfGesprek(pad("b.xml"), eenvoudigeTurns(1)));
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded AV-file: b.wav"));
+        QVERIFY(e->audioGeladen && e->paAudio->isEnabled());
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
+        QTRY_VERIFY_WITH_TIMEOUT(e->deMediaPlayer->currentTime() >= 300 * perMs, 3000);
+        e.dialogs->openAnswers << pad("a.wav") << pad("b.wav");
+        e->miOpenAudiofile->trigger();
+        QCOMPARE(e.dialogs->messages,
+                 QStringList{QStringLiteral(
+                     "Error: Problems with Audio file reading. The same file was already open.")});
+        e->miOpenAudiofile->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded Audio file : b.wav"));
+        QVERIFY(e->audioGeladen);
     }
 
     // A large video is shown without pushing the window past a 1366-pixel screen.

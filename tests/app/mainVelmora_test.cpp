@@ -188,8 +188,10 @@ private Q_SLOTS:
         QCOMPARE(tabVisible(e->tcSupport, e->tiCTM), expert); // the expert switch at start shows it
         QVERIFY(!e->miCorrectTrans->isVisible());
         QVERIFY(!e->btNeedle->isEnabledTo(e->tiMemo));
-        QVERIFY(e->cbVerruim->isChecked());
-        QVERIFY(e->spCharLengte->isEnabled());
+        // The characters-per-turn box and its number are in use in expert mode only, in one state.
+        QCOMPARE(e->cbVerruim->isChecked(), expert);
+        QCOMPARE(e->doeVerruim, expert);
+        QCOMPARE(e->spCharLengte->isEnabled(), expert);
         QCOMPARE(styleLookup(e->btPlayStop), QStringLiteral("ellipseseditbutton"));
         checkExpertMode(e, expert);
     }
@@ -342,8 +344,19 @@ private Q_SLOTS:
         QCOMPARE(tekst::readFile(xml) != original, saved);
     }
 
-    // A save that fails at exit is reported and keeps the window and its document.
-    void failedSaveKeepsTheWindowOpen() {
+    // A save that fails at exit or close is reported, then the user chooses: close without saving, or
+    // keep the window and its document.
+    void failedSaveAtExitAsksToCloseWithoutSaving_data() {
+        QTest::addColumn<bool>("byWindowManager");
+        QTest::addColumn<bool>("closeAnyway");
+        QTest::newRow("exit, kept open") << false << false;
+        QTest::newRow("exit, closed without saving") << false << true;
+        QTest::newRow("window manager, kept open") << true << false;
+        QTest::newRow("window manager, closed without saving") << true << true;
+    }
+    void failedSaveAtExitAsksToCloseWithoutSaving() {
+        QFETCH(bool, byWindowManager);
+        QFETCH(bool, closeAnyway);
         const QString xml = home->filePath(QStringLiteral("talk.xml"));
         tekst::writeFile(xml, "<?xml version=\"1.0\"?><conversation><dialogue/></conversation>");
         Editor e;
@@ -352,13 +365,16 @@ private Q_SLOTS:
         e.open(xml);
         e->fnXML = home->filePath(QStringLiteral("missing/talk.xml"));
         e->isModified = true;
-        e->miExit->trigger();
+        e.dialogs->yesNoAnswers << closeAnyway;
+        if (byWindowManager)
+            e->close();
+        else
+            e->miExit->trigger();
         QCOMPARE(e.dialogs->messages.size(), 1);
-        QVERIFY(e->isVisible());
-        QVERIFY(e->deCXMLfile && e->deNW);
-        e->close();
-        QCOMPARE(e.dialogs->messages.size(), 2);
-        QVERIFY(e->isVisible());
+        QCOMPARE(e.dialogs->questions, QStringList{sluitZonderOpslaanVraag});
+        QCOMPARE(e->isVisible(), !closeAnyway);
+        QCOMPARE(e->deCXMLfile != nullptr, !closeAnyway);
+        QVERIFY(e.dialogs->unexpected.isEmpty());
     }
 
     void unreadableSettingsFileFallsBackToDefaults_data() {
@@ -386,6 +402,22 @@ private Q_SLOTS:
         QCOMPARE(tekst::readFile(settingsPath(*home)), broken); // the user's file is left alone
         e->btSaveSettings->click();
         QVERIFY(Loadwaarden(settingsPath(*home)).Get_Show().Get_Expert_mode());
+    }
+
+    // A settings file that cannot be created (here a file stands where its folder should be) is told as
+    // such; the defaults are used and nothing is promised about saving.
+    void settingsFileThatCannotBeCreated() {
+        tekst::writeFile(home->filePath(QStringLiteral("Velmora")), "a file, not a folder");
+        Editor e;
+        const QString label = e->laSettingFilenaam->text();
+        QVERIFY2(label.startsWith(QStringLiteral("Settings could not be created: ") + settingsPath(*home)),
+                 qPrintable(label));
+        QVERIFY2(label.endsWith(QStringLiteral("). Default values are used.")), qPrintable(label));
+        QVERIFY(e->cbExpertmode->isChecked());
+        QCOMPARE(e->spCharLengte->value(), 500);
+        QVERIFY(e.dialogs->messages.isEmpty());
+        e->btSaveSettings->click(); // told when it fails
+        QCOMPARE(e.dialogs->messages.size(), 1);
     }
 
     void styleFileIsLoadedAndRemoved() {
@@ -416,6 +448,46 @@ private Q_SLOTS:
         e->cbNoStyle->click();
         QVERIFY(e->btStijlboek->isEnabled());
         QCOMPARE(e->styleSheet(), QString());
+    }
+
+    // A style file that cannot serve as a style is told, both when chosen and when the settings name it
+    // at start, and it is neither applied nor kept; a large one is refused before it is read.
+    void unusableStyleFileIsToldAndNotApplied_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("too large") << QByteArray("QWidget { color: red; }\n").append(1'000'000, ' ')
+                                   << QStringLiteral("it is larger than 1 MB");
+        QTest::newRow("not text") << QByteArray("QWidget { color: red; }\n\x89PNG\r\n\x1a\n\0\0")
+                                  << QStringLiteral("it is not UTF-8 text");
+        QTest::newRow("no style rules") << QByteArray("object TStyleContainer\n  StyleName = 'x'\nend\n")
+                                        << QStringLiteral("it holds no style rules");
+        QTest::newRow("rules not parsed")
+            << QByteArray("QWidget { color: red; ") << QStringLiteral("its style rules could not be read");
+    }
+    void unusableStyleFileIsToldAndNotApplied() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, reden);
+        const QString style = home->filePath(QStringLiteral("bad.style"));
+        tekst::writeFile(style, inhoud);
+        const QStringList melding{QStringLiteral("The style file bad.style is not loaded: ") + reden};
+        {
+            Editor e;
+            const QString startDir = e->OpenDialoog.initialDir;
+            e.dialogs->openAnswers << style;
+            e->btStijlboek->click();
+            QCOMPARE(e.dialogs->messages, melding);
+            QCOMPARE(e->styleSheet(), QString());
+            QCOMPARE(e->laStijlboek->text(), QStringLiteral("Loaded style"));
+            QCOMPARE(e->OpenDialoog.initialDir, startDir);
+            e->btSaveSettings->click();
+            QCOMPARE(Loadwaarden(settingsPath(*home)).Get_Files().Get_Style_file(),
+                     QStringLiteral("PolarLight_Win.style"));
+        }
+        writeSettingsWith(*home, "PolarLight_Win.style", style.toUtf8());
+        Editor e;
+        QCOMPARE(e.dialogs->messages, melding);
+        QCOMPARE(e->styleSheet(), QString());
+        QCOMPARE(e->laStijlboek->text(), QStringLiteral("Loaded style"));
     }
 
     void cancelledOrFailedStyleChangesNothing() {

@@ -219,25 +219,30 @@ private Q_SLOTS:
 
     void skipping_data() {
         QTest::addColumn<QString>("knop");
+        QTest::addColumn<int>("eind"); // of the second turn, which starts at 10000 ms
         QTest::addColumn<int>("van");
         QTest::addColumn<int>("naar");
-        QTest::newRow("forward inside the turn") << "btFF" << 12000 << 16000;
-        QTest::newRow("forward past the end: half a second before it") << "btFF" << 19000 << 19500;
-        QTest::newRow("back inside the turn") << "btFB" << 18000 << 14000;
-        QTest::newRow("back past the start: the start") << "btFB" << 11000 << 10000;
+        QTest::newRow("forward inside the turn") << "btFF" << 20000 << 12000 << 16000;
+        QTest::newRow("forward past the end: half a second before it") << "btFF" << 20000 << 19000 << 19500;
+        QTest::newRow("forward past the end of a turn under half a second: its start")
+            << "btFF" << 10300 << 10100 << 10000;
+        QTest::newRow("back inside the turn") << "btFB" << 20000 << 18000 << 14000;
+        QTest::newRow("back past the start: the start") << "btFB" << 20000 << 11000 << 10000;
     }
     void skipping() {
         QFETCH(QString, knop);
+        QFETCH(int, eind);
         QFETCH(int, van);
         QFETCH(int, naar);
         Editor e;
         e->cbGlueTurns->setChecked(false);
-        openMetMedium(e, {{10000, 20000, "a", "a"}, {20000, 30000, "b", "b"}});
+        openMetMedium(e, {{0, 10000, "a", "a"}, {10000, eind, "b", "b"}, {eind, 30000, "c", "c"}});
+        e->btNext->click();
         e.player->setCurrentTime(van * perMs);
         e->findChild<QToolButton*>(knop)->click();
         QCOMPARE(e.player->currentTime(), naar * perMs);
         QCOMPARE(e.player->state(), MediaPlayer::State::Playing);
-        QCOMPARE(e->deTimer->interval(), 20000 - naar);
+        QCOMPARE(e->deTimer->interval(), eind - naar);
     }
 
     void replayAndPositionBar() {
@@ -356,6 +361,15 @@ private Q_SLOTS:
         QVERIFY(!e->paTurns->isEnabled());
         QVERIFY(!e->paAudio->isEnabled());
         QVERIFY(e->miSave->isEnabled());
+        // No turn takes typing: the memo is read-only and nothing marks the document modified.
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.form.get()));
+        QVERIFY(e->meTranscriptie->isReadOnly());
+        e->meTranscriptie->setFocus();
+        QTest::keyClicks(e->meTranscriptie, QStringLiteral("lost"));
+        QVERIFY(!e->meTranscriptie->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QString());
+        QVERIFY(!e->isModified);
         e->btNextClick();
         e->btPrev10Click();
         e->laTurnNumClick();
@@ -370,6 +384,8 @@ private Q_SLOTS:
         QVERIFY(!e.player->calls.contains(QStringLiteral("play")));
         QVERIFY(e.dialogs->messages.isEmpty());
         QCOMPARE(e->laXMLfile->text(), QStringLiteral("XML-file saved: talk.xml"));
+        e.open(schrijfGesprek(home->filePath(QStringLiteral("other.xml")), eenvoudigeTurns(1)));
+        QVERIFY(!e->meTranscriptie->isReadOnly());
     }
 
     // Bars count milliseconds, so a three-hour video fits; the panel width keeps the window on screen.
@@ -406,6 +422,22 @@ private Q_SLOTS:
         QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Stopped);
         const std::int64_t ms = e->deMediaPlayer->currentTime() / perMs;
         QVERIFY2(ms >= 300 && ms <= 1200, qPrintable(QStringLiteral("stopped at %1 ms").arg(ms)));
+    }
+
+    // A long turn plays to its end: the stop comes within 50 ms of it, not a coarse timer's percent early.
+    void realPlayerPlaysALongTurnToItsEnd() {
+        const QString wav = home->filePath(QStringLiteral("talk.wav"));
+        QVERIFY(schrijfStilleWav(wav, 61000));
+        if (const QString reden = zonderSpeler(wav); !reden.isEmpty()) QSKIP(qPrintable(reden));
+        Editor e(true);
+        e->cbGlueTurns->setChecked(false);
+        e->terugTijd = 0;
+        e.open(schrijfGesprek(home->filePath(QStringLiteral("talk.xml")),
+                              {{0, 60000, "a", "a"}, {60000, 61000, "b", "b"}}));
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
+        QTRY_VERIFY_WITH_TIMEOUT(e->deMediaPlayer->state() == MediaPlayer::State::Stopped, 65000);
+        const std::int64_t ms = e->deMediaPlayer->currentTime() / perMs;
+        QVERIFY2(ms >= 59950 && ms <= 60050, qPrintable(QStringLiteral("stopped at %1 ms").arg(ms)));
     }
 };
 
