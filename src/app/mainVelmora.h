@@ -423,6 +423,11 @@ private: // mainVelmora_exports.cpp
     void bewaarVoorExport();
     void resultatenMap(const QString& fn);
     QString vraagExportNaam(const QString& fn, int filterIndex, const QString& naam, const QString& ext);
+    void herstelDialoogMappen();
+    QString resultaatNaam(const QString& ext) const;
+    bool isImportBron(const QString& fn) const;
+    static QString bronZin(const QString& fn); // tells that fn, the import's source, is not replaced
+    bool magVervangen(const QStringList& bestanden, const QString& noot);
 
 public:
     // --- mainVelmora_labels.cpp: speaker labels, tags and menus
