@@ -95,16 +95,18 @@ void TformVelmora::bewaarVoorExport() {
     if (isModified) bewaarTurn();
 }
 
-// True when importing fn would make the open document: the SRT or JSON file it was imported from,
-// which no export replaces.
+void TformVelmora::onthoudImportBron(const QString& bron) {
+    importBron = {bron, deCXMLfile->cxmlFilenaam};
+}
+
+// True when fn is the file the open document was imported from, which no export replaces.
 bool TformVelmora::isImportBron(const QString& fn) const {
-    QString document;
-    if (tekst::endsWithText(fn, QStringLiteral(".srt")))
-        document = TCXMLfile::srtXMLNaam(fn);
-    else if (tekst::endsWithText(fn, QStringLiteral(".json")))
-        document = tekst::changeFileExt(fn, QStringLiteral(".xml"));
-    return !document.isEmpty() && QFileInfo::exists(fn) &&
-           QFileInfo(document).absoluteFilePath() == QFileInfo(deCXMLfile->cxmlFilenaam).absoluteFilePath();
+    auto zelfde = [](const QString& a, const QString& b) {
+        return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+               QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    };
+    return !importBron.bron.isEmpty() && QFileInfo::exists(fn) && zelfde(fn, importBron.bron) &&
+           zelfde(deCXMLfile->cxmlFilenaam, importBron.document);
 }
 
 QString TformVelmora::bronZin(const QString& fn) {

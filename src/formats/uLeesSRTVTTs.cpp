@@ -80,9 +80,13 @@ QString vttStem(const QString& tag) {
     return QStringLiteral("<v ") + tekst::escapeMarkup(naam) + u'>';
 }
 
-// Finds the voice tags "<v name>" (a name that is not blank and holds no "<") of a text from left to
-// right. Its searches only move forward, so a walk over the whole text stays linear however many "<v "
-// lack their ">".
+// A longer "name" is taken for text: a voice tag opens every part of a split cue, so a long one would
+// be written again with each part.
+constexpr qsizetype langsteStemNaam = 200;
+
+// Finds the voice tags "<v name>" (a name that is not blank, holds no "<" and is at most langsteStemNaam
+// long) of a text from left to right. Its searches only move forward, so a walk over the whole text
+// stays linear however many "<v " lack their ">".
 class StemZoeker {
 public:
     explicit StemZoeker(const QString& s) : s_(s) {}
@@ -91,7 +95,8 @@ public:
     qsizetype lengte(qsizetype i) {
         if (QStringView(s_).mid(i, 3) != QLatin1String("<v ")) return 0;
         const qsizetype j = volgende(sluit_, i + 3, [](QChar c) { return c == u'>'; });
-        if (j == s_.size() || volgende(open_, i + 3, [](QChar c) { return c == u'<'; }) < j) return 0;
+        if (j == s_.size() || j - i - 3 > langsteStemNaam) return 0;
+        if (volgende(open_, i + 3, [](QChar c) { return c == u'<'; }) < j) return 0;
         return volgende(teken_, i + 3, [](QChar c) { return c.unicode() > 32; }) < j ? j - i + 1 : 0;
     }
 
@@ -252,24 +257,44 @@ void voegSamen(TCue& a, const TCue& b) {
     a.et = std::max(a.et, b.et);
 }
 
-// 1-based position, among the `lengte` characters from `begin`, of the place to cut nearest to p (the
-// later one at equal distance); 0 if there is none.
-qsizetype zoekSnijplek(const std::vector<bool>& snijbaar, qsizetype begin, qsizetype lengte, qsizetype p) {
-    auto kan = [&](qsizetype q) { return q >= 1 && q <= lengte && snijbaar[size_t(begin + q - 1)]; };
-    for (qsizetype c = 0; p + c <= lengte || p - c >= 1; ++c) {
-        if (kan(p + c)) return p + c;
-        if (kan(p - c)) return p - c;
-    }
-    return 0;
+// Where a text may be cut: at a blank outside a voice tag (the blank then belongs to neither side), or,
+// in a word too long for the limit, after any character that ends neither half a voice tag nor half a
+// surrogate pair.
+struct Snijplekken {
+    std::vector<bool> spatie, na;
+};
+
+Snijplekken snijplekken(const QString& s) {
+    Snijplekken plekken{std::vector<bool>(size_t(s.size()), false),
+                        std::vector<bool>(size_t(s.size()), false)};
+    doorloop(s, [&](Stuk soort, qsizetype i, qsizetype n) {
+        plekken.spatie[size_t(i)] = soort == Stuk::Teken && s[i] == u' ';
+        plekken.na[size_t(i + n - 1)] = soort != Stuk::Teken || !s[i].isHighSurrogate();
+    });
+    return plekken;
 }
 
-// The places a text may be cut: its blanks, except those inside a voice tag.
-std::vector<bool> snijplekken(const QString& s) {
-    std::vector<bool> snijbaar(size_t(s.size()), false);
-    doorloop(s, [&](Stuk soort, qsizetype i, qsizetype) {
-        if (soort == Stuk::Teken && s[i] == u' ') snijbaar[size_t(i)] = true;
-    });
-    return snijbaar;
+// A cut of the `lengte` characters from `begin`: the first part holds `eind` of them, the rest follows
+// after `verder` (one more when the cut takes a blank); verder 0 means no cut.
+struct Snede {
+    qsizetype eind = 0, verder = 0;
+};
+
+// The blank nearest to p (1-based; the later one at equal distance) no farther than `bereik`; failing
+// that, a word longer than the limit is cut at the place nearest to p.
+Snede zoekSpatie(const Snijplekken& plekken, qsizetype begin, qsizetype lengte, qsizetype p,
+                 qsizetype bereik) {
+    auto spatie = [&](qsizetype q) { return q >= 1 && q <= lengte && plekken.spatie[size_t(begin + q - 1)]; };
+    for (qsizetype c = 0; c <= bereik && (p + c <= lengte || p - c >= 1); ++c) {
+        if (spatie(p + c)) return {p + c - 1, p + c};
+        if (spatie(p - c)) return {p - c - 1, p - c};
+    }
+    auto na = [&](qsizetype q) { return q >= 1 && q < lengte && plekken.na[size_t(begin + q - 1)]; };
+    for (qsizetype c = 0; p + c < lengte || p - c >= 1; ++c) {
+        if (na(p + c)) return {p + c, p + c};
+        if (na(p - c)) return {p - c, p - c};
+    }
+    return {};
 }
 
 QString tijdRegel(const TCue& c, QChar weg, QChar door) {
@@ -343,8 +368,9 @@ void TleesSRTs::maakMooi() {
 }
 
 // Adds the cue to `uit`, split into parts of equal duration when its text is too long, the lines of
-// each part broken. A text without a blank to cut at stays whole and unbroken. Every search for a cut
-// looks at the text once marked, so a long text costs no more than its length.
+// each part broken; a word longer than the limits is cut too (zoekSpatie), so no part or line grows
+// without bound. Every search for a cut looks at the text once marked, so a long text costs no more
+// than its length.
 void TleesSRTs::splitsCue(const TCue& cue, std::vector<TCue>& uit) const {
     const auto [stem, s] = splitsStem(cue.T);
     auto deel = [this](const QString& stuk, const QString& standaard) {
@@ -361,20 +387,21 @@ void TleesSRTs::splitsCue(const TCue& cue, std::vector<TCue>& uit) const {
         return;
     }
     uit.pop_back();
-    const std::vector<bool> snijbaar = snijplekken(s);
+    const Snijplekken plekken = snijplekken(s);
     QString voor = stem; // voice tag that opens the next part
     qsizetype begin = 0; // the rest of s starts here
     std::int64_t k = 1;
     for (; k < n; ++k) {
         const qsizetype rest = s.size() - begin;
-        const qsizetype p = zoekSnijplek(snijbaar, begin, rest,
-                                         tekst::roundToInt64(rest / static_cast<long double>(n + 1 - k)));
-        if (p == 0) break;
-        const QString stuk = s.mid(begin, p - 1);
+        const Snede snede =
+            zoekSpatie(plekken, begin, rest, tekst::roundToInt64(rest / static_cast<long double>(n + 1 - k)),
+                       qsizetype(grens(maxSTlengte)));
+        if (snede.verder == 0) break;
+        const QString stuk = s.mid(begin, snede.eind);
         eenCue = TCue{-1, basis + (k - 1) * d, basis + k * d, deel(stuk, voor), cue.sp};
         uit.push_back(eenCue);
         voor = laatsteStem(metStem(voor, stuk));
-        begin += p;
+        begin += snede.verder;
     }
     TCue laatst = cue;
     laatst.st = k == n ? eind - d : basis + (k - 1) * d;
@@ -382,16 +409,11 @@ void TleesSRTs::splitsCue(const TCue& cue, std::vector<TCue>& uit) const {
     uit.push_back(laatst);
 }
 
-qsizetype TleesSRTs::zoekSpatie(const QString& s, qsizetype p) const {
-    return zoekSnijplek(snijplekken(s), 0, s.size(), p);
-}
-
 QString TleesSRTs::breekRegel(const QString& s) const {
     if (s.size() <= grens(maxRGlengte)) return s;
-    const qsizetype p = zoekSpatie(s, tekst::roundToInt64(s.size() / 2.0L));
-    QString uit = s;
-    if (p > 0) uit[p - 1] = u'|';
-    return uit;
+    const Snede snede = zoekSpatie(snijplekken(s), 0, s.size(), tekst::roundToInt64(s.size() / 2.0L),
+                                   qsizetype(grens(maxRGlengte)));
+    return snede.verder == 0 ? s : s.left(snede.eind) + u'|' + s.mid(snede.verder);
 }
 
 // The cues that hold text, in order of start, with times fit for both formats: none before 0, starts

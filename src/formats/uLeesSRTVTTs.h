@@ -54,9 +54,7 @@ public:
 private:
     void leesCues();
     void splitsCue(const TCue& cue, std::vector<TCue>& uit) const;
-    // 1-based position of the blank nearest to p (the later one at equal distance), 0 if none; blanks
-    // inside a voice tag do not count.
-    qsizetype zoekSpatie(const QString& s, qsizetype p) const;
+    // One "|" at the blank nearest to the middle of a line longer than maxRGlengte.
     QString breekRegel(const QString& s) const;
     void herstelOverlap();
     QString vervangOveral(QString S, const QString& X) const;

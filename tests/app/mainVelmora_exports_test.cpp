@@ -698,33 +698,45 @@ private Q_SLOTS:
 
     // "All-files" into the folder of the SRT file the transcript came from, beside older results: one
     // question names the results it would replace and says the source stays. No writes nothing; Yes
-    // writes all but the SRT file, which would replace the source.
+    // writes all but the SRT file, which would replace the source. A document opened, not imported, has
+    // no source known: an SRT file beside it is an older result like the others.
     void allFilesAsksOnceAndKeepsTheImportSource_data() {
+        QTest::addColumn<bool>("geimporteerd");
         QTest::addColumn<bool>("ja");
-        QTest::newRow("No") << false;
-        QTest::newRow("Yes") << true;
+        QTest::newRow("imported, No") << true << false;
+        QTest::newRow("imported, Yes") << true << true;
+        QTest::newRow("opened, Yes") << false << true;
     }
     void allFilesAsksOnceAndKeepsTheImportSource() {
+        QFETCH(bool, geimporteerd);
         QFETCH(bool, ja);
         const QByteArray bron = "1\n00:00:01,000 --> 00:00:02,000\nHallo daar\n\n";
         tekst::writeFile(pad(QStringLiteral("talk.srt")), bron);
         for (const char* naam : {"talk.html", "talk.txt"})
             tekst::writeFile(pad(QString::fromLatin1(naam)), "older");
         Editor e;
-        e.dialogs->openAnswers << pad(QStringLiteral("talk.srt"));
-        e->miImportSRT->trigger();
+        if (geimporteerd) {
+            e.dialogs->openAnswers << pad(QStringLiteral("talk.srt"));
+            e->miImportSRT->trigger();
+        } else {
+            open(e);
+        }
         QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
         e.dialogs->folderAnswers << home->path();
         e.dialogs->yesNoAnswers << ja;
         e->miExportAll->trigger();
-        QCOMPARE(
-            e.dialogs->questions,
-            QStringList{QStringLiteral("The files talk.html and talk.txt already exist in %1. Do you want to "
-                                       "replace them? This transcript was imported from %2, so no export "
-                                       "replaces that file.")
-                            .arg(home->path(), pad(QStringLiteral("talk.srt")))});
+        const QString vraag =
+            geimporteerd
+                ? QStringLiteral("The files talk.html and talk.txt already exist in %1. Do you want to "
+                                 "replace them? This transcript was imported from %2, so no export "
+                                 "replaces that file.")
+                      .arg(home->path(), pad(QStringLiteral("talk.srt")))
+                : QStringLiteral("The files talk.srt, talk.html and talk.txt already exist in %1. Do you "
+                                 "want to replace them?")
+                      .arg(home->path());
+        QCOMPARE(e.dialogs->questions, QStringList{vraag});
         QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
-        QCOMPARE(bytesVan(pad(QStringLiteral("talk.srt"))), bron);
+        QCOMPARE(bytesVan(pad(QStringLiteral("talk.srt"))) == bron, geimporteerd || !ja);
         QCOMPARE(bytesVan(pad(QStringLiteral("talk.html"))) == "older", !ja);
         QCOMPARE(bytesVan(pad(QStringLiteral("talk.txt"))) == "older", !ja);
         QCOMPARE(QFileInfo::exists(pad(QStringLiteral("talk_word.txt"))), ja);

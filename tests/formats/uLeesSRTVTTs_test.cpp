@@ -219,7 +219,7 @@ TEST(uLeesSRTVTTs, LongLinesBreakAtTheNearestBlank) {
         {metSpaties(45, {20}), 0},      {metSpaties(46, {21, 26}), 21},
         {metSpaties(46, {21, 25}), 25}, // equal distance from 23: the later blank
         {metSpaties(91, {44, 47}), 47}, // 45.5 rounds to 46, one from 47 and two from 44
-        {QString(60, u'x'), 0},         // no blank: left unbroken
+        {QString(60, u'x'), 31},        // no blank: cut in the middle
     };
     for (const Geval& g : gevallen) {
         TleesSRTs srts = metCues({{1, 0, 1000, g.tekst, ""}});
@@ -228,24 +228,38 @@ TEST(uLeesSRTVTTs, LongLinesBreakAtTheNearestBlank) {
     }
 }
 
-TEST(uLeesSRTVTTs, CuesThatCannotBeSplitStayWhole) {
-    struct Geval {
-        QString tekst;
-        std::int64_t et;
-        int breuken; // number of "|" after tidying
+TEST(uLeesSRTVTTs, CueTooShortForItsPartsStaysWhole) {
+    // 2 ms cannot give three parts a millisecond each.
+    TleesSRTs srts = metCues({{1, 0, 2, woorden(200), ""}});
+    srts.maakMooi();
+    ASSERT_EQ(srts.aantalCues, 1);
+    EXPECT_EQ(QString(srts.Cues[0].T).replace(u'|', u' '), woorden(200));
+    EXPECT_EQ(srts.Cues[0].T.count(u'|'), 1);
+    EXPECT_EQ(srts.Cues[0].et, 2);
+}
+
+// Without a blank in reach the parts and their lines are cut where the limits fall, never inside a
+// character: no part or line grows without bound.
+TEST(uLeesSRTVTTs, WordsLongerThanTheLimitsAreCut) {
+    const std::pair<QString, int> gevallen[] = {
+        {QString(200, u'x'), 3},
+        {QString(150, QChar(0xD83D)).replace(QChar(0xD83D), QStringLiteral("\U0001F600")), 4},
+        {QStringLiteral("a ") + QString(198, u'x'), 3}, // the blank is in reach of the first cut only
     };
-    const Geval gevallen[] = {
-        {QString(200, u'x'), 2000, 0}, // no blank to cut at: unsplit and unbroken
-        {woorden(200), 2, 1},          // 2 ms cannot give three parts a millisecond each
-    };
-    for (const Geval& g : gevallen) {
-        TleesSRTs srts = metCues({{1, 0, g.et, g.tekst, ""}});
+    for (const auto& [tekst, delen] : gevallen) {
+        TleesSRTs srts = metCues({{1, 0, 12000, tekst, ""}});
         srts.maakMooi();
-        ASSERT_EQ(srts.aantalCues, 1);
-        EXPECT_EQ(QString(srts.Cues[0].T).replace(u'|', u' '), g.tekst);
-        EXPECT_EQ(srts.Cues[0].T.count(u'|'), g.breuken);
-        EXPECT_EQ(srts.Cues[0].st, 0);
-        EXPECT_EQ(srts.Cues[0].et, g.et);
+        ASSERT_EQ(srts.aantalCues, delen) << tekst.size();
+        QString samen;
+        for (int k = 0; k < delen; ++k) {
+            const TCue& c = srts.Cues[k];
+            EXPECT_EQ(c.st, k * 12000 / delen);
+            EXPECT_TRUE(c.T.isValidUtf16()) << k;
+            for (const QString& regel : c.T.split(u'|'))
+                EXPECT_LE(regel.size(), 95) << k;
+            samen += QString(c.T).remove(u'|');
+        }
+        EXPECT_EQ(samen, QString(tekst).remove(u' ')); // a blank cut at belongs to neither part
     }
 }
 
@@ -454,6 +468,11 @@ TEST(uLeesSRTVTTs, WebVTTFromFilledCuesUsesTheSpeakersVoice) {
     EXPECT_EQ(direct.deRegels.items(),
               (QStringList{"WEBVTT", "", "00:00:00.000 --> 00:00:01.000", "<v Ann> hi", "",
                            "00:00:01.000 --> 00:00:02.000", "<v A> yo", ""}));
+    // A "name" longer than 200 characters is text: every part of a split cue would repeat it.
+    const QString lang = QString(201, u'a');
+    TleesSRTs tekst = metCues({{1, 0, 1000, "<v " + lang + "> hi", ""}});
+    tekst.schrijfVTTResultaat();
+    EXPECT_EQ(tekst.deRegels[3], "&lt;v " + lang + "&gt; hi");
 }
 
 TEST(uLeesSRTVTTs, VeruimToontijdWidensIntoTheGaps) {
