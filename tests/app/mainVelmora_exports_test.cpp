@@ -323,11 +323,9 @@ private Q_SLOTS:
         e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.srt"));
         e->miExportSRT->trigger();
         QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
-        QProcess p;
-        p.start(node, {QStringLiteral(VELMORA_TEST_DIR "/formats/checkSubtitles.js"),
-                       resultaat(QStringLiteral("talk.srt")), resultaat(QStringLiteral("talk.vtt"))});
-        QVERIFY(p.waitForFinished(120'000));
-        QVERIFY2(p.exitCode() == 0, qPrintable(p.readAllStandardOutput() + p.readAllStandardError()));
+        const QString fout =
+            klachten(node, {resultaat(QStringLiteral("talk.srt")), resultaat(QStringLiteral("talk.vtt"))});
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
         QVERIFY(e->meNewSRT->toPlainText().count(QStringLiteral(" --> ")) >= 6); // the long turn was split
     }
 
