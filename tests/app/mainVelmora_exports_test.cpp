@@ -341,6 +341,7 @@ private Q_SLOTS:
         if (bronnen.isEmpty()) QSKIP("the corpus is absent");
         QTemporaryDir map;
         Editor e;
+        e->cbVerruim->setChecked(false); // one cue per turn
         QStringList geschreven, verschillen;
         for (int i = 0; i < bronnen.size(); ++i) {
             const QString kopie = map.filePath(QString::number(i) + u'-' + naamVan(bronnen[i]));
