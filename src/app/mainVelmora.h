@@ -432,6 +432,8 @@ public:
     void miExportWordClick();
     void miExportAllClick();
     void sbSaveHTMLClick();
+    // The imports name their source here: no export replaces it while its document is open.
+    void onthoudImportBron(const QString& bron);
     // The text with "Speaker: " put into every known speaker tag ([SP_1 - Ann] gives [Speaker: SP_1 - Ann]).
     QString markeerSprekers(const QString& s) const;
     static QString sprekerNaam(const QString& label); // "SP_1 - Ann Smith" gives "Ann Smith"
@@ -450,6 +452,14 @@ private: // mainVelmora_exports.cpp
     void bewaarVoorExport();
     void resultatenMap(const QString& fn);
     QString vraagExportNaam(const QString& fn, int filterIndex, const QString& naam, const QString& ext);
+    void herstelDialoogMappen();
+    QString resultaatNaam(const QString& ext) const;
+    bool isImportBron(const QString& fn) const;
+    struct ImportBron {
+        QString bron, document; // a file imported in this session and the document the import made
+    } importBron;
+    static QString bronZin(const QString& fn); // tells that fn, the import's source, is not replaced
+    bool magVervangen(const QStringList& bestanden, const QString& noot);
 
 public:
     // --- mainVelmora_labels.cpp: speaker labels, tags and menus

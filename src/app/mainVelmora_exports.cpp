@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QUrl>
 
 namespace {
 
@@ -94,6 +95,57 @@ void TformVelmora::bewaarVoorExport() {
     if (isModified) bewaarTurn();
 }
 
+void TformVelmora::onthoudImportBron(const QString& bron) {
+    importBron = {bron, deCXMLfile->cxmlFilenaam};
+}
+
+// True when fn is the file the open document was imported from, which no export replaces.
+bool TformVelmora::isImportBron(const QString& fn) const {
+    auto zelfde = [](const QString& a, const QString& b) {
+        return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+               QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    };
+    return !importBron.bron.isEmpty() && QFileInfo::exists(fn) && zelfde(fn, importBron.bron) &&
+           zelfde(deCXMLfile->cxmlFilenaam, importBron.document);
+}
+
+QString TformVelmora::bronZin(const QString& fn) {
+    return QStringLiteral("This transcript was imported from %1, so no export replaces that file.")
+        .arg(QDir::toNativeSeparators(fn));
+}
+
+// One question before files that exist are replaced: true when none exists or the user answers Yes.
+// The note follows the question, or is said alone when there is nothing to ask.
+bool TformVelmora::magVervangen(const QStringList& bestanden, const QString& noot) {
+    QStringList namen;
+    QString map;
+    for (const QString& fn : bestanden) {
+        if (!QFileInfo::exists(fn)) continue;
+        namen << naamVan(fn);
+        map = QDir::toNativeSeparators(QFileInfo(fn).absolutePath()); // the exports share one folder
+    }
+    if (namen.isEmpty()) {
+        if (!noot.isEmpty()) dialogs_->showMessage(noot);
+        return true;
+    }
+    const QString vraag =
+        namen.size() == 1
+            ? QStringLiteral("The file %1 already exists in %2. Do you want to replace it?")
+                  .arg(namen[0], map)
+            : QStringLiteral("The files %1 and %2 already exist in %3. Do you want to replace them?")
+                  .arg(namen.mid(0, namen.size() - 1).join(QStringLiteral(", ")), namen.last(), map);
+    return dialogs_->askYesNo(noot.isEmpty() ? vraag : vraag + u' ' + noot);
+}
+
+// Where "All-files" writes the result with this extension.
+QString TformVelmora::resultaatNaam(const QString& ext) const {
+    return settingResultDir + naamVan(tekst::changeFileExt(fnXML, ext));
+}
+
+void TformVelmora::herstelDialoogMappen() {
+    SaveDialoog.initialDir = OpenDialoog.initialDir = saveDirOud;
+}
+
 void TformVelmora::resultatenMap(const QString& fn) {
     saveDir = metScheiding(QFileInfo(fn).absolutePath());
     saveDirOud = saveDir;
@@ -102,17 +154,20 @@ void TformVelmora::resultatenMap(const QString& fn) {
 }
 
 // The save dialog of a single export, proposing `naam` in the folder "Results" beside `fn`; afterwards
-// both dialogs open in `fn`'s folder again. The chosen file, or empty when the user cancelled.
+// both dialogs open in `fn`'s folder again. The chosen file, or empty when the user cancelled or chose
+// the file the transcript was imported from (the user is told).
 QString TformVelmora::vraagExportNaam(const QString& fn, int filterIndex, const QString& naam,
                                       const QString& ext) {
     resultatenMap(fn);
-    const auto herstel =
-        qScopeGuard([this] { SaveDialoog.initialDir = OpenDialoog.initialDir = saveDirOud; });
+    const auto herstel = qScopeGuard([this] { herstelDialoogMappen(); });
     SaveDialoog.filterIndex = filterIndex;
     SaveDialoog.initialDir = saveDir;
     SaveDialoog.fileName = naam;
     SaveDialoog.defaultExt = ext;
-    return dialogs_->saveFile(SaveDialoog) ? SaveDialoog.fileName : QString();
+    if (!dialogs_->saveFile(SaveDialoog)) return QString();
+    if (!isImportBron(SaveDialoog.fileName)) return SaveDialoog.fileName;
+    dialogs_->showMessage(bronZin(SaveDialoog.fileName) + QStringLiteral(" Nothing was written."));
+    return QString();
 }
 
 // --- SRT and WebVTT
@@ -150,22 +205,21 @@ void TformVelmora::schrijfSRTVTT() {
     };
     if (!toonOpslag) {
         resultatenMap(document);
-        fnSRT = settingResultDir + tekst::changeFileExt(naamVan(fnXML), QStringLiteral(".srt"));
-        schrijfSRT();
+        herstelDialoogMappen();
+        fnSRT = resultaatNaam(QStringLiteral(".srt"));
+        if (!isImportBron(fnSRT)) schrijfSRT(); // "All-files" said so before it began
         return;
     }
     fnSRT = vraagExportNaam(document, 2, tekst::changeFileExt(naamVan(document), QStringLiteral(".srt")),
                             QStringLiteral(".srt"));
     if (fnSRT.isEmpty()) return;
+    fnVTT = tekst::changeFileExt(fnSRT, QStringLiteral(".vtt"));
+    if (!magVervangen({fnVTT}, QString())) return; // the dialog asked about the SRT file only
     schrijfSRT();
     laXMLfile->setText(QStringLiteral("SRT-file saved as: ") + naamVan(fnSRT));
-    if (!QFileInfo::exists(fnSRT)) return;
-    // The WebVTT file is made from the SRT file just written, so both show the same cues.
-    deSRTs->fileNaam = fnSRT;
-    deSRTs->leesBestand();
-    deSRTs->maakMooi();
+    // Written from the very cues of the SRT file (reading that back and tidying it again would split
+    // some parts once more), so both files hold the same cues at the same times.
     deSRTs->schrijfVTTResultaat();
-    fnVTT = tekst::changeFileExt(fnSRT, QStringLiteral(".vtt"));
     deSRTs->fileNaam = fnVTT;
     deSRTs->schrijfBestand();
     laXMLfile->setText(QStringLiteral("VTT-file saved as: ") + naamVan(fnVTT));
@@ -209,14 +263,14 @@ void TformVelmora::schrijfHTML() {
                             QStringLiteral(".html"));
         if (fnHTML.isEmpty()) return;
     } else {
-        fnHTML = settingResultDir + tekst::changeFileExt(naamVan(fnXML), QStringLiteral(".html"));
+        fnHTML = resultaatNaam(QStringLiteral(".html"));
     }
     const QString naam = naamVan(fnHTML);
     QStringList pagina = maakKaraokeKop(QStringLiteral("Karaoke: ") + naam, QStringLiteral("0.3"));
     pagina << karaokeLichaam(tekst::trim(naam.left(std::max<qsizetype>(naam.size() - 5, 0))), deHTMLWoorden);
     pagina << maakKaraokeStaart(karaokeMedium(fnHTML));
     toonRegels(meNewHTML, pagina);
-    tekst::writeLines(fnHTML, regelsVan(meNewHTML));
+    tekst::writeLines(fnHTML, pagina); // the memo's plain text would make U+00A0 a blank, U+2028 a break
 }
 
 // The page's player finds the media file by its bare name beside the page. When it is not there, a
@@ -231,8 +285,7 @@ QString TformVelmora::karaokeMedium(const QString& fnPagina) {
                                            "AV-file?"))) {
         fnAV = QStringLiteral("AV-file not found");
     } else if (dialogs_->openFile(OpenDialoog)) {
-        fnAV = QStringLiteral("file://") + QString(OpenDialoog.fileName).replace(u'\\', u'/');
-        fnAV.replace(u' ', QLatin1String("%20"));
+        fnAV = QUrl::fromLocalFile(OpenDialoog.fileName).toString(QUrl::FullyEncoded); // "#", "%", "?" too
     }
     return fnAV;
 }
@@ -255,7 +308,7 @@ void TformVelmora::miExportTextClick() {
     bewaarVoorExport();
     const QString naam = tekst::changeFileExt(fnXML, QStringLiteral(".txt"));
     const QString fn = toonOpslag ? vraagExportNaam(naam, 3, naamVan(naam), QStringLiteral(".txt"))
-                                  : settingResultDir + naamVan(naam);
+                                  : resultaatNaam(QStringLiteral(".txt"));
     if (fn.isEmpty()) return;
     maakTekstRegels();
     deText.SaveToFile(fn);
@@ -309,7 +362,7 @@ void TformVelmora::miExportWordClick() {
         if (fnWord.isEmpty()) return;
     } else {
         resultatenMap(fnWord);
-        fnWord = settingResultDir + naamVan(fnWord);
+        fnWord = resultaatNaam(QStringLiteral("_word.txt"));
     }
     schrijfWord();
     deWord.SaveToFile(fnWord);
@@ -327,8 +380,8 @@ void TformVelmora::schrijfWord() {
     deText.Clear();
     meComments->setUpdatesEnabled(false);
     meComments->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    meComments->appendPlainText(QString());
-    meComments->appendPlainText(deWord.items().join(u'\n'));
+    // One call: appending an empty line alone to an empty memo would add no line.
+    meComments->appendPlainText(u'\n' + deWord.items().join(u'\n'));
     meComments->setUpdatesEnabled(true);
     toonRegels(meWord, deWord.items());
     tcData->setCurrentWidget(tiWord);
@@ -390,6 +443,17 @@ void TformVelmora::miExportAllClick() {
                                 settingResultDir, map))
         return;
     settingResultDir = metScheiding(map);
+    // One question before results already there are replaced; the import's source never is.
+    QStringList doelen;
+    QString noot;
+    for (const char* ext : {".srt", ".html", ".txt", "_word.txt"}) {
+        const QString fn = resultaatNaam(QLatin1String(ext));
+        if (isImportBron(fn))
+            noot = bronZin(fn);
+        else
+            doelen << fn;
+    }
+    if (!magVervangen(doelen, noot)) return;
     toonOpslag = false;
     const auto terug = qScopeGuard([this] { toonOpslag = true; }); // also when an export fails
     miExportSRTClick();

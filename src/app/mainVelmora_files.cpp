@@ -84,6 +84,7 @@ void TformVelmora::miImportSRTClick() {
         dialogs_->showMessage(QStringLiteral("No subtitles were found in this SRT-file: ") + naamVan(fnSRT));
         return;
     }
+    onthoudImportBron(fnSRT);
     toonGeopend(deCXMLfile->cxmlFilenaam, QStringLiteral("Imported: ") + naamVan(fnSRT));
 }
 
@@ -99,6 +100,7 @@ void TformVelmora::miImportJSONClick() {
         dialogs_->showMessage(QStringLiteral("The dedicating item was NOT found in this JSON-file"));
         return;
     }
+    onthoudImportBron(fnJSON);
     toonGeopend(deCXMLfile->cxmlFilenaam, QStringLiteral("Imported: ") + naamVan(fnJSON) +
                                               QStringLiteral(" (Type: ") + deCXMLfile->soortJSON + u')');
 }

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-void TLeesFile::leesBestand() {
+bool TLeesFile::leesBestand() {
     const QFileInfo info(fileNaam);
     if (info.isFile()) {
         deNaam = info.completeBaseName();
@@ -11,6 +11,7 @@ void TLeesFile::leesBestand() {
             deRegels[i] = tekst::trim(deRegels[i]);
     }
     aantalRegels = deRegels.Count();
+    return info.isFile();
 }
 
 void TLeesFile::schrijfBestand() const {

@@ -17,9 +17,9 @@ public:
     tekst::TStringList deRegels; // the lines
     std::int32_t aantalRegels = 0;
 
-    // Loads fileNaam into deRegels, every line trimmed. A missing file, or a folder of that name, reads
-    // nothing and keeps the lines; an unreadable file throws std::runtime_error.
-    void leesBestand();
+    // Loads fileNaam into deRegels, every line trimmed; true when it did. A missing file, or a folder of
+    // that name, reads nothing and keeps the lines; an unreadable file throws std::runtime_error.
+    bool leesBestand();
     // Creates or replaces fileNaam through a temporary file; throws std::runtime_error on failure.
     void schrijfBestand() const;
 };

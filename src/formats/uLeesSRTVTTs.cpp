@@ -2,6 +2,8 @@
 
 #include "defWaves.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -33,15 +35,24 @@ QString blanko(QString s) {
 }
 
 // Replaces every bracketed part that opens with `open` by what `door` makes of the text between the
-// brackets; each "[" takes the first "]" after it. Every round removes a "]", so the loop ends.
-template <typename F> QString vervangHaken(QString s, const QString& open, F door) {
+// brackets, with a blank on either side; each "[" takes the first "]" after it. One pass from left to
+// right (what `door` gives is not searched again), so a text full of brackets costs no more than its
+// length. A text without such a part comes back as it is, any other trimmed.
+template <typename F> QString vervangHaken(const QString& s, const QString& open, F door) {
+    QString uit;
+    qsizetype van = 0;
     for (;;) {
-        const qsizetype a = s.indexOf(open);
+        const qsizetype a = s.indexOf(open, van);
         const qsizetype b = a < 0 ? -1 : s.indexOf(u']', a + 1);
-        if (b < 0) return s;
+        if (b < 0) break;
         const QString plaats = door(s.mid(a + 1, b - a - 1));
-        s = tekst::trim(s.left(a) + u' ' + (plaats.isEmpty() ? QString() : plaats + u' ') + s.mid(b + 1));
+        uit += QStringView(s).mid(van, a - van);
+        uit += plaats.isEmpty() ? QStringLiteral(" ") : u' ' + plaats + u' ';
+        van = b + 1;
     }
+    if (van == 0) return s;
+    uit += QStringView(s).mid(van);
+    return tekst::trim(uit);
 }
 
 QString verwijderHaken(const QString& s) {
@@ -53,26 +64,63 @@ QString naStreep(const QString& s) {
     return s.contains(QStringLiteral(" - ")) ? tekst::trim(s.mid(s.indexOf(QStringLiteral(" -")) + 2)) : s;
 }
 
-// An empty name gets no voice tag: "<v >" is not valid WebVTT.
-QString stemTag(const QString& naam) {
-    return tekst::trim(naam).isEmpty() ? QString() : QStringLiteral("<v ") + naam + u'>';
+// A speaker's name as a voice tag, "<" and ">" in it as entities so that the tag ends where the name
+// does. An empty name gets no voice tag: "<v >" is not valid WebVTT.
+QString stemTag(QString naam) {
+    if (tekst::trim(naam).isEmpty()) return QString();
+    naam.replace(u'<', QLatin1String("&lt;")).replace(u'>', QLatin1String("&gt;"));
+    return QStringLiteral("<v ") + naam + u'>';
 }
 
-// Length of the voice tag "<v name>" at i (a name that is not blank and holds no "<"), 0 if none.
-qsizetype stemLengte(const QString& s, qsizetype i) {
-    if (QStringView(s).mid(i, 3) != QLatin1String("<v ")) return 0;
-    const qsizetype j = s.indexOf(u'>', i + 3);
-    if (j < 0) return 0;
-    const QString naam = s.mid(i + 3, j - i - 3);
-    return naam.contains(u'<') || tekst::trim(naam).isEmpty() ? 0 : j - i + 1;
+// A voice tag as WebVTT writes it: the name read back from stemTag's entities, then escaped whole.
+QString vttStem(const QString& tag) {
+    QString naam = tekst::trim(tag.mid(3, tag.size() - 4));
+    naam.replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"));
+    return QStringLiteral("<v ") + tekst::escapeMarkup(naam) + u'>';
 }
+
+// A longer "name" is taken for text: a voice tag opens every part of a split cue, so a long one would
+// be written again with each part.
+constexpr qsizetype langsteStemNaam = 200;
+
+// Finds the voice tags "<v name>" (a name that is not blank, holds no "<" and is at most langsteStemNaam
+// long) of a text from left to right. Its searches only move forward, so a walk over the whole text
+// stays linear however many "<v " lack their ">".
+class StemZoeker {
+public:
+    explicit StemZoeker(const QString& s) : s_(s) {}
+
+    // Length of the voice tag at i, 0 if none; i never decreases from one call to the next.
+    qsizetype lengte(qsizetype i) {
+        if (QStringView(s_).mid(i, 3) != QLatin1String("<v ")) return 0;
+        const qsizetype j = volgende(sluit_, i + 3, [](QChar c) { return c == u'>'; });
+        if (j == s_.size() || j - i - 3 > langsteStemNaam) return 0;
+        if (volgende(open_, i + 3, [](QChar c) { return c == u'<'; }) < j) return 0;
+        return volgende(teken_, i + 3, [](QChar c) { return c.unicode() > 32; }) < j ? j - i + 1 : 0;
+    }
+
+private:
+    // The first position from `van` on whose character passes `past` (the text's length if none),
+    // remembered in `plek` for the next call.
+    template <typename P> qsizetype volgende(qsizetype& plek, qsizetype van, P past) {
+        if (plek >= van) return plek;
+        for (plek = van; plek < s_.size() && !past(s_[plek]); ++plek) {
+        }
+        return plek;
+    }
+
+    const QString& s_;
+    qsizetype sluit_ = -1, open_ = -1, teken_ = -1;
+};
 
 enum class Stuk { Teken, Stem, Sluit };
 
 // Walks s as single characters, voice tags and closing tags "</v>": f(kind, position, length).
 template <typename F> void doorloop(const QString& s, F f) {
+    StemZoeker stemmen(s);
     for (qsizetype i = 0; i < s.size();) {
-        qsizetype n = stemLengte(s, i);
+        qsizetype n = stemmen.lengte(i);
         Stuk soort = Stuk::Stem;
         if (n == 0 && QStringView(s).mid(i, 4) == QLatin1String("</v>")) {
             n = 4;
@@ -136,7 +184,7 @@ QString vttTekst(const QString& s) {
     doorloop(s, [&](Stuk soort, qsizetype i, qsizetype n) {
         if (soort != Stuk::Teken || delen.empty() || delen.back().soort != Stuk::Teken)
             delen.push_back({soort, QString(), false});
-        delen.back().tekst += s.mid(i, n);
+        delen.back().tekst += QStringView(s).mid(i, n);
         delen.back().heeftTekst = delen.back().heeftTekst || isTekst(s, soort, i);
     });
     QString uit;
@@ -151,7 +199,7 @@ QString vttTekst(const QString& s) {
         if (open && (spreekt || d.soort == Stuk::Sluit)) uit += QStringLiteral("</v>");
         if (d.soort == Stuk::Sluit) open = false;
         if (!spreekt) continue;
-        uit += stemTag(tekst::escapeMarkup(tekst::trim(d.tekst.mid(3, d.tekst.size() - 4))));
+        uit += vttStem(d.tekst);
         open = true;
     }
     return uit;
@@ -160,7 +208,7 @@ QString vttTekst(const QString& s) {
 // The cue's speaker as a voice tag: herschrijfSprekers made one already, a plain name gets one.
 QString stemVan(const QString& sp) {
     const QString s = tekst::trim(sp);
-    return stemLengte(s, 0) == s.size() ? s : stemTag(s);
+    return StemZoeker(s).lengte(0) == s.size() ? s : stemTag(s);
 }
 
 QString mooiTekst(const QString& t) {
@@ -168,6 +216,85 @@ QString mooiTekst(const QString& t) {
     if (s.startsWith(u':')) s = tekst::trim(s.mid(1));
     s = tekst::collapseBlanks(s);
     return tekst::trim(s);
+}
+
+// A run of dashes before ">" shrinks to one, so that no text line reads as a time line ("-->").
+QString zonderPijlen(const QString& s) {
+    QString uit;
+    uit.reserve(s.size());
+    qsizetype streepjes = 0; // dashes at the end of uit
+    for (QChar c : s) {
+        if (c == u'>' && streepjes > 1) uit.chop(streepjes - 1);
+        streepjes = c == u'-' ? streepjes + 1 : 0;
+        uit += c;
+    }
+    return uit;
+}
+
+// No time before 0: a turn shifted before the start would otherwise be written by its magnitude.
+void klemTijden(TCue& c) {
+    c.st = std::max<std::int64_t>(c.st, 0);
+    c.et = std::max<std::int64_t>(c.et, 0);
+}
+
+// Where two overlapping neighbours meet so that both keep a positive length: halfway between a's end
+// and b's start, or b's start when b lies inside a; failing that, halfway through both. -1 when no
+// millisecond lies inside both.
+std::int64_t ontmoeting(const TCue& a, const TCue& b) {
+    const std::int64_t punten[] = {
+        a.et >= b.et ? b.st : tekst::roundToInt64((static_cast<long double>(a.et) + b.st) / 2),
+        tekst::roundToInt64((static_cast<long double>(a.st) + b.et) / 2)};
+    for (std::int64_t m : punten)
+        if (a.st < m && m < b.et) return m;
+    return -1;
+}
+
+// b's text goes on a line of its own below a's, opened by b's voice when that is another, and a lasts
+// until b ends.
+void voegSamen(TCue& a, const TCue& b) {
+    const bool eigenStem = !b.sp.isEmpty() && b.sp != a.sp && splitsStem(b.T).first.isEmpty();
+    a.T += u'|' + (eigenStem ? metStem(stemVan(b.sp), b.T) : b.T);
+    a.et = std::max(a.et, b.et);
+}
+
+// Where a text may be cut: at a blank outside a voice tag (the blank then belongs to neither side), or,
+// in a word too long for the limit, after any character that ends neither half a voice tag nor half a
+// surrogate pair.
+struct Snijplekken {
+    std::vector<bool> spatie, na;
+};
+
+Snijplekken snijplekken(const QString& s) {
+    Snijplekken plekken{std::vector<bool>(size_t(s.size()), false),
+                        std::vector<bool>(size_t(s.size()), false)};
+    doorloop(s, [&](Stuk soort, qsizetype i, qsizetype n) {
+        plekken.spatie[size_t(i)] = soort == Stuk::Teken && s[i] == u' ';
+        plekken.na[size_t(i + n - 1)] = soort != Stuk::Teken || !s[i].isHighSurrogate();
+    });
+    return plekken;
+}
+
+// A cut of the `lengte` characters from `begin`: the first part holds `eind` of them, the rest follows
+// after `verder` (one more when the cut takes a blank); verder 0 means no cut.
+struct Snede {
+    qsizetype eind = 0, verder = 0;
+};
+
+// The blank nearest to p (1-based; the later one at equal distance) no farther than `bereik`; failing
+// that, a word longer than the limit is cut at the place nearest to p.
+Snede zoekSpatie(const Snijplekken& plekken, qsizetype begin, qsizetype lengte, qsizetype p,
+                 qsizetype bereik) {
+    auto spatie = [&](qsizetype q) { return q >= 1 && q <= lengte && plekken.spatie[size_t(begin + q - 1)]; };
+    for (qsizetype c = 0; c <= bereik && (p + c <= lengte || p - c >= 1); ++c) {
+        if (spatie(p + c)) return {p + c - 1, p + c};
+        if (spatie(p - c)) return {p - c - 1, p - c};
+    }
+    auto na = [&](qsizetype q) { return q >= 1 && q < lengte && plekken.na[size_t(begin + q - 1)]; };
+    for (qsizetype c = 0; p + c < lengte || p - c >= 1; ++c) {
+        if (na(p + c)) return {p + c, p + c};
+        if (na(p - c)) return {p - c, p - c};
+    }
+    return {};
 }
 
 QString tijdRegel(const TCue& c, QChar weg, QChar door) {
@@ -179,7 +306,7 @@ QString tijdRegel(const TCue& c, QChar weg, QChar door) {
 
 void TleesSRTs::leesBestand() {
     TLeesSubtitles::leesBestand();
-    if (aantalRegels > 0) leesCues();
+    leesCues(); // also without lines: an empty file leaves no cue
 }
 
 void TleesSRTs::maakRecords(std::int32_t N) {
@@ -191,19 +318,22 @@ void TleesSRTs::maakRecords(std::int32_t N) {
 void TleesSRTs::leesCues() {
     maakRecords(aantalRegels);
     aantalCues = 0; // counts the cues read, so that it is right when a time line cannot be read
-    auto tijd = [this](const QString& regel, const QString& deel) {
+    auto tijd = [this](std::int32_t j, const QString& deel, const char* welke) {
         try {
             return ParseSRTTimeMs(tekst::trim(deel));
-        } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument("Cannot read the time line \"" + regel.toStdString() + "\" of \"" +
-                                        fileNaam.toStdString() + "\": " + e.what());
+        } catch (const std::invalid_argument&) {
+            throw std::invalid_argument(std::string("Cannot read the ") + welke +
+                                        " time of the time line at line " +
+                                        std::to_string(bronRegels.at(size_t(j))) + " of \"" +
+                                        tekst::quoteInput(QFileInfo(fileNaam).fileName()).toStdString() +
+                                        "\": \"" + tekst::quoteInput(deRegels[j]).toStdString() + '"');
         }
     };
     for (std::int32_t j = 0; j < aantalRegels; ++j) {
         const QString regel = deRegels[j];
         if (!regel.contains(QStringLiteral(" --> "))) continue;
-        TCue cue{aantalCues + 1, tijd(regel, regel.left(regel.indexOf(u' ') + 1)),
-                 tijd(regel, regel.mid(regel.indexOf(QStringLiteral("> ")) + 1)), QString(), QString()};
+        TCue cue{aantalCues + 1, tijd(j, regel.left(regel.indexOf(u' ') + 1), "start"),
+                 tijd(j, regel.mid(regel.indexOf(QStringLiteral("> ")) + 1), "end"), QString(), QString()};
         for (std::int32_t r = j + 1; r < deRegels.Count() && !deRegels[r].isEmpty(); ++r)
             cue.T = tekst::trim(cue.T + u' ' + deRegels[r]);
         Cues[aantalCues++] = cue;
@@ -219,120 +349,121 @@ void TleesSRTs::herschrijfSprekers() {
 }
 
 void TleesSRTs::maakMooi() {
-    for (std::int32_t i = 0; i < aantalCues; ++i)
+    for (std::int32_t i = 0; i < aantalCues; ++i) {
         Cues[i].T = mooiTekst(Cues[i].T);
-    for (std::int32_t i = 0; i < aantalCues;)
-        i += splitsCue(i);
+        klemTijden(Cues[i]); // before splitting, so that the parts share only the time that is written
+    }
+    // The parts are gathered apart and put in place once: inserting each would move every later cue.
+    std::vector<TCue> uit;
+    uit.reserve(size_t(aantalCues));
+    for (std::int32_t i = 0; i < aantalCues; ++i)
+        splitsCue(Cues[i], uit);
+    const auto n = std::int32_t(uit.size());
+    uit.insert(uit.end(), std::make_move_iterator(Cues.begin() + aantalCues),
+               std::make_move_iterator(Cues.end()));
+    Cues.swap(uit);
+    aantalCues = n;
     for (std::int32_t k = 0; k < aantalCues; ++k)
         Cues[k].id = k + 1;
 }
 
-// Splits cue i into parts of equal duration when its text is too long and breaks the lines of each
-// part; returns the number of cues it became. A text without a blank to cut at stays whole and unbroken.
-std::int32_t TleesSRTs::splitsCue(std::int32_t i) {
-    auto [stem, s] = splitsStem(Cues[i].T);
+// Adds the cue to `uit`, split into parts of equal duration when its text is too long, the lines of
+// each part broken; a word longer than the limits is cut too (zoekSpatie), so no part or line grows
+// without bound. Every search for a cut looks at the text once marked, so a long text costs no more
+// than its length.
+void TleesSRTs::splitsCue(const TCue& cue, std::vector<TCue>& uit) const {
+    const auto [stem, s] = splitsStem(cue.T);
     auto deel = [this](const QString& stuk, const QString& standaard) {
         const auto [eigen, rest] = splitsStem(stuk);
         return metStem(eigen.isEmpty() ? standaard : eigen, breekRegel(rest));
     };
     const std::int64_t n = std::int64_t(s.size() / grens(maxSTlengte)) + 1;
-    const std::int64_t basis = Cues[i].st, eind = Cues[i].et;
+    const std::int64_t basis = cue.st, eind = cue.et;
     const std::int64_t d = tekst::roundToInt64((eind - basis) / static_cast<long double>(n));
+    uit.push_back(cue);
     // A cue too short to give every part a millisecond stays whole: its parts would have no length.
     if (s.size() <= grens(maxSTlengte) || eind - basis < n) {
-        Cues[i].T = deel(s, stem);
-        return 1;
+        uit.back().T = deel(s, stem);
+        return;
     }
-    const QString spreker = Cues[i].sp;
+    uit.pop_back();
+    const Snijplekken plekken = snijplekken(s);
     QString voor = stem; // voice tag that opens the next part
-    std::int32_t gemaakt = 0;
-    for (std::int64_t k = 1; k < n; ++k) {
-        const qsizetype p =
-            zoekSpatie(s, tekst::roundToInt64(s.size() / static_cast<long double>(n + 1 - k)));
-        if (p == 0) break;
-        const QString stuk = s.left(p - 1);
-        eenCue = TCue{-1, basis + (k - 1) * d, basis + k * d, deel(stuk, voor), spreker};
-        Cues.insert(Cues.begin() + i + gemaakt, eenCue);
-        ++gemaakt;
-        ++aantalCues;
+    qsizetype begin = 0; // the rest of s starts here
+    std::int64_t k = 1;
+    for (; k < n; ++k) {
+        const qsizetype rest = s.size() - begin;
+        const Snede snede =
+            zoekSpatie(plekken, begin, rest, tekst::roundToInt64(rest / static_cast<long double>(n + 1 - k)),
+                       qsizetype(grens(maxSTlengte)));
+        if (snede.verder == 0) break;
+        const QString stuk = s.mid(begin, snede.eind);
+        eenCue = TCue{-1, basis + (k - 1) * d, basis + k * d, deel(stuk, voor), cue.sp};
+        uit.push_back(eenCue);
         voor = laatsteStem(metStem(voor, stuk));
-        s = s.mid(p);
+        begin += snede.verder;
     }
-    TCue& laatst = Cues[i + gemaakt];
-    laatst.st = gemaakt == n - 1 ? eind - d : basis + gemaakt * d;
-    laatst.T = deel(s, voor);
-    return gemaakt + 1;
-}
-
-qsizetype TleesSRTs::zoekSpatie(const QString& s, qsizetype p) const {
-    std::vector<bool> inStem(size_t(s.size()), false); // a blank inside a voice tag is no place to cut
-    doorloop(s, [&](Stuk soort, qsizetype i, qsizetype n) {
-        for (qsizetype k = i; soort == Stuk::Stem && k < i + n; ++k)
-            inStem[size_t(k)] = true;
-    });
-    auto snijbaar = [&](qsizetype q) {
-        return q >= 1 && q <= s.size() && s[q - 1] == u' ' && !inStem[q - 1];
-    };
-    for (qsizetype c = 0; p + c <= s.size() || p - c >= 1; ++c) {
-        if (snijbaar(p + c)) return p + c;
-        if (snijbaar(p - c)) return p - c;
-    }
-    return 0;
+    TCue laatst = cue;
+    laatst.st = k == n ? eind - d : basis + (k - 1) * d;
+    laatst.T = deel(s.mid(begin), voor);
+    uit.push_back(laatst);
 }
 
 QString TleesSRTs::breekRegel(const QString& s) const {
     if (s.size() <= grens(maxRGlengte)) return s;
-    const qsizetype p = zoekSpatie(s, tekst::roundToInt64(s.size() / 2.0L));
-    QString uit = s;
-    if (p > 0) uit[p - 1] = u'|';
-    return uit;
+    const Snede snede = zoekSpatie(snijplekken(s), 0, s.size(), tekst::roundToInt64(s.size() / 2.0L),
+                                   qsizetype(grens(maxRGlengte)));
+    return snede.verder == 0 ? s : s.left(snede.eind) + u'|' + s.mid(snede.verder);
 }
 
-// Cues whose text is empty are not written: an empty body would end an SRT or WebVTT cue early.
-std::vector<std::int32_t> TleesSRTs::teSchrijven() const {
-    std::vector<std::int32_t> rij;
-    for (std::int32_t i = 0; i < aantalCues; ++i)
-        if (heeftTekst(Cues[i].T)) rij.push_back(i);
-    return rij;
-}
-
-// Overlapping neighbours meet halfway. Where halfway would turn a cue round (one cue inside the other,
-// or cues out of order) they meet at the later cue's start or the earlier cue's end instead, and where
-// no point lies inside both they stay as they are. No cue ends before it starts afterwards.
-void TleesSRTs::herstelOverlap(const std::vector<std::int32_t>& rij) {
-    for (std::int32_t i : rij)
-        if (Cues[i].et < Cues[i].st) Cues[i].et = Cues[i].st;
-    for (size_t k = 0; k + 1 < rij.size(); ++k) {
-        TCue& a = Cues[rij[k]];
-        TCue& b = Cues[rij[k + 1]];
-        if (a.et <= b.st) continue;
-        const std::int64_t punten[] = {tekst::roundToInt64((static_cast<long double>(a.et) + b.st) / 2), b.st,
-                                       a.et};
-        for (std::int64_t m : punten) {
-            if (a.st < m && m < b.et) {
-                a.et = b.st = m;
-                break;
-            }
-        }
+// The cues that hold text, in order of start, with times fit for both formats: none before 0, starts
+// that never decrease, no cue overlapping the next, every cue ending after it starts. Overlapping
+// neighbours meet (see ontmoeting); a cue of no length, or one that leaves its neighbour no room, is
+// joined to the cue before it (the first to the one after). Cues without text are dropped: an empty
+// body would end an SRT or WebVTT cue early. A second run changes nothing.
+void TleesSRTs::herstelOverlap() {
+    std::vector<TCue> rij;
+    for (std::int32_t i = 0; i < aantalCues; ++i) {
+        if (!heeftTekst(Cues[i].T)) continue;
+        rij.push_back(Cues[i]);
+        klemTijden(rij.back());
+        rij.back().et = std::max(rij.back().et, rij.back().st);
     }
+    std::stable_sort(rij.begin(), rij.end(), [](const TCue& a, const TCue& b) { return a.st < b.st; });
+    std::vector<TCue> uit;
+    for (TCue& b : rij) {
+        TCue* a = uit.empty() ? nullptr : &uit.back();
+        const bool beideLengte = a && a->st < a->et && b.st < b.et;
+        if (!a || (beideLengte && a->et <= b.st)) {
+            uit.push_back(b);
+            continue;
+        }
+        const std::int64_t m = beideLengte ? ontmoeting(*a, b) : -1;
+        if (m < 0) {
+            voegSamen(*a, b);
+            continue;
+        }
+        a->et = b.st = m;
+        uit.push_back(b);
+    }
+    if (uit.size() == 1 && uit[0].et == uit[0].st) ++uit[0].et; // every cue at one instant: no time to share
+    std::move(uit.begin(), uit.end(), Cues.begin());
+    aantalCues = std::int32_t(uit.size());
+    for (std::int32_t k = 0; k < aantalCues; ++k)
+        Cues[k].id = k + 1;
 }
 
 void TleesSRTs::voegTekstToe(const QString& body) {
-    QString t = blanko(body);
-    while (t.contains(QStringLiteral("-->")))
-        t.replace(QStringLiteral("-->"), QStringLiteral("->"));
-    for (const QString& stuk : t.split(u'|'))
+    for (const QString& stuk : zonderPijlen(blanko(body)).split(u'|'))
         if (zichtbaar(stuk)) deRegels.Add(stuk);
 }
 
 void TleesSRTs::schrijfSRTResultaat() {
-    const std::vector<std::int32_t> rij = teSchrijven();
-    herstelOverlap(rij);
+    herstelOverlap();
     deRegels.Clear();
-    std::int32_t nummer = 0;
-    for (std::int32_t i : rij) {
+    for (std::int32_t i = 0; i < aantalCues; ++i) {
         const TCue& c = Cues[i];
-        deRegels.Add(QString::number(++nummer));
+        deRegels.Add(QString::number(i + 1));
         deRegels.Add(tijdRegel(c, u'.', u','));
         voegTekstToe(c.sp.isEmpty() ? c.T : tekst::trim(c.sp + u'|' + c.T));
         deRegels.Add(QString());
@@ -340,12 +471,11 @@ void TleesSRTs::schrijfSRTResultaat() {
 }
 
 void TleesSRTs::schrijfVTTResultaat() {
-    const std::vector<std::int32_t> rij = teSchrijven();
-    herstelOverlap(rij);
+    herstelOverlap();
     deRegels.Clear();
     deRegels.Add(QStringLiteral("WEBVTT"));
     deRegels.Add(QString());
-    for (std::int32_t i : rij) {
+    for (std::int32_t i = 0; i < aantalCues; ++i) {
         const TCue& c = Cues[i];
         deRegels.Add(tijdRegel(c, u',', u'.'));
         voegTekstToe(tekst::trim(vttTekst(c.sp.isEmpty() ? c.T : stemVan(c.sp) + u' ' + c.T)));

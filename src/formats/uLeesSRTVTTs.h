@@ -28,17 +28,20 @@ public:
     float maxRGlengte = 45.0f;   // longest line, in characters, that is not broken
     std::vector<TCue> Cues;
 
-    // The subtitle read of fileNaam, then the cues parsed from its lines. A time text that cannot be read
-    // throws std::invalid_argument naming the line; aantalCues then counts the cues read before it.
+    // The subtitle read of fileNaam, then the cues parsed from its lines (none when there are none). A
+    // time text that cannot be read throws std::invalid_argument naming the file line and quoting it;
+    // aantalCues then counts the cues read before it.
     void leesBestand();
     // aantalCues := N, with room for N cues; the cues already there are kept.
     void maakRecords(std::int32_t N);
     // Speakers and "[SP..]" markers in the texts become voice tags "<v name>".
     void herschrijfSprekers();
-    // Removes bracketed markers, splits long cues into parts of equal duration, breaks long lines and
-    // renumbers. A leading voice tag does not count towards the lengths and opens every part.
+    // Removes bracketed markers, moves times before 0 to 0, splits long cues into parts of equal duration,
+    // breaks long lines and renumbers. A leading voice tag does not count towards the lengths and opens
+    // every part.
     void maakMooi();
-    // Repair overlaps, then replace deRegels by the SRT or WebVTT lines of the cues that hold text.
+    // Repair the cues (herstelOverlap), then replace deRegels by their SRT or WebVTT lines. Both writers
+    // leave the cues as they wrote them, so the two files of one cue list hold the same cues and times.
     void schrijfSRTResultaat();
     void schrijfVTTResultaat();
 
@@ -50,12 +53,10 @@ public:
 
 private:
     void leesCues();
-    std::int32_t splitsCue(std::int32_t i);
-    // 1-based position of the blank nearest to p (the later one at equal distance), 0 if none.
-    qsizetype zoekSpatie(const QString& s, qsizetype p) const;
+    void splitsCue(const TCue& cue, std::vector<TCue>& uit) const;
+    // One "|" at the blank nearest to the middle of a line longer than maxRGlengte.
     QString breekRegel(const QString& s) const;
-    std::vector<std::int32_t> teSchrijven() const;
-    void herstelOverlap(const std::vector<std::int32_t>& rij);
+    void herstelOverlap();
     QString vervangOveral(QString S, const QString& X) const;
     void voegTekstToe(const QString& body);
 };

@@ -5,8 +5,14 @@
 
 #include "uLeesFile.h"
 
+#include <vector>
+
 class TLeesSubtitles : public TLeesFile {
 public:
+    // For every line of deRegels after a read, the number (from 1) of the file line it came from, so a
+    // message can name it; an "[empty cue]" mark and the empty line after it take the empty line's.
+    std::vector<std::int32_t> bronRegels;
+
     // The line read of TLeesFile followed by the subtitle normalisation.
     void leesBestand();
 };

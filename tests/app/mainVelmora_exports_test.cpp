@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -102,7 +104,7 @@ const QString vttMetSprekers =
                    "00:00:00.000 --> 00:00:01.000\n<v A> Eerst dit\n\n"
                    "00:00:01.000 --> 00:00:02.450\n<v Ann> Goedemorgen allemaal \u2026\n\n"
                    "00:00:02.450 --> 00:00:05.000\n<v Bob &amp; Co> Tom &amp; &lt;b&gt;Jerry&lt;/b&gt; "
-                   "</v><v Cy> mmmm, ja.\n\n");
+                   "</v><v Cy> mmmm , ja .\n\n");
 const QString srtZonderSprekers =
     QStringLiteral("1\n00:00:00,000 --> 00:00:01,000\nEerst dit\n\n"
                    "2\n00:00:01,000 --> 00:00:02,450\nGoedemorgen allemaal \u2026\n\n"
@@ -111,7 +113,7 @@ const QString vttZonderSprekers =
     QStringLiteral("WEBVTT\n\n"
                    "00:00:00.000 --> 00:00:01.000\nEerst dit\n\n"
                    "00:00:01.000 --> 00:00:02.450\nGoedemorgen allemaal \u2026\n\n"
-                   "00:00:02.450 --> 00:00:05.000\nTom &amp; &lt;b&gt;Jerry&lt;/b&gt; mmmm, ja.\n\n");
+                   "00:00:02.450 --> 00:00:05.000\nTom &amp; &lt;b&gt;Jerry&lt;/b&gt; mmmm , ja .\n\n");
 
 // The body lines of the karaoke page of `gesprek` under the heading `titel`.
 QStringList karaokeBody(const char* titel) {
@@ -173,6 +175,34 @@ QString subtitleValidators() {
         if (!QFileInfo::exists(QStringLiteral(VELMORA_TEST_DIR "/../tools/node_modules/") + pakket))
             return QString();
     return node;
+}
+
+// Every SRT file and every recogniser JSON of the shared corpus, in order of path.
+QStringList corpusBestanden() {
+    QStringList uit;
+    QDirIterator it(QStringLiteral(VELMORA_CORPUS_DIR), {QStringLiteral("*.srt"), QStringLiteral("*.json")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        uit << it.next();
+    uit.sort();
+    return uit;
+}
+
+// The time lines of a written SRT or WebVTT file, with "," before the milliseconds.
+QStringList tijdRegels(const QString& pad) {
+    QStringList uit;
+    for (const QString& regel : tekst::readLines(pad))
+        if (regel.contains(QStringLiteral(" --> "))) uit << QString(regel).replace(u'.', u',');
+    return uit;
+}
+
+// The validators' complaints about these files; empty when they accept them all.
+QString klachten(const QString& node, const QStringList& bestanden) {
+    QProcess p;
+    p.start(node, QStringList{QStringLiteral(VELMORA_TEST_DIR "/formats/checkSubtitles.js")} + bestanden);
+    if (!p.waitForFinished(300'000)) return QStringLiteral("the validators did not finish");
+    const QString uit = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    return p.exitCode() == 0 ? QString() : uit + QStringLiteral("(exit code %1)").arg(p.exitCode());
 }
 
 } // namespace
@@ -293,12 +323,58 @@ private Q_SLOTS:
         e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.srt"));
         e->miExportSRT->trigger();
         QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
-        QProcess p;
-        p.start(node, {QStringLiteral(VELMORA_TEST_DIR "/formats/checkSubtitles.js"),
-                       resultaat(QStringLiteral("talk.srt")), resultaat(QStringLiteral("talk.vtt"))});
-        QVERIFY(p.waitForFinished(120'000));
-        QVERIFY2(p.exitCode() == 0, qPrintable(p.readAllStandardOutput() + p.readAllStandardError()));
+        const QString fout =
+            klachten(node, {resultaat(QStringLiteral("talk.srt")), resultaat(QStringLiteral("talk.vtt"))});
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
         QVERIFY(e->meNewSRT->toPlainText().count(QStringLiteral(" --> ")) >= 6); // the long turn was split
+    }
+
+    // Every corpus SRT file (one cue per turn) and recogniser JSON, imported and exported with the
+    // speakers shown: the SRT and WebVTT of one export hold the same cues at the same times, and the
+    // validators accept both. A file the import cannot read is passed over with a note: the import
+    // is another command's concern.
+    void corpusExportsAgree() {
+        const QString node = subtitleValidators();
+        if (node.isEmpty())
+            QSKIP("node or the validators in tools/ are missing (scripts/install-deps --test)");
+        const QStringList bronnen = corpusBestanden();
+        if (bronnen.isEmpty()) QSKIP("the corpus is absent");
+        QTemporaryDir map;
+        Editor e;
+        e->cbVerruim->setChecked(false); // one cue per turn
+        QStringList geschreven, verschillen;
+        for (int i = 0; i < bronnen.size(); ++i) {
+            const QString kopie = map.filePath(QString::number(i) + u'-' + naamVan(bronnen[i]));
+            QVERIFY(QFile::copy(bronnen[i], kopie));
+            e.dialogs->openAnswers << kopie;
+            (kopie.endsWith(QStringLiteral(".json")) ? e->miImportJSON : e->miImportSRT)->trigger();
+            if (!e.dialogs->messages.isEmpty()) {
+                qInfo("not imported, so not exported: %s: %s", qPrintable(bronnen[i]),
+                      qPrintable(e.dialogs->messages.join(u' ')));
+                e.dialogs->messages.clear();
+                continue;
+            }
+            e->cbExpertmode->setChecked(true);
+            e->cbShowSpeakers->setChecked(true);
+            const QString srt = map.filePath(QString::number(i) + QStringLiteral(".srt"));
+            e.dialogs->saveAnswers << srt;
+            e->miExportSRT->trigger();
+            QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(bronnen[i] + e.dialogs->messages.join(u'\n')));
+            const QString vtt = tekst::changeFileExt(srt, QStringLiteral(".vtt"));
+            const QStringList tijden = tijdRegels(srt);
+            if (tijdRegels(vtt) != tijden)
+                verschillen << QStringLiteral("%1: %2 SRT cues, %3 WebVTT cues, not at the same times")
+                                   .arg(bronnen[i])
+                                   .arg(tijden.size())
+                                   .arg(tijdRegels(vtt).size());
+            if (!tijden.isEmpty()) geschreven << srt; // srt-validator rejects a file without cues
+            geschreven << vtt;
+        }
+        QVERIFY(geschreven.size() > bronnen.size()); // most files were exported
+        const QString fout = klachten(node, geschreven);
+        for (const QString& regel : verschillen + fout.split(u'\n', Qt::SkipEmptyParts))
+            qWarning("%s", qPrintable(regel)); // a failure message would be cut short
+        QVERIFY(verschillen.isEmpty() && fout.isEmpty());
     }
 
     void karaokePage() {
@@ -343,6 +419,9 @@ private Q_SLOTS:
         QTest::newRow("Yes, a file chosen")
             << QList<bool>{true} << QStringLiteral("/media/op de schijf/talk.mp3")
             << QStringLiteral("file:///media/op%20de%20schijf/talk.mp3");
+        QTest::newRow("Yes, a file whose path holds URL characters")
+            << QList<bool>{true} << QStringLiteral("/media/#1 100%/what?.mp3")
+            << QStringLiteral("file:///media/%231%20100%25/what%3F.mp3");
         QTest::newRow("Yes, the open dialog cancelled") << QList<bool>{true} << QString() << QString();
     }
     void karaokeMediaNotBesideThePage() {
@@ -400,6 +479,18 @@ private Q_SLOTS:
                               "einde 4.000 0.00 0 button", "nog 5.000 0.00 0 button"}));
         QCOMPARE(pagina.value("markup").toInt(), 0);
         QCOMPARE(pagina.value("errors").toArray().size(), 0);
+    }
+
+    // Characters the memo's plain text would change reach the page as they are in the words.
+    void karaokePageKeepsEveryCharacter() {
+        Editor e;
+        open(e, {{0, 1000, "A", "x", {{"vast\u00A0staand", 0, ""}, {"regel\u2028scheiding", 500, ""}}}});
+        e.dialogs->saveAnswers << pad(QStringLiteral("p.html"));
+        e.dialogs->yesNoAnswers << false;
+        e->miExportHTML->trigger();
+        const QString pagina = QString::fromUtf8(bytesVan(pad(QStringLiteral("p.html"))));
+        QVERIFY(pagina.contains(QStringLiteral(">vast\u00A0staand</span>")));
+        QVERIFY(pagina.contains(QStringLiteral(">regel\u2028scheiding</span>")));
     }
 
     void saveHtmlAsSavesTheMemo() {
@@ -484,10 +575,16 @@ private Q_SLOTS:
         QCOMPARE(TformVelmora::sprekerNaam(label), naam);
     }
 
+    void wordTranscript_data() {
+        QTest::addColumn<QString>("eerder");
+        QTest::newRow("comments memo holding a line") << QStringLiteral("earlier");
+        QTest::newRow("empty comments memo") << QString();
+    }
     void wordTranscript() {
+        QFETCH(QString, eerder);
         Editor e;
         open(e);
-        e->meComments->setPlainText(QStringLiteral("earlier"));
+        e->meComments->setPlainText(eerder);
         e.dialogs->saveAnswers << resultaat(QStringLiteral("talk_word.txt"));
         e->miExportWord->trigger();
         const FileDialogState& d = e.dialogs->fileDialogs.constLast();
@@ -496,7 +593,9 @@ private Q_SLOTS:
         QCOMPARE(d.initialDir, pad(QStringLiteral("Results")));
         QCOMPARE(bytesVan(resultaat(QStringLiteral("talk_word.txt"))), metBOM(woordTranscript));
         QCOMPARE(memoTekst(e->meWord), woordTranscript);
-        QCOMPARE(memoTekst(e->meComments), QStringLiteral("earlier\n\n") + woordTranscript);
+        // An empty line, then the transcript, whatever the memo held.
+        QCOMPARE(memoTekst(e->meComments),
+                 (eerder.isEmpty() ? QString() : eerder + u'\n') + u'\n' + woordTranscript);
         QCOMPARE(e->laWordfile->text(),
                  QStringLiteral("Saved as: ") + resultaat(QStringLiteral("talk_word.txt")));
         QCOMPARE(e->tcData->currentWidget(), e->tiWord);
@@ -521,7 +620,8 @@ private Q_SLOTS:
             e.dialogs->saveAnswers << pad(QStringLiteral("p.html")) << pad(QStringLiteral("w.txt"));
             e->miExportHTML->trigger();
             e->miExportWord->trigger();
-            return std::make_pair(bytesVan(pad(QStringLiteral("p.html"))), bytesVan(pad(QStringLiteral("w.txt"))));
+            return std::make_pair(bytesVan(pad(QStringLiteral("p.html"))),
+                                  bytesVan(pad(QStringLiteral("w.txt"))));
         };
         const auto zonder = exporteer(false), met = exporteer(true);
         QCOMPARE(met.first, zonder.first);
@@ -566,6 +666,7 @@ private Q_SLOTS:
         Editor e;
         open(e);
         QTemporaryDir uit;
+        e->SaveDialoog.initialDir = e->OpenDialoog.initialDir = QStringLiteral("/elders/");
         e.dialogs->folderAnswers << QString() << uit.path();
         e->miExportAll->trigger(); // cancelled: nothing happens
         QVERIFY(!QFileInfo::exists(pad(QStringLiteral("Results"))));
@@ -590,6 +691,108 @@ private Q_SLOTS:
         QVERIFY(QDir(pad(QStringLiteral("Results"))).isEmpty());
         QVERIFY(e->toonOpslag);
         QCOMPARE(e->tcData->currentWidget(), e->tiWord);
+        QCOMPARE(e->SaveDialoog.initialDir, home->path() + u'/'); // the document's folder again
+        QCOMPARE(e->OpenDialoog.initialDir, home->path() + u'/');
+    }
+
+    // "All-files" into the folder of the SRT file the transcript came from, beside older results: one
+    // question names the results it would replace and says the source stays. No writes nothing; Yes
+    // writes all but the SRT file, which would replace the source. A document opened, not imported, has
+    // no source known: an SRT file beside it is an older result like the others.
+    void allFilesAsksOnceAndKeepsTheImportSource_data() {
+        QTest::addColumn<bool>("geimporteerd");
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("imported, No") << true << false;
+        QTest::newRow("imported, Yes") << true << true;
+        QTest::newRow("opened, Yes") << false << true;
+    }
+    void allFilesAsksOnceAndKeepsTheImportSource() {
+        QFETCH(bool, geimporteerd);
+        QFETCH(bool, ja);
+        const QByteArray bron = "1\n00:00:01,000 --> 00:00:02,000\nHallo daar\n\n";
+        tekst::writeFile(pad(QStringLiteral("talk.srt")), bron);
+        for (const char* naam : {"talk.html", "talk.txt"})
+            tekst::writeFile(pad(QString::fromLatin1(naam)), "older");
+        Editor e;
+        if (geimporteerd) {
+            e.dialogs->openAnswers << pad(QStringLiteral("talk.srt"));
+            e->miImportSRT->trigger();
+        } else {
+            open(e);
+        }
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        e.dialogs->folderAnswers << home->path();
+        e.dialogs->yesNoAnswers << ja;
+        e->miExportAll->trigger();
+        const QString vraag =
+            geimporteerd
+                ? QStringLiteral("The files talk.html and talk.txt already exist in %1. Do you want to "
+                                 "replace them? This transcript was imported from %2, so no export "
+                                 "replaces that file.")
+                      .arg(home->path(), pad(QStringLiteral("talk.srt")))
+                : QStringLiteral("The files talk.srt, talk.html and talk.txt already exist in %1. Do you "
+                                 "want to replace them?")
+                      .arg(home->path());
+        QCOMPARE(e.dialogs->questions, QStringList{vraag});
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        QCOMPARE(bytesVan(pad(QStringLiteral("talk.srt"))) == bron, geimporteerd || !ja);
+        QCOMPARE(bytesVan(pad(QStringLiteral("talk.html"))) == "older", !ja);
+        QCOMPARE(bytesVan(pad(QStringLiteral("talk.txt"))) == "older", !ja);
+        QCOMPARE(QFileInfo::exists(pad(QStringLiteral("talk_word.txt"))), ja);
+    }
+
+    // The save dialog asks about the SRT file it names; the WebVTT file beside it gets a question of its own.
+    void srtExportAsksBeforeReplacingTheWebVtt_data() {
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void srtExportAsksBeforeReplacingTheWebVtt() {
+        QFETCH(bool, ja);
+        Editor e;
+        open(e);
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("Results")));
+        tekst::writeFile(resultaat(QStringLiteral("talk.vtt")), "older");
+        e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.srt"));
+        e.dialogs->yesNoAnswers << ja;
+        e->miExportSRT->trigger();
+        QCOMPARE(
+            e.dialogs->questions,
+            QStringList{QStringLiteral("The file talk.vtt already exists in %1. Do you want to replace it?")
+                            .arg(pad(QStringLiteral("Results")))});
+        QCOMPARE(QFileInfo::exists(resultaat(QStringLiteral("talk.srt"))), ja);
+        QCOMPARE(bytesVan(resultaat(QStringLiteral("talk.vtt"))),
+                 ja ? metBOM(vttZonderSprekers) : QByteArray("older"));
+    }
+
+    // Chosen in a single export's dialog, the file the transcript was imported from is not replaced.
+    void singleExportNeverReplacesTheImportSource() {
+        const QByteArray bron = "1\n00:00:01,000 --> 00:00:02,000\nHallo daar\n\n";
+        tekst::writeFile(pad(QStringLiteral("talk.srt")), bron);
+        Editor e;
+        e.dialogs->openAnswers << pad(QStringLiteral("talk.srt"));
+        e->miImportSRT->trigger();
+        e->cbExpertmode->setChecked(true);
+        e.dialogs->saveAnswers << pad(QStringLiteral("talk.srt"));
+        e->miExportSRT->trigger();
+        QCOMPARE(
+            e.dialogs->messages,
+            QStringList{QStringLiteral("This transcript was imported from %1, so no export replaces that "
+                                       "file. Nothing was written.")
+                            .arg(pad(QStringLiteral("talk.srt")))});
+        QCOMPARE(bytesVan(pad(QStringLiteral("talk.srt"))), bron);
+        QVERIFY(!QFileInfo::exists(pad(QStringLiteral("talk.vtt"))));
+    }
+
+    // A first turn shifted before the start begins at 0 in both files, not at its distance from 0.
+    void negativeTimesAreWrittenAsZero() {
+        Editor e;
+        open(e, {{-1500, 1000, "A", "eerst", {}}, {1000, 2000, "B", "dan", {}}});
+        e.dialogs->saveAnswers << pad(QStringLiteral("t.srt"));
+        e->miExportSRT->trigger();
+        QCOMPARE(tijdRegels(pad(QStringLiteral("t.srt"))),
+                 (QStringList{"00:00:00,000 --> 00:00:01,000", "00:00:01,000 --> 00:00:02,000"}));
+        QCOMPARE(tijdRegels(pad(QStringLiteral("t.vtt"))), tijdRegels(pad(QStringLiteral("t.srt"))));
     }
 
     // An export that fails ends the run with its message; the single exports still ask for their file.
@@ -599,6 +802,7 @@ private Q_SLOTS:
         QTemporaryDir uit;
         QVERIFY(QDir(uit.path()).mkdir(QStringLiteral("talk.html"))); // no file can be written there
         e.dialogs->folderAnswers << uit.path();
+        e.dialogs->yesNoAnswers << true; // replace what is there
         e->miExportAll->trigger();
         QCOMPARE(e.dialogs->messages.size(), 1);
         QVERIFY(QFileInfo::exists(uit.filePath(QStringLiteral("talk.srt"))));

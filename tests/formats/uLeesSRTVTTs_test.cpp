@@ -1,3 +1,4 @@
+#include "defTekst.h"
 #include "printQString.h"
 #include "uLeesSRTVTTs.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -57,8 +59,8 @@ struct Export {
     QByteArray srt, vtt;
 };
 
-// The export's two calling orders: SRT from the cues (speakers converted when asked), then WebVTT read
-// back from that SRT file; written to pad + ".srt" and pad + ".vtt".
+// The export's calling order: the cues tidied (speakers converted when asked), written as SRT and then,
+// from the same cues, as WebVTT; to pad + ".srt" and pad + ".vtt".
 Export exporteer(TleesSRTs& srts, const QString& pad, bool sprekers = true) {
     const Export uit{pad + ".srt", pad + ".vtt", {}, {}};
     if (sprekers) srts.herschrijfSprekers();
@@ -66,8 +68,6 @@ Export exporteer(TleesSRTs& srts, const QString& pad, bool sprekers = true) {
     srts.schrijfSRTResultaat();
     srts.fileNaam = uit.srtPad;
     srts.schrijfBestand();
-    srts.leesBestand();
-    srts.maakMooi();
     srts.schrijfVTTResultaat();
     srts.fileNaam = uit.vttPad;
     srts.schrijfBestand();
@@ -101,18 +101,39 @@ TEST(uLeesSRTVTTs, ReadsCuesFromSubtitleLines) {
 TEST(uLeesSRTVTTs, UnreadableTimeLineIsAClearConversionError) {
     QTemporaryDir map;
     TleesSRTs srts;
-    srts.deRegels.SetText(
-        QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nok\n\n2\n1:00:03,000 --> 1:00:04,000\nx\n"));
+    // The empty cue and the run of empty lines change the line list, not the line named.
+    const QString slecht = QStringLiteral("1:00:03,000 --> 1:00:04,000 \a") + QString(100, u'y');
+    srts.deRegels.SetText(QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\n\n\n\n2\n") + slecht + "\nx\n");
     srts.fileNaam = map.filePath("bad.srt");
     srts.schrijfBestand();
     try {
         srts.leesBestand();
         FAIL() << "no error";
     } catch (const std::invalid_argument& e) {
-        EXPECT_NE(std::string(e.what()).find("time line \"1:00:03,000 --> 1:00:04,000\""), std::string::npos)
-            << e.what();
+        const std::string melding = e.what();
+        EXPECT_NE(melding.find("line 7 of \"bad.srt\""), std::string::npos) << melding;
+        EXPECT_NE(melding.find('"' + tekst::quoteInput(slecht).toStdString() + '"'), std::string::npos)
+            << melding;
+        EXPECT_EQ(melding.find('\a'), std::string::npos) << melding;
+        EXPECT_EQ(melding.find(std::string(60, 'y')), std::string::npos) << melding; // cut short
     }
     EXPECT_EQ(srts.aantalCues, 1); // only the cues before the fault count
+}
+
+// A file without lines leaves no cue of the file read before it.
+TEST(uLeesSRTVTTs, EmptyFileLeavesNoCue) {
+    QTemporaryDir map;
+    TleesSRTs srts;
+    srts.deRegels.SetText(QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nhi\n"));
+    srts.fileNaam = map.filePath("one.srt");
+    srts.schrijfBestand();
+    srts.leesBestand();
+    ASSERT_EQ(srts.aantalCues, 1);
+    tekst::writeFile(map.filePath("empty.srt"), "\xEF\xBB\xBF");
+    srts.fileNaam = map.filePath("empty.srt");
+    srts.leesBestand();
+    EXPECT_EQ(srts.aantalRegels, 0);
+    EXPECT_EQ(srts.aantalCues, 0);
 }
 
 TEST(uLeesSRTVTTs, MaakRecordsKeepsTheCuesAlreadyThere) {
@@ -198,7 +219,7 @@ TEST(uLeesSRTVTTs, LongLinesBreakAtTheNearestBlank) {
         {metSpaties(45, {20}), 0},      {metSpaties(46, {21, 26}), 21},
         {metSpaties(46, {21, 25}), 25}, // equal distance from 23: the later blank
         {metSpaties(91, {44, 47}), 47}, // 45.5 rounds to 46, one from 47 and two from 44
-        {QString(60, u'x'), 0},         // no blank: left unbroken
+        {QString(60, u'x'), 31},        // no blank: cut in the middle
     };
     for (const Geval& g : gevallen) {
         TleesSRTs srts = metCues({{1, 0, 1000, g.tekst, ""}});
@@ -207,24 +228,38 @@ TEST(uLeesSRTVTTs, LongLinesBreakAtTheNearestBlank) {
     }
 }
 
-TEST(uLeesSRTVTTs, CuesThatCannotBeSplitStayWhole) {
-    struct Geval {
-        QString tekst;
-        std::int64_t et;
-        int breuken; // number of "|" after tidying
+TEST(uLeesSRTVTTs, CueTooShortForItsPartsStaysWhole) {
+    // 2 ms cannot give three parts a millisecond each.
+    TleesSRTs srts = metCues({{1, 0, 2, woorden(200), ""}});
+    srts.maakMooi();
+    ASSERT_EQ(srts.aantalCues, 1);
+    EXPECT_EQ(QString(srts.Cues[0].T).replace(u'|', u' '), woorden(200));
+    EXPECT_EQ(srts.Cues[0].T.count(u'|'), 1);
+    EXPECT_EQ(srts.Cues[0].et, 2);
+}
+
+// Without a blank in reach the parts and their lines are cut where the limits fall, never inside a
+// character: no part or line grows without bound.
+TEST(uLeesSRTVTTs, WordsLongerThanTheLimitsAreCut) {
+    const std::pair<QString, int> gevallen[] = {
+        {QString(200, u'x'), 3},
+        {QString(150, QChar(0xD83D)).replace(QChar(0xD83D), QStringLiteral("\U0001F600")), 4},
+        {QStringLiteral("a ") + QString(198, u'x'), 3}, // the blank is in reach of the first cut only
     };
-    const Geval gevallen[] = {
-        {QString(200, u'x'), 2000, 0}, // no blank to cut at: unsplit and unbroken
-        {woorden(200), 2, 1},          // 2 ms cannot give three parts a millisecond each
-    };
-    for (const Geval& g : gevallen) {
-        TleesSRTs srts = metCues({{1, 0, g.et, g.tekst, ""}});
+    for (const auto& [tekst, delen] : gevallen) {
+        TleesSRTs srts = metCues({{1, 0, 12000, tekst, ""}});
         srts.maakMooi();
-        ASSERT_EQ(srts.aantalCues, 1);
-        EXPECT_EQ(QString(srts.Cues[0].T).replace(u'|', u' '), g.tekst);
-        EXPECT_EQ(srts.Cues[0].T.count(u'|'), g.breuken);
-        EXPECT_EQ(srts.Cues[0].st, 0);
-        EXPECT_EQ(srts.Cues[0].et, g.et);
+        ASSERT_EQ(srts.aantalCues, delen) << tekst.size();
+        QString samen;
+        for (int k = 0; k < delen; ++k) {
+            const TCue& c = srts.Cues[k];
+            EXPECT_EQ(c.st, k * 12000 / delen);
+            EXPECT_TRUE(c.T.isValidUtf16()) << k;
+            for (const QString& regel : c.T.split(u'|'))
+                EXPECT_LE(regel.size(), 95) << k;
+            samen += QString(c.T).remove(u'|');
+        }
+        EXPECT_EQ(samen, QString(tekst).remove(u' ')); // a blank cut at belongs to neither part
     }
 }
 
@@ -252,31 +287,136 @@ TEST(uLeesSRTVTTs, LeadingVoiceTagOpensEveryPartAndIsNotCounted) {
     EXPECT_TRUE(binnen.Cues[1].T.startsWith(bob + u' ')) << binnen.Cues[1].T.toStdString();
 }
 
-TEST(uLeesSRTVTTs, OverlapsMeetWithoutTurningACueRound) {
+namespace {
+
+// The cues as they stand after a writer: "start-end text" each.
+QStringList geschreven(const TleesSRTs& srts) {
+    QStringList uit;
+    for (std::int32_t i = 0; i < srts.aantalCues; ++i)
+        uit << QStringLiteral("%1-%2 %3").arg(srts.Cues[i].st).arg(srts.Cues[i].et).arg(srts.Cues[i].T);
+    return uit;
+}
+
+// What every writer leaves: starts that never decrease, no cue overlapping the next, none that does not
+// end after it starts, and the text of every source cue (joined cues hold theirs on lines of their own).
+void verwachtGeldig(const TleesSRTs& srts, QStringList bronTeksten) {
+    QStringList teksten;
+    for (std::int32_t i = 0; i < srts.aantalCues; ++i) {
+        const TCue& c = srts.Cues[i];
+        EXPECT_GE(c.st, 0) << i;
+        EXPECT_LT(c.st, c.et) << i;
+        if (i + 1 < srts.aantalCues) {
+            EXPECT_LE(c.et, srts.Cues[i + 1].st) << i;
+        }
+        teksten << c.T.split(u'|');
+    }
+    teksten.sort();
+    bronTeksten.sort();
+    EXPECT_EQ(teksten, bronTeksten);
+}
+
+} // namespace
+
+TEST(uLeesSRTVTTs, OverlapRepairLeavesCuesInOrderWithoutOverlap) {
     struct Geval {
-        std::int64_t ast, aet, bst, bet, wilAet, wilBst;
+        const char* wat;
+        std::vector<TCue> cues;
+        QStringList uit;
     };
     const Geval gevallen[] = {
-        {0, 5000, 4000, 8000, 4500, 4500},    {0, 4999, 4000, 8000, 4500, 4500},
-        {0, 4998, 3999, 8000, 4498, 4498},    // 4498.5 rounds to the even 4498
-        {1000, 5000, 2000, 3000, 2000, 2000}, // the next cue lies inside: it keeps its time
-        {2000, 2500, 500, 10000, 2500, 2500}, // the next starts earlier: it starts when this one ends
-        {3000, 5000, 1000, 2000, 5000, 1000}, // wholly out of order: stays so
-        {1000, 3000, 2000, 2000, 3000, 2000}, // zero length: stays so
-        {5000, 4000, 6000, 7000, 5000, 6000}, // ends before it starts: made zero length
+        {"overlap meets halfway",
+         {{1, 0, 5000, "a", ""}, {2, 4000, 8000, "b", ""}},
+         {"0-4500 a", "4500-8000 b"}},
+        {"halfway rounds half to even",
+         {{1, 0, 4998, "a", ""}, {2, 3999, 8000, "b", ""}},
+         {"0-4498 a", "4498-8000 b"}},
+        {"a cue inside another keeps its time",
+         {{1, 1000, 5000, "a", ""}, {2, 2000, 3000, "b", ""}},
+         {"1000-2000 a", "2000-3000 b"}},
+        {"equal starts",
+         {{1, 2000, 6000, "a", ""}, {2, 2000, 4000, "b", ""}},
+         {"2000-3000 a", "3000-4000 b"}},
+        {"out of order",
+         {{1, 3000, 5000, "a", ""}, {2, 1000, 2000, "b", ""}},
+         {"1000-2000 b", "3000-5000 a"}},
+        {"an earlier cue around the one before it",
+         {{1, 2000, 2500, "a", ""}, {2, 500, 10000, "b", ""}},
+         {"500-2000 b", "2000-2500 a"}},
+        {"three at the same time",
+         {{1, 22501, 24500, "a", ""}, {2, 22501, 24500, "b", ""}, {3, 22501, 24500, "c", ""}},
+         {"22501-23500 a", "23500-24000 b", "24000-24500 c"}},
+        {"three overlapping each other",
+         {{1, 0, 6000, "a", ""}, {2, 1000, 5000, "b", ""}, {3, 2000, 4000, "c", ""}},
+         {"0-1000 a", "1000-2000 b", "2000-4000 c"}},
+        {"zero length joins the cue before",
+         {{1, 1000, 3000, "a", ""}, {2, 2000, 2000, "b", ""}, {3, 3000, 4000, "c", ""}},
+         {"1000-3000 a|b", "3000-4000 c"}},
+        {"a first cue of zero length joins the next",
+         {{1, 500, 500, "a", ""}, {2, 1000, 2000, "b", ""}},
+         {"500-2000 a|b"}},
+        {"ending before it starts", {{1, 5000, 4000, "a", ""}, {2, 6000, 7000, "b", ""}}, {"5000-7000 a|b"}},
+        {"no room to give two cues a millisecond each",
+         {{1, 2000, 2001, "a", ""}, {2, 2000, 2001, "b", ""}},
+         {"2000-2001 a|b"}},
+        {"all at one instant", {{1, 0, 0, "a", ""}, {2, 0, 0, "b", ""}}, {"0-1 a|b"}},
+        {"negative times become 0",
+         {{1, -3000, 1000, "a", ""}, {2, -2000, -1000, "b", ""}, {3, 1000, 2000, "c", ""}},
+         {"0-1000 a|b", "1000-2000 c"}},
+        {"cues without text are not written",
+         {{1, 0, 1000, "", ""}, {2, 500, 600, "[empty cue]", ""}, {3, 800, 900, "x", ""}},
+         {"800-900 x"}},
     };
     for (const Geval& g : gevallen) {
-        TleesSRTs srts = metCues({{1, g.ast, g.aet, "a", ""}, {2, g.bst, g.bet, "b", ""}});
+        TleesSRTs srts = metCues(g.cues);
+        srts.maakMooi();
         srts.schrijfSRTResultaat();
-        EXPECT_EQ(srts.Cues[0].et, g.wilAet) << g.ast << "-" << g.aet << " " << g.bst << "-" << g.bet;
-        EXPECT_EQ(srts.Cues[1].st, g.wilBst) << g.ast << "-" << g.aet << " " << g.bst << "-" << g.bet;
-        for (const TCue& c : srts.Cues)
-            EXPECT_LE(c.st, c.et);
+        EXPECT_EQ(geschreven(srts), g.uit) << g.wat;
+        const QStringList eerst = geschreven(srts);
+        srts.schrijfVTTResultaat(); // the second writer finds nothing left to repair
+        EXPECT_EQ(geschreven(srts), eerst) << g.wat;
     }
 }
 
-// Exact files of the export's two calling orders (SRT from filled cues, WebVTT read back from that SRT).
-TEST(uLeesSRTVTTs, ExactFilesOfBothCallingOrders) {
+TEST(uLeesSRTVTTs, ShortCueInsideALongSplitCueStaysInOrder) {
+    const QString lang = woorden(200);
+    TleesSRTs srts = metCues({{1, 0, 9000, lang, ""}, {2, 4000, 5000, "kort", ""}});
+    srts.maakMooi();
+    srts.schrijfSRTResultaat();
+    ASSERT_EQ(srts.aantalCues, 4);
+    const std::int64_t tijden[][2] = {{0, 3000}, {3000, 4000}, {4000, 5000}, {6000, 9000}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(srts.Cues[i].st, tijden[i][0]) << i;
+        EXPECT_EQ(srts.Cues[i].et, tijden[i][1]) << i;
+    }
+    EXPECT_EQ(srts.Cues[2].T, QStringLiteral("kort"));
+    EXPECT_EQ(QStringList({srts.Cues[0].T, srts.Cues[1].T, srts.Cues[3].T}).join(u' ').replace(u'|', u' '),
+              lang);
+}
+
+// Many cues of any times, overlapping in every way: the writers leave them valid and keep every text.
+TEST(uLeesSRTVTTs, OverlapRepairOfRandomCues) {
+    std::mt19937 kans(16);
+    for (int ronde = 0; ronde < 50; ++ronde) {
+        std::vector<TCue> cues;
+        QStringList teksten;
+        for (int i = 0; i < 40; ++i) {
+            const std::int64_t st = std::int64_t(kans() % 20000) - 1000;
+            const std::int64_t et = st + std::int64_t(kans() % 4000) - 500;
+            cues.push_back({i + 1, st, et, QStringLiteral("t%1").arg(i), ""});
+            teksten << cues.back().T;
+        }
+        TleesSRTs srts = metCues(cues);
+        srts.schrijfVTTResultaat();
+        verwachtGeldig(srts, teksten);
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "round " << ronde;
+            break;
+        }
+    }
+}
+
+// Exact files of the export's calling order: SRT, then WebVTT from the same cues.
+TEST(uLeesSRTVTTs, ExactFilesOfTheExport) {
     struct Geval {
         const char* wat;
         std::vector<TCue> cues;
@@ -297,12 +437,18 @@ TEST(uLeesSRTVTTs, ExactFilesOfBothCallingOrders) {
          "1\n00:00:00,000 --> 00:00:01,000\n<v Ann>\n<v Ann> first line\n\n"
          "2\n00:00:02,000 --> 00:00:03,000\na->b -> c\n\n",
          "WEBVTT\n\n00:00:00.000 --> 00:00:01.000\n<v Ann> first line\n\n"
-         "00:00:02.000 --> 00:00:03.000\na-&gt;b -&gt; c\n\n"},
+         "00:00:02.000 --> 00:00:03.000\na--&gt;b --&gt; c\n\n"}, // escaped, the arrow is no time line
         {"escaped text and voices that never nest",
          {{1, 0, 2000, "[SPEAKER_00] R&D <i>yes</i> [SPEAKER_01] no", "SP_1 - Ann"}},
          "1\n00:00:00,000 --> 00:00:02,000\n<v Ann>\n<v SPEAKER_00> R&D <i>yes</i> <v SPEAKER_01> no\n\n",
          "WEBVTT\n\n00:00:00.000 --> 00:00:02.000\n"
          "<v SPEAKER_00> R&amp;D &lt;i&gt;yes&lt;/i&gt; </v><v SPEAKER_01> no\n\n"},
+        {"voices named with markup characters stay voices, no arrow in a long run of dashes",
+         {{1, 0, 1000, "[SP_2 - x>y] hi", "SP_1 - a<b"}, {2, 1000, 2000, "yo ----> there", "SP_3 - R&D"}},
+         "1\n00:00:00,000 --> 00:00:01,000\n<v a&lt;b>\n<v x&gt;y> hi\n\n"
+         "2\n00:00:01,000 --> 00:00:02,000\n<v R&D>\nyo -> there\n\n",
+         "WEBVTT\n\n00:00:00.000 --> 00:00:01.000\n<v x&gt;y> hi\n\n"
+         "00:00:01.000 --> 00:00:02.000\n<v R&amp;D> yo ----&gt; there\n\n"},
     };
     for (const Geval& g : gevallen) {
         QTemporaryDir map;
@@ -322,6 +468,11 @@ TEST(uLeesSRTVTTs, WebVTTFromFilledCuesUsesTheSpeakersVoice) {
     EXPECT_EQ(direct.deRegels.items(),
               (QStringList{"WEBVTT", "", "00:00:00.000 --> 00:00:01.000", "<v Ann> hi", "",
                            "00:00:01.000 --> 00:00:02.000", "<v A> yo", ""}));
+    // A "name" longer than 200 characters is text: every part of a split cue would repeat it.
+    const QString lang = QString(201, u'a');
+    TleesSRTs tekst = metCues({{1, 0, 1000, "<v " + lang + "> hi", ""}});
+    tekst.schrijfVTTResultaat();
+    EXPECT_EQ(tekst.deRegels[3], "&lt;v " + lang + "&gt; hi");
 }
 
 TEST(uLeesSRTVTTs, VeruimToontijdWidensIntoTheGaps) {
@@ -365,7 +516,7 @@ TEST(uLeesSRTVTTs, CleaningAndLookUp) {
 
 namespace {
 
-enum class Uitkomst { Geldig, TijdFout, BronFout, Fout };
+enum class Uitkomst { Geldig, TijdFout, Fout };
 
 const char* naamVan(Uitkomst u) {
     switch (u) {
@@ -373,30 +524,16 @@ const char* naamVan(Uitkomst u) {
         return "valid";
     case Uitkomst::TijdFout:
         return "unreadable time line";
-    case Uitkomst::BronFout:
-        return "cues out of order or of zero length in the source";
     case Uitkomst::Fout:
         break;
     }
     return "FAILED";
 }
 
-// The source breaks the validators' own timing rules: a cue that does not end after it starts, or one
-// that starts before the previous one ends. Overlap repair mends the usual overlaps, but not every tangle
-// (cues overlapping by more than a split part, or more than two at a time), nor cues out of order.
-bool ongeordend(const TleesSRTs& srts) {
-    for (std::int32_t i = 0; i < srts.aantalCues; ++i) {
-        const TCue& c = srts.Cues[i];
-        if (c.et <= c.st || (i > 0 && c.st < srts.Cues[i - 1].et)) return true;
-    }
-    return false;
-}
-
 struct Verwerkt {
     QString bron;
     Uitkomst uitkomst = Uitkomst::Geldig;
     QStringList bestanden; // the written files to validate
-    bool ongeordend = false;
     std::string melding;
 };
 
@@ -413,7 +550,6 @@ Verwerkt verwerk(const QString& bron, const QString& pad) {
         v.melding = e.what();
         return v;
     }
-    v.ongeordend = ongeordend(srts);
     const Export uit = exporteer(srts, pad, false);
     if (uit.srt.size() > 3) v.bestanden << uit.srtPad; // srt-validator rejects a file without cues
     v.bestanden << uit.vttPad;
@@ -457,9 +593,7 @@ protected:
             for (const QString& b : v.bestanden)
                 if (auto it = gevonden.find(b); it != gevonden.end()) k << it->second;
             if (k.isEmpty() || v.uitkomst == Uitkomst::TijdFout) continue;
-            const bool alleenTijd =
-                std::all_of(k.begin(), k.end(), [](const QString& x) { return x.startsWith("timing"); });
-            v.uitkomst = alleenTijd && v.ongeordend ? Uitkomst::BronFout : Uitkomst::Fout;
+            v.uitkomst = Uitkomst::Fout;
             v.melding = k.join(u'\n').toStdString();
         }
     }
@@ -469,7 +603,7 @@ protected:
 
 } // namespace
 
-TEST_F(SubtitleValidators, BothCallingOrdersGiveValidFiles) {
+TEST_F(SubtitleValidators, ExportGivesValidFiles) {
     QTemporaryDir map;
     const std::vector<TCue> cues = {
         {1, 0, 2500, "[SP_1 - Ann Smith]\r\nGoedemorgen allemaal\r\n[SP_2 - Bob]\r\nMorgen!",
@@ -481,17 +615,12 @@ TEST_F(SubtitleValidators, BothCallingOrdersGiveValidFiles) {
         {5, 12000, 13000, QStringLiteral("\u00A0"), "SP_3 - "},
         {6, 13000, 14000, "[SP_1 - Ann Smith]", "SP_1 - Ann Smith"},
         {7, 14000, 16000, "1 < 2 & 3 > 2 | second | | line", "A"},
+        {8, 15000, 15000, "[SP_4 - x<y] z --------> end", "SP_5 - a<b & c>"},
     };
     TleesSRTs srts = metCues(cues);
     const Export uit = exporteer(srts, map.filePath("filled"));
-    TleesSRTs direct = metCues(cues);
-    direct.herschrijfSprekers();
-    direct.maakMooi();
-    direct.schrijfVTTResultaat();
-    direct.fileNaam = map.filePath("direct.vtt");
-    direct.schrijfBestand();
 
-    const auto gevonden = klachten({uit.srtPad, uit.vttPad, direct.fileNaam});
+    const auto gevonden = klachten({uit.srtPad, uit.vttPad});
     for (const auto& [bestand, k] : gevonden)
         ADD_FAILURE() << bestand.toStdString() << "\n" << k.join(u'\n').toStdString();
     EXPECT_FALSE(uit.srt.contains('\r'));
@@ -500,10 +629,10 @@ TEST_F(SubtitleValidators, BothCallingOrdersGiveValidFiles) {
 
 TEST_F(SubtitleValidators, HandMadeFilesGiveTheirExpectedOutcome) {
     const std::pair<const char*, Uitkomst> gevallen[] = {
-        {"markup.srt", Uitkomst::Geldig},        {"long-cues.srt", Uitkomst::Geldig},
-        {"empty-cues.srt", Uitkomst::Geldig},    {"overlaps.srt", Uitkomst::Geldig},
-        {"bad-time.srt", Uitkomst::TijdFout},    {"out-of-order.srt", Uitkomst::BronFout},
-        {"zero-length.srt", Uitkomst::BronFout},
+        {"markup.srt", Uitkomst::Geldig},      {"long-cues.srt", Uitkomst::Geldig},
+        {"empty-cues.srt", Uitkomst::Geldig},  {"overlaps.srt", Uitkomst::Geldig},
+        {"bad-time.srt", Uitkomst::TijdFout},  {"out-of-order.srt", Uitkomst::Geldig},
+        {"zero-length.srt", Uitkomst::Geldig},
     };
     QTemporaryDir map;
     std::vector<Verwerkt> lijst;

@@ -7,7 +7,7 @@
 
 namespace {
 
-QStringList leesSubtitles(const QStringList& regels) {
+QStringList leesSubtitles(const QStringList& regels, std::vector<std::int32_t>* bronRegels = nullptr) {
     QTemporaryDir map;
     TLeesFile bron;
     bron.deRegels.SetText(regels.join(u'\n'));
@@ -17,16 +17,22 @@ QStringList leesSubtitles(const QStringList& regels) {
     subs.fileNaam = bron.fileNaam;
     subs.leesBestand();
     EXPECT_EQ(subs.aantalRegels, subs.deRegels.Count());
+    EXPECT_EQ(subs.bronRegels.size(), size_t(subs.deRegels.Count()));
+    if (bronRegels) *bronRegels = subs.bronRegels;
     return subs.deRegels.items();
 }
 
 } // namespace
 
 TEST(uLeesSubtitles, MarksEmptyCuesAndShrinksRunsOfEmptyLines) {
+    std::vector<std::int32_t> nummers;
     const QStringList uit = leesSubtitles({"1", "00:00:01,000 --> 00:00:02,000", "", "", "", "2",
-                                           "00:00:03,000 --> 00:00:04,000", "text", "", ""});
+                                           "00:00:03,000 --> 00:00:04,000", "text", "", ""},
+                                          &nummers);
     EXPECT_EQ(uit, (QStringList{"1", "00:00:01,000 --> 00:00:02,000", "[empty cue]", "", "2",
                                 "00:00:03,000 --> 00:00:04,000", "text", ""}));
+    // Every line knows the file line it came from; the mark and its empty line take the empty line's.
+    EXPECT_EQ(nummers, (std::vector<std::int32_t>{1, 2, 3, 3, 6, 7, 8, 9}));
 }
 
 TEST(uLeesSubtitles, CleansBreaksAndPunctuationSpacing) {
