@@ -14,7 +14,8 @@ bool generalBoolean(const QString& raw) {
     try {
         return tekst::toFloat(t) != 0;
     } catch (const std::invalid_argument&) {
-        throw std::invalid_argument("'" + raw.toStdString() + "' is not a valid Boolean value");
+        throw std::invalid_argument("'" + tekst::quoteInput(raw).toStdString() +
+                                    "' is not a valid Boolean value");
     }
 }
 

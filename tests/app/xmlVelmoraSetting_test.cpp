@@ -30,6 +30,14 @@ TEST(xmlVelmoraSetting, BooleanTexts) {
     EXPECT_FALSE(parse("<waarden/>").Get_Needleman());
     EXPECT_THROW(withNeedleman("maybe").Get_Needleman(), std::invalid_argument);
     EXPECT_THROW(withNeedleman("yes").Get_Needleman(), std::invalid_argument);
+    // The message quotes the text short and without control characters.
+    try {
+        withNeedleman(("no\tway" + std::string(200, 'x')).c_str()).Get_Needleman();
+        FAIL() << "no error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "'no way" + std::string(74, 'x') + "...' is not a valid Boolean value");
+    }
 }
 
 TEST(xmlVelmoraSetting, IntegerTextsReadZeroWhenUnreadable) {
