@@ -3,6 +3,7 @@
 #include "obCXML.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,6 +75,11 @@ double reportScaling(const char* name, double t1, double t2, int n) {
 int verdict(bool goalsMet) {
     std::printf("%s\n", goalsMet ? "goals met" : "GOALS MISSED");
     return goalsMet ? 0 : 1;
+}
+
+void prepareWindow(const QTemporaryDir& home) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", home.path().toUtf8());
 }
 
 } // namespace bench

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QTemporaryDir;
+
 #include <functional>
 #include <vector>
 
@@ -19,6 +21,9 @@ double medianSeconds(int runs, const std::function<void()>& f);
 double median(std::vector<double> times);
 // Prints "name: x s (size n) | 2x: y s | ratio r" and returns r.
 double reportScaling(const char* name, double t1, double t2, int n);
+// For the window's benchmarks, before the application object is made: the offscreen platform unless
+// one is set, and HOME in `home`, so the settings file goes there and not into the user's home folder.
+void prepareWindow(const QTemporaryDir& home);
 // Prints whether the goals were met and gives the program's exit code (0 when they were).
 int verdict(bool goalsMet);
 

@@ -100,9 +100,8 @@ double measure(const QTemporaryDir& dir, const Kind& kind, int size) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home; // the window's settings file goes here, not into the user's home folder
-    qputenv("HOME", home.path().toUtf8());
+    QTemporaryDir home;
+    bench::prepareWindow(home);
     QApplication app(argc, argv);
     const int megabyte = 1 << 20;
     bool ok = true;

@@ -36,9 +36,8 @@ double measure(const QString& dir, int words) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home; // the window's settings file goes here, not into the user's home folder
-    qputenv("HOME", home.path().toUtf8());
+    QTemporaryDir home;
+    bench::prepareWindow(home);
     QApplication app(argc, argv);
     const int words = 10000;
     const double one = measure(home.path(), words), two = measure(home.path(), 2 * words);

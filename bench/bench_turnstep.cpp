@@ -11,9 +11,8 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home; // the window's settings file goes here, not into the user's home folder
-    qputenv("HOME", home.path().toUtf8());
+    QTemporaryDir home;
+    bench::prepareWindow(home);
     QApplication app(argc, argv);
     const int turns = 400, stappen = 200;
     const QString xml = home.filePath(QStringLiteral("conversation.xml"));
