@@ -33,27 +33,6 @@ std::string asciiOf(const QString& s) {
     return out;
 }
 
-struct ByteOrderMark {
-    QStringConverter::Encoding encoding;
-    qsizetype size;
-};
-
-// The encoding a byte-order mark names (UTF-8, size 0, without one).
-ByteOrderMark byteOrderMark(const QByteArray& bytes) {
-    const auto startsWith = [&bytes](std::initializer_list<unsigned char> bom) {
-        return bytes.size() >= qsizetype(bom.size()) &&
-               std::equal(bom.begin(), bom.end(), bytes.constData(),
-                          [](unsigned char b, char c) { return b == static_cast<unsigned char>(c); });
-    };
-    // UTF-32 LE must be tested before UTF-16 LE: its mark begins with the same two bytes.
-    if (startsWith({0xFF, 0xFE, 0x00, 0x00})) return {QStringConverter::Utf32LE, 4};
-    if (startsWith({0x00, 0x00, 0xFE, 0xFF})) return {QStringConverter::Utf32BE, 4};
-    if (startsWith({0xEF, 0xBB, 0xBF})) return {QStringConverter::Utf8, 3};
-    if (startsWith({0xFF, 0xFE})) return {QStringConverter::Utf16LE, 2};
-    if (startsWith({0xFE, 0xFF})) return {QStringConverter::Utf16BE, 2};
-    return {QStringConverter::Utf8, 0};
-}
-
 [[noreturn]] void notANumber(const QString& s, const char* kind) {
     throw std::invalid_argument("'" + quoteInput(s).toStdString() + "' is not a valid " + kind + " value");
 }
@@ -287,6 +266,21 @@ QString changeFileExt(const QString& name, const QString& ext) {
     const qsizetype slash = name.lastIndexOf(u'/');
     const qsizetype dot = name.lastIndexOf(u'.');
     return (dot > slash ? name.left(dot) : name) + ext;
+}
+
+ByteOrderMark byteOrderMark(const QByteArray& bytes) {
+    const auto startsWith = [&bytes](std::initializer_list<unsigned char> bom) {
+        return bytes.size() >= qsizetype(bom.size()) &&
+               std::equal(bom.begin(), bom.end(), bytes.constData(),
+                          [](unsigned char b, char c) { return b == static_cast<unsigned char>(c); });
+    };
+    // UTF-32 LE must be tested before UTF-16 LE: its mark begins with the same two bytes.
+    if (startsWith({0xFF, 0xFE, 0x00, 0x00})) return {QStringConverter::Utf32LE, 4};
+    if (startsWith({0x00, 0x00, 0xFE, 0xFF})) return {QStringConverter::Utf32BE, 4};
+    if (startsWith({0xEF, 0xBB, 0xBF})) return {QStringConverter::Utf8, 3};
+    if (startsWith({0xFF, 0xFE})) return {QStringConverter::Utf16LE, 2};
+    if (startsWith({0xFE, 0xFF})) return {QStringConverter::Utf16BE, 2};
+    return {QStringConverter::Utf8, 0};
 }
 
 QString decodeText(const QByteArray& bytes) {

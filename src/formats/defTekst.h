@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
 
 #include <cstdint>
@@ -64,6 +65,13 @@ QString escapeMarkup(const QString& s, bool inAttribute = false);
 // appended when it has none.
 QString changeFileExt(const QString& name, const QString& ext);
 
+// The encoding a byte-order mark at the start of the bytes names, and the mark's size (UTF-8, size 0,
+// without one).
+struct ByteOrderMark {
+    QStringConverter::Encoding encoding;
+    qsizetype size;
+};
+ByteOrderMark byteOrderMark(const QByteArray& bytes);
 // Text of a file's bytes: a UTF-8, UTF-16 or UTF-32 byte-order mark decides, otherwise UTF-8.
 QString decodeText(const QByteArray& bytes);
 // Offset of the first byte from `from` on that is not part of well-formed UTF-8 (no overlong forms, no

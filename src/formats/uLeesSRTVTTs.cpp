@@ -380,13 +380,12 @@ void TleesSRTs::splitsCue(const TCue& cue, std::vector<TCue>& uit) const {
     const std::int64_t n = std::int64_t(s.size() / grens(maxSTlengte)) + 1;
     const std::int64_t basis = cue.st, eind = cue.et;
     const std::int64_t d = tekst::roundToInt64((eind - basis) / static_cast<long double>(n));
-    uit.push_back(cue);
     // A cue too short to give every part a millisecond stays whole: its parts would have no length.
     if (s.size() <= grens(maxSTlengte) || eind - basis < n) {
+        uit.push_back(cue);
         uit.back().T = deel(s, stem);
         return;
     }
-    uit.pop_back();
     const Snijplekken plekken = snijplekken(s);
     QString voor = stem; // voice tag that opens the next part
     qsizetype begin = 0; // the rest of s starts here

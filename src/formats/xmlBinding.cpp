@@ -110,16 +110,9 @@ bool isElementNamed(pugi::xml_node n, const char* name) {
     return n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0;
 }
 
-// The first child element of that name; a processing instruction of that name is no element.
-pugi::xml_node childElement(pugi::xml_node parent, const char* name) {
-    pugi::xml_node c = parent.first_child();
-    while (c && !isElementNamed(c, name))
-        c = c.next_sibling();
-    return c;
-}
-
-pugi::xml_node nextElement(pugi::xml_node after, const char* name) {
-    pugi::xml_node c = after.next_sibling();
+// The first element of that name from `c` on among its siblings; a processing instruction of that name
+// is no element.
+pugi::xml_node elementFrom(pugi::xml_node c, const char* name) {
     while (c && !isElementNamed(c, name))
         c = c.next_sibling();
     return c;
@@ -171,7 +164,8 @@ std::vector<pugi::xml_node>& XMLDocState::items(pugi::xml_node owner, const char
     if (index.tag != tag) {
         index.tag = tag;
         index.nodes.clear();
-        for (pugi::xml_node c = childElement(owner, tag); c; c = nextElement(c, tag))
+        for (pugi::xml_node c = elementFrom(owner.first_child(), tag); c;
+             c = elementFrom(c.next_sibling(), tag))
             index.nodes.push_back(c);
     }
     return index.nodes;
@@ -407,7 +401,7 @@ void XMLNode::setSingle(const char* name, float v) const {
 
 pugi::xml_node XMLNode::child(const char* name) const {
     if (!node_) failEmpty();
-    pugi::xml_node c = childElement(node_, name);
+    pugi::xml_node c = elementFrom(node_.first_child(), name);
     if (!c) {
         c = node_.append_child(name);
         doc_->noteAppended(node_, c);

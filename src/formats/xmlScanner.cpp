@@ -385,16 +385,9 @@ bool isLatin1(const QByteArray& bytes) {
 QByteArray utf8Document(const QByteArray& bytes, XMLFault& fault) {
     fault = XMLFault();
     if (isLatin1(bytes)) return QString::fromLatin1(bytes).toUtf8();
-    const struct {
-        QByteArrayView mark;
-        QStringConverter::Encoding encoding;
-    } marks[] = {{QByteArrayView("\xFF\xFE\0\0", 4), QStringConverter::Utf32LE},
-                 {QByteArrayView("\0\0\xFE\xFF", 4), QStringConverter::Utf32BE},
-                 {QByteArrayView("\xFF\xFE", 2), QStringConverter::Utf16LE},
-                 {QByteArrayView("\xFE\xFF", 2), QStringConverter::Utf16BE}};
-    for (const auto& [mark, encoding] : marks) {
-        if (!bytes.startsWith(mark)) continue;
-        QStringDecoder decode(encoding);
+    const tekst::ByteOrderMark bom = tekst::byteOrderMark(bytes);
+    if (bom.encoding != QStringConverter::Utf8) {
+        QStringDecoder decode(bom.encoding);
         const QString text = decode(bytes);
         if (decode.hasError())
             fault = {0, QStringLiteral("bytes that are not %1").arg(QLatin1String(decode.name()))};

@@ -2,6 +2,7 @@
 
 #include "defTekst.h"
 #include "editorTestSupport.h"
+#include "wordLines.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -46,21 +47,6 @@ void voegToe(const IXMLWordList& lijst, const QList<Woord>& woorden) {
         w.Set_Speaker(woorden[k].spreker);
         w.Set_Text(woorden[k].tekst);
     }
-}
-
-// A turn's words as "text start-end prob speaker".
-QStringList woordenVan(const IXMLWordList& lijst) {
-    QStringList uit;
-    for (int i = 0; i < lijst.GetCount(); ++i) {
-        const IXMLWord w = lijst.Get_Item(i);
-        uit << QStringLiteral("%1 %2-%3 %4 %5")
-                   .arg(w.Get_Text())
-                   .arg(w.Get_StartMs())
-                   .arg(w.Get_EndMs())
-                   .arg(w.Get_Prob())
-                   .arg(w.Get_Speaker());
-    }
-    return uit;
 }
 
 QString cel(const QTableWidget* grid, int rij, int kolom) {
@@ -136,19 +122,19 @@ private Q_SLOTS:
         e->miSaveXML->trigger();
         const QByteArray eerste = tekst::readFile(pad);
         const QString ann = QStringLiteral("SP_1 - Ann");
-        QCOMPARE(woordenVan(transcriptieWoorden(e, 0)),
+        QCOMPARE(wordLines(transcriptieWoorden(e, 0)),
                  (QStringList{"we 0-100 91 " + ann, "- 0-0 100 " + ann, "go 200-300 92 " + ann,
                               "home 300-400 93 " + ann}));
         const IXMLWordList herkend = turn(e, 1).Get_Recognition().Get_Word();
         QVERIFY(TCXMLfile::isGatwoord(herkend.Get_Item(herkend.GetCount() - 1))); // faces "soon"
 
         e->btNext->click(); // leaving a turn stores it: its words stay as the save wrote them
-        QCOMPARE(woordenVan(transcriptieWoorden(e, 0))[2], "go 200-300 92 " + ann);
+        QCOMPARE(wordLines(transcriptieWoorden(e, 0))[2], "go 200-300 92 " + ann);
         QCOMPARE(transcriptieWoorden(e, 1).Get_Item(2).Get_Speaker(), QStringLiteral("SP_2 - Bob"));
         for (const auto& stap : {&TformVelmora::btNextClick, &TformVelmora::btPrevClick,
                                  &TformVelmora::btPrevClick, &TformVelmora::miSaveXMLClick}) {
             (e.form.get()->*stap)();
-            QCOMPARE(woordenVan(transcriptieWoorden(e, 0))[2], "go 200-300 92 " + ann);
+            QCOMPARE(wordLines(transcriptieWoorden(e, 0))[2], "go 200-300 92 " + ann);
         }
         QCOMPARE(tekst::readFile(pad), eerste);
         e->btNext->click();
@@ -168,7 +154,7 @@ private Q_SLOTS:
         e->miSaveXML->trigger();
         e->meTranscriptie->setPlainText(QStringLiteral("we go home now"));
         e->bewaarTurn();
-        QCOMPARE(woordenVan(transcriptieWoorden(e, 0)),
+        QCOMPARE(wordLines(transcriptieWoorden(e, 0)),
                  (QStringList{"we 0-100 91 ", "go 200-300 92 ", "home 300-400 93 ", "now 0-0 0 "}));
     }
 

@@ -1,5 +1,6 @@
 #include "obCXML.h"
 #include "printQString.h"
+#include "wordLines.h"
 
 #include "defWaves.h"
 
@@ -23,18 +24,7 @@ QString q(const char* s) {
 
 // "text start-end prob speaker" of every recognition word of a turn.
 QStringList woorden(const IXMLTurn& turn) {
-    QStringList out;
-    const IXMLWordList w = turn.Get_Recognition().Get_Word();
-    for (int j = 0; j < w.GetCount(); ++j) {
-        const IXMLWord x = w.Get_Item(j);
-        out << QStringLiteral("%1 %2-%3 %4 %5")
-                   .arg(x.Get_Text())
-                   .arg(x.Get_StartMs())
-                   .arg(x.Get_EndMs())
-                   .arg(x.Get_Prob())
-                   .arg(x.Get_Speaker());
-    }
-    return out;
+    return wordLines(turn.Get_Recognition().Get_Word());
 }
 
 class TCXMLfileJSONTest : public ::testing::Test {
