@@ -237,6 +237,7 @@ void TformVelmora::FormCreate() {
     deSRTs = std::make_unique<TleesSRTs>();
     deCXMLfile = std::make_unique<TCXMLfile>();
     deCXMLfile->toonMelding = [this](const QString& tekst) { dialogs_->showMessage(tekst); };
+    deCXMLfile->logRegel = [this](const QString& regel) { meComments->appendPlainText(regel); };
     deNW = std::make_unique<TNeedlemanWunsch>();
     zetBeginwaarden();
     doeVerruim = true;

@@ -90,9 +90,11 @@ bool TformVelmora::documentVoorExport() {
     return cxmlGeladen;
 }
 
-// Typed edits of the shown turn go into the document first, so an export holds what the user sees.
+// Typed edits of the shown turn go into the document first, so an export holds what the user sees,
+// and every turn's words stand for its text.
 void TformVelmora::bewaarVoorExport() {
     if (isModified) bewaarTurn();
+    deCXMLfile->houdAlleWoordenBij();
 }
 
 void TformVelmora::onthoudImportBron(const QString& bron) {

@@ -135,6 +135,7 @@ void TformVelmora::bewaarCXML(const QString& fn) {
     if (!cxmlGeladen) return;
     bewaarTurn();
     deCXMLfile->mooiTurns();
+    deCXMLfile->houdAlleWoordenBij(); // what the alignment and the speaker repair read
     if (cbNeedleman->isChecked()) {
         deCXMLfile->doeNeedleman_Wunsch();
         for (const QString& regel : deCXMLfile->mededeling)

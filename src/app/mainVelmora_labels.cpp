@@ -205,10 +205,13 @@ void TformVelmora::herschrijfTurnTeksten() {
     for (int t = 0; t < dialoog.GetCount(); ++t) {
         deCXMLfile->deTurn = dialoog.Get_Turn(t);
         const IXMLTranscription transcriptie = deCXMLfile->deTurn.Get_Transcription();
-        QString s = alsRegels(transcriptie.Get_Utterance());
+        const QString oud = transcriptie.Get_Utterance();
+        QString s = alsRegels(oud);
         for (const auto& [rauw, nieuw] : tags)
             s = tekst::trim(s.replace(rauw, nieuw));
+        if (s == oud) continue;
         transcriptie.Set_Utterance(s);
+        deCXMLfile->houdWoordenBij(t); // a relabelled marker names the speaker of the word after it
     }
     namenAangepast = false;
 }

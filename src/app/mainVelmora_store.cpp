@@ -15,15 +15,6 @@ namespace {
 // The columns of the word grid sgNeedleman, each value under its header.
 enum Kolom { kNr = 0, kHerkenning = 1, kTranscriptie = 2, kStart = 4, kEnd = 5, kSpreker = 6 };
 
-// A number attribute that cannot be read as one becomes 0; the word keeps the others.
-template <typename Lees> void herstelGetal(const IXMLWord& woord, const char* naam, Lees lees) {
-    try {
-        lees(woord.attributeText(naam));
-    } catch (const std::invalid_argument&) {
-        woord.setAttributeText(naam, QStringLiteral("0"));
-    }
-}
-
 } // namespace
 
 void TformVelmora::miCorrectTransClick() {
@@ -35,73 +26,35 @@ void TformVelmora::miCorrectTransClick() {
 }
 
 // Browsing and saving store every turn they leave: a turn whose words already stand for its text keeps
-// them, with the times, gap words and speakers the alignment and the save gave them.
+// them as they are, with the times, gap words and speakers the alignment and the save gave them.
 void TformVelmora::bewaarTurn() {
     if (!haalHuidigeTurn()) return; // nothing is shown, so there is nothing to store
     if (bewaarUiting()) woordenUitTekst();
 }
 
 bool TformVelmora::bewaarUiting() {
-    const IXMLTranscription transcriptie = deCXMLfile->deTurn.Get_Transcription();
-    const QString oud = transcriptie.Get_Utterance();
     QString t = maakTekstSchoon(tekst::trim(meTranscriptie->toPlainText()));
     t.replace(QLatin1String(" ["), QLatin1String("\n["));
     t = tekst::trim(t);
-    transcriptie.Set_Utterance(t);
-    if (t.isEmpty() || maakTekstSchoon(oud) != maakTekstSchoon(t)) return true;
-    QStringList woorden;
-    for (const TTekstWoord& w : woordenVanTekst(t))
-        woorden << w.tekst;
-    return TCXMLfile::woordTeksten(transcriptie.Get_Word(), true) != woorden;
+    deCXMLfile->deTurn.Get_Transcription().Set_Utterance(t);
+    return t.isEmpty() || !deCXMLfile->woordenKloppen(deCXMLfile->turnNum);
 }
 
-// Word timings stay with the position in the list: an edited word keeps the times of its element.
+// The words follow the text by content (TCXMLfile::pasWoordenAan): a word keeps the times of the
+// recognised word it stands for, wherever words were typed or deleted around it.
 void TformVelmora::woordenUitTekst() {
     if (!haalHuidigeTurn()) return;
     const IXMLTurn turn = deCXMLfile->deTurn;
     const IXMLTranscription transcriptie = turn.Get_Transcription();
-    QString t = maakTekstSchoon(transcriptie.Get_Utterance());
-    if (t.isEmpty()) {
-        t = maakTekstSchoon(turn.Get_Recognition().Get_Utterance());
-        transcriptie.Set_Utterance(t);
-    }
+    if (maakTekstSchoon(transcriptie.Get_Utterance()).isEmpty())
+        transcriptie.Set_Utterance(maakTekstSchoon(turn.Get_Recognition().Get_Utterance()));
+    deCXMLfile->pasWoordenAan(deCXMLfile->turnNum);
     const IXMLWordList woorden = transcriptie.Get_Word();
-    TCXMLfile::verwijderGatwoorden(woorden); // the save alignment's: they stand for no word of the text
-    const int n = telWoorden(t);
-    while (woorden.GetCount() < n)
-        woorden.Add();
-    while (woorden.GetCount() > n)
-        woorden.Delete(woorden.GetCount() - 1);
-    sgNeedleman->setRowCount(n);
-
-    QList<TTekstWoord> tokens = woordenVanTekst(t);
-    if (tokens.isEmpty()) tokens.append(TTekstWoord{}); // an empty text still has its one, empty, word
-    for (int i = 0; i < tokens.size(); ++i) {
-        const TTekstWoord& w = tokens[i];
-        IXMLWord& woord = deCXMLfile->eenWoord;
-        if (i >= sgNeedleman->rowCount()) sgNeedleman->setRowCount(i + 1);
-        woord = i < n ? woorden.Get_Item(i) : woorden.Add();
-        woord.Set_Nr(i);
-        if (i < n) {
-            herstelGetal(woord, "startMs", tekst::toInt64);
-            herstelGetal(woord, "endMs", tekst::toInt64);
-            herstelGetal(woord, "prob", tekst::toInt32);
-            for (const char* naam : {"prefix", "postfix"}) // present in every rebuilt word
-                woord.setAttributeText(naam, woord.attributeText(naam));
-        } else {
-            woord.Set_StartMs(0);
-            woord.Set_EndMs(0);
-            woord.Set_Prob(0);
-            woord.Set_Prefix(QString());
-            woord.Set_Postfix(QString());
-            woord.Set_Non_verbal(QString());
-            for (int kolom : {kHerkenning, kStart, kEnd})
-                zetCel(sgNeedleman, i, kolom, QString());
-        }
-        woord.Set_Text(w.tekst);
-        woord.Set_Speaker(w.spreker);
-        zetCel(sgNeedleman, i, kTranscriptie, w.tekst);
-        zetCel(sgNeedleman, i, kSpreker, w.spreker);
+    sgNeedleman->setRowCount(woorden.GetCount());
+    for (int i = 0; i < woorden.GetCount(); ++i) {
+        deCXMLfile->eenWoord = woorden.Get_Item(i);
+        zetCel(sgNeedleman, i, kTranscriptie, deCXMLfile->eenWoord.Get_Text());
+        zetCel(sgNeedleman, i, kSpreker, deCXMLfile->eenWoord.Get_Speaker());
     }
 }
 
@@ -153,18 +106,7 @@ void TformVelmora::vulLegeTranscriptie() {
 }
 
 void TformVelmora::kopieerHerkenning(std::int32_t n) {
-    if (!haalHuidigeTurn()) return;
-    const IXMLWordList herkenning = deCXMLfile->deTurn.Get_Recognition().Get_Word();
-    const IXMLWordList transcriptie = deCXMLfile->deTurn.Get_Transcription().Get_Word();
-    n = std::min(n, std::int32_t(herkenning.GetCount()));
-    for (int i = 0; i < n; ++i) {
-        const IXMLWord bron = herkenning.Get_Item(i);
-        deCXMLfile->eenWoord = transcriptie.Add();
-        for (const char* naam :
-             {"nr", "startMs", "endMs", "prob", "prefix", "postfix", "non-verbal", "speaker"})
-            deCXMLfile->eenWoord.setAttributeText(naam, bron.attributeText(naam));
-        deCXMLfile->eenWoord.Set_Text(bron.Get_Text());
-    }
+    if (haalHuidigeTurn()) deCXMLfile->kopieerHerkenning(deCXMLfile->deTurn, n);
 }
 
 // A blank on the left at the same distance as one on the right wins; without any blank the search

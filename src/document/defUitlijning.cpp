@@ -11,10 +11,10 @@ void eisUitlijnGeheugen(std::size_t n, std::size_t m) {
                             std::to_string(uitlijnGeheugen >> 20) + " MiB set aside for one alignment");
 }
 
-std::vector<int> nummerVormen(const tekst::TStringList& woorden, QHash<QString, int>& vormen,
+std::vector<int> nummerVormen(const QStringList& woorden, QHash<QString, int>& vormen,
                               const std::function<QString(const QString&)>& vorm) {
     std::vector<int> nummers;
-    nummers.reserve(size_t(woorden.Count()));
+    nummers.reserve(size_t(woorden.size()));
     for (const QString& w : woorden) {
         const QString v = vorm(w);
         auto it = vormen.constFind(v);

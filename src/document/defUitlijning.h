@@ -21,5 +21,5 @@ inline constexpr std::size_t uitlijnGeheugen = std::size_t(512) << 20;
 void eisUitlijnGeheugen(std::size_t n, std::size_t m);
 
 // Each word as the number of its form in `vormen`; a new form gets the next number (the count so far).
-std::vector<int> nummerVormen(const tekst::TStringList& woorden, QHash<QString, int>& vormen,
+std::vector<int> nummerVormen(const QStringList& woorden, QHash<QString, int>& vormen,
                               const std::function<QString(const QString&)>& vorm);

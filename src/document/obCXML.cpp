@@ -12,7 +12,9 @@ QString quoted(const QString& s) {
 
 } // namespace
 
-TCXMLfile::TCXMLfile() : toonMelding([](const QString& m) { qWarning().noquote() << m; }) {
+TCXMLfile::TCXMLfile()
+    : toonMelding([](const QString& m) { qWarning().noquote() << m; }),
+      logRegel([](const QString& r) { qInfo().noquote() << r; }) {
 }
 
 TCXMLfile::~TCXMLfile() = default;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "defTekst.h"
+#include "uTekstWoorden.h"
 #include "xmlTarnis.h"
 
 #include <functional>
@@ -52,6 +53,9 @@ public:
 
     // Shows a message to the user; the window installs it. The default writes to the debug log.
     std::function<void(const QString&)> toonMelding;
+    // Adds a line to the window's log of what the document did; the window installs it. The default
+    // writes to the debug log.
+    std::function<void(const QString&)> logRegel;
 
     // --- obCXML.cpp: new, load, save, turns and speakers
     void maakCXMLfile(const QString& fn);
@@ -99,6 +103,16 @@ public:
     void GlueWithNext(); // turnNum absorbs the next turn
     void GlueWithPrev(); // the previous turn absorbs turnNum and becomes current
 
+private: // obCXML_turns.cpp
+    // Turn i takes copies of the transcription words of turn i + 1 after its own, both first brought in
+    // line with their texts (turn i only when `eerste`), gap words left out.
+    void neemWoordenOver(std::int32_t i, bool eerste);
+    // Deals turn i's transcription words out over it and the k - 1 turns after it, as the pieces of
+    // tussenTurns hold their words.
+    void verdeelWoorden(std::int32_t i, std::int32_t k);
+
+public:
+
     // --- obCXML_search.cpp: find and replace, default speaker
     // Replaces whole words in every transcription; fills vind and sTinT. An empty wZoek changes nothing.
     std::int32_t ZoekVervang(const QString& wZoek, const QString& wVervang);
@@ -108,15 +122,37 @@ public:
     // Gives defSpk to every turn whose speaker is no known tag (with or without its brackets).
     std::int32_t schrijfDefaultSpreker(const QString& defSpk);
 
+    // --- obCXML_woorden.cpp: a turn's transcription words kept in step with its text
+    // True when turn i's transcription words, the save alignment's gap words left out, read the words of
+    // its text (woordenVoorLijst) one to one, each word after a speaker marker carrying its label.
+    bool woordenKloppen(std::int32_t i);
+    // Brings turn i's transcription words in line with its text by content. An empty list first takes
+    // copies of the recognition words when the text has words; gap words go. The old words are aligned to the words of the text
+    // as the document's word aligner compares them: a word facing an old one (equal or changed) keeps
+    // that element with its times, confidence, affixes and, unless a marker now names it, speaker; a new
+    // word gets a new element (times and confidence 0); an old word facing nothing is deleted. The words
+    // are numbered from 1. Where the changed words are too many to align, they are fitted by position
+    // and a log line says so.
+    void pasWoordenAan(std::int32_t i);
+    // pasWoordenAan when the words do not stand for the text (woordenKloppen); true when it ran.
+    bool houdWoordenBij(std::int32_t i);
+    void houdAlleWoordenBij();
+    // Appends copies of the first n recognition words of `turn` to its transcription words.
+    void kopieerHerkenning(const IXMLTurn& turn, std::int32_t n);
+
+private: // obCXML_woorden.cpp
+    void pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens);
+
+public:
     // --- obCXML_align.cpp: word alignment of the document
     // Aligns every turn and leaves one "Kost: " line per turn in mededeling; false without turns. A turn
     // too large to align stays as it was, and its line says so.
     bool doeNeedleman_Wunsch();
     // Aligns turn i (0-based): the recognition words, without the gap words an earlier run left, with the
-    // words of the transcription text as storing the turn splits it (uTekstWoorden). The result replaces
-    // those gap words in both word lists, unless the transcription words do not read the text word for
-    // word; then the turn stays as it was. Returns the count of differing positions; throws
-    // std::length_error, changing nothing, when the turn is too large to align.
+    // words of the transcription text (woordenVoorLijst), whose transcription words are first brought in
+    // line with it (houdWoordenBij). The result replaces those gap words in both word lists. Returns the
+    // count of differing positions; throws std::length_error, aligning nothing, when the turn is too
+    // large to align.
     std::int32_t doeNeedleman_Wunsch_Enkel(std::int32_t i);
     // Without line feeds, bracketed tags and double blanks (one pass, so three blanks leave two).
     QString maakRegelSchoon(QString S);
@@ -131,9 +167,6 @@ public:
     static QStringList woordTeksten(const IXMLWordList& woorden, bool zonderGatwoorden);
 
 private: // obCXML_align.cpp
-    // Aligns turn i; writes back only when the transcription words (without gap words) read slT, and
-    // otherwise says why in `nietGeschreven`.
-    std::int32_t lijnTurnUit(std::int32_t i, QString& nietGeschreven);
     void woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden,
                           bool zonderGatwoorden = false);
     bool uitingNaarLijst(tekst::TStringList& lijst, const QString& uiting);

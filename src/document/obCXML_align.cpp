@@ -42,20 +42,6 @@ void splitsIn(tekst::TStringList& lijst, const QString& s) {
         lijst.Add(woord);
 }
 
-// Why the transcription words (gap words left out) do not stand for the words of the text, or empty.
-QString afwijking(const QStringList& woorden, const QStringList& tekst) {
-    if (woorden.size() != tekst.size())
-        return QStringLiteral("%1 transcription words for %2 words of the text")
-            .arg(woorden.size())
-            .arg(tekst.size());
-    for (qsizetype k = 0; k < woorden.size(); ++k)
-        if (woorden[k] != tekst[k])
-            return QStringLiteral("transcription word %1 is \"%2\" where the text has \"%3\"")
-                .arg(k + 1)
-                .arg(tekst::quoteInput(woorden[k]), tekst::quoteInput(tekst[k]));
-    return QString();
-}
-
 } // namespace
 
 void TCXMLfile::verwijderGatwoorden(const IXMLWordList& woorden) {
@@ -87,10 +73,8 @@ bool TCXMLfile::doeNeedleman_Wunsch() {
     for (int i = 0; i < aantal; ++i) {
         const QString regel = QStringLiteral("Kost: %1 (slH,slT) = (%2,%3)");
         try {
-            QString reden;
-            const std::int32_t kost = lijnTurnUit(i, reden);
-            const QString uit = regel.arg(kost).arg(slH.Count()).arg(slT.Count());
-            mededeling.Add(reden.isEmpty() ? uit : uit + QStringLiteral(" not written back: ") + reden);
+            const std::int32_t kost = doeNeedleman_Wunsch_Enkel(i);
+            mededeling.Add(regel.arg(kost).arg(slH.Count()).arg(slT.Count()));
         } catch (const std::length_error& e) { // too large to align: the turn stays as it was
             mededeling.Add(regel.arg(QStringLiteral("-")).arg(slH.Count()).arg(slT.Count()) +
                            QStringLiteral(" not aligned: ") + QString::fromUtf8(e.what()));
@@ -102,13 +86,11 @@ bool TCXMLfile::doeNeedleman_Wunsch() {
 }
 
 std::int32_t TCXMLfile::doeNeedleman_Wunsch_Enkel(std::int32_t i) {
-    QString reden;
-    return lijnTurnUit(i, reden);
-}
-
-std::int32_t TCXMLfile::lijnTurnUit(std::int32_t i, QString& nietGeschreven) {
     if (!deDialoog || i < 0 || i >= deDialoog.GetCount())
         throw std::out_of_range("There is no turn " + std::to_string(i) + " to align");
+    // Words that lag their text (a text changed without them, no words yet) would be numbered as the
+    // wrong words: they are brought in line with it first, each keeping its times.
+    houdWoordenBij(i);
     deTurn = deDialoog.Get_Turn(i);
     const IXMLWordList herkenning = deTurn.Get_Recognition().Get_Word();
     const IXMLWordList transcriptie = deTurn.Get_Transcription().Get_Word();
@@ -116,14 +98,9 @@ std::int32_t TCXMLfile::lijnTurnUit(std::int32_t i, QString& nietGeschreven) {
     woordenNaarLijst(slH, herkenning, true);
     uitingNaarLijst(slT, deTurn.Get_Transcription().Get_Utterance());
     const std::int32_t kost = NeedlemanWunschWoorden(slH, slT, false);
-    // Words not rebuilt from the text (a turn made by a split, a text changed by a replace) would be
-    // numbered as the wrong words, or run out, so such a turn keeps its lists, old gap words included.
-    nietGeschreven = afwijking(woordTeksten(transcriptie, true), slT.items());
-    if (nietGeschreven.isEmpty()) {
-        verwijderGatwoorden(herkenning);
-        verwijderGatwoorden(transcriptie);
-        schrijfUitlijning(herkenning, transcriptie);
-    }
+    verwijderGatwoorden(herkenning);
+    verwijderGatwoorden(transcriptie);
+    schrijfUitlijning(herkenning, transcriptie);
     return kost;
 }
 
@@ -134,12 +111,15 @@ void TCXMLfile::woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& 
         lijst.Add(tekst);
 }
 
-// The words as storing the turn makes them, so that the transcription words stand for them one to one.
+// The words the transcription word list holds for the text (woordenVoorLijst), so that they face
+// each other one to one.
 bool TCXMLfile::uitingNaarLijst(tekst::TStringList& lijst, const QString& uiting) {
     lijst.Clear();
-    for (const TTekstWoord& woord : woordenVanTekst(uiting))
+    const QList<TTekstWoord> woorden = woordenVanTekst(uiting);
+    for (const TTekstWoord& woord : woorden)
         lijst.Add(woord.tekst);
-    return lijst.Count() > 0;
+    if (woorden.isEmpty()) lijst.Add(QString()); // the one empty word of woordenVoorLijst
+    return !woorden.isEmpty();
 }
 
 void TCXMLfile::schrijfUitlijning(const IXMLWordList& herkenning, const IXMLWordList& transcriptie) {

@@ -25,6 +25,18 @@ std::int32_t vervangAlle(QString& s, const QString& zoek, const QString& vervang
     return aantal;
 }
 
+// The words name their speakers as the texts do, so a name is replaced in them alike. A word without a
+// speaker is left without one.
+template <typename Keuze>
+void vervangInSprekers(const IXMLWordList& woorden, const QString& zoek, const QString& vervang, Keuze neemAan) {
+    for (int w = 0; w < woorden.GetCount(); ++w) {
+        const IXMLWord woord = woorden.Get_Item(w);
+        const pugi::xml_attribute spreker = woord.node().attribute("speaker");
+        QString naam = QString::fromUtf8(spreker.value());
+        if (spreker && vervangAlle(naam, zoek, vervang, neemAan) > 0) woord.Set_Speaker(naam);
+    }
+}
+
 // The window writes labels (tags without brackets) into speakerId; both forms are known.
 bool isBekendeSpreker(const QString& id, const tekst::TStringList& tags) {
     for (const QString& tag : tags) {
@@ -55,6 +67,7 @@ std::int32_t TCXMLfile::ZoekVervang(const QString& wZoek, const QString& wVervan
         aantal += k;
         vind.Add(tekst::zeroPad(i + 1, 3));
         transcriptie.Set_Utterance(s);
+        houdWoordenBij(i);
     }
     QStringList nummers;
     for (const QString& v : vind)
@@ -75,12 +88,16 @@ std::int32_t TCXMLfile::ZoekVervangSprekers(const QString& wZoek, const QString&
         QString id = turn.Get_SpeakerId();
         const qsizetype p = id.indexOf(wZoek);
         if (p >= 0) turn.Set_SpeakerId(id.replace(p, wZoek.size(), wVervang));
+        for (const IXMLWordList& woorden :
+             {turn.Get_Recognition().Get_Word(), turn.Get_Transcription().Get_Word()})
+            vervangInSprekers(woorden, wZoek, wVervang, tussenAanhalingstekens);
         const IXMLTranscription transcriptie = turn.Get_Transcription();
         QString s = transcriptie.Get_Utterance();
         const std::int32_t k = vervangAlle(s, wZoek, wVervang, tussenAanhalingstekens);
         if (k == 0) continue;
         aantal += k;
         transcriptie.Set_Utterance(s);
+        houdWoordenBij(i);
     }
     return aantal;
 }

@@ -68,6 +68,7 @@ void TCXMLfile::maakTurnPerSpreker() {
             turn.Set_SpeakerId(stuk.Sprk);
             zetTranscriptie(turn, stuk.Tekst);
         }
+        verdeelWoorden(i, k);
         n += k - 1;
         i += k;
     }
@@ -100,31 +101,41 @@ void TCXMLfile::mooiTurns() {
         deTurn = deDialoog.Get_Turn(i);
         deTurn.Set_Id(QString::number(i + 1));
         deTurn.Set_SequenceNr(i + 1);
-        QString s = tekst::trim(transcriptie(deTurn));
+        const QString oud = transcriptie(deTurn);
+        QString s = tekst::trim(oud);
         s.replace(u'\n', u' ');
         s.replace(u'\r', u' ');
         s.replace(QLatin1String("... ..."), QLatin1String("... "));
         s.replace(QLatin1String(" ..."), QLatin1String("... "));
         s.replace(QLatin1String("..."), QLatin1String("... "));
-        s = zetTagsOpEigenRegel(maakEenRegel(s), lijstSprekers);
-        zetTranscriptie(deTurn, tekst::trim(s));
+        s = tekst::trim(zetTagsOpEigenRegel(maakEenRegel(s), lijstSprekers));
+        if (s == oud) continue;
+        zetTranscriptie(deTurn, s);
+        houdWoordenBij(i);
     }
 }
 
+// The words of a run of glued turns are fitted to the joined text once, when the run ends.
 void TCXMLfile::plakTurnsMetZelfdeSpreker() {
     int i = 0;
+    bool geplakt = false; // turn i has taken over the words of the turns after it
     while (i < aantalIn(deDialoog) - 1) {
         deTurn = deDialoog.Get_Turn(i);
         wegTurn = deDialoog.Get_Turn(i + 1);
         if (deTurn.Get_SpeakerId() != wegTurn.Get_SpeakerId()) {
+            if (geplakt) pasWoordenAan(i);
+            geplakt = false;
             ++i;
             continue;
         }
+        neemWoordenOver(i, !geplakt);
+        geplakt = true;
         deTurn.Set_EndTime(wegTurn.Get_EndTime());
         zetTranscriptie(deTurn,
                         tekst::trim(transcriptie(deTurn)) + u' ' + tekst::trim(transcriptie(wegTurn)));
         deDialoog.Delete(i + 1);
     }
+    if (geplakt) pasWoordenAan(i);
     aantalTurns = aantalIn(deDialoog);
 }
 
@@ -138,6 +149,7 @@ void TCXMLfile::GlueWithNext() {
     if (turnNum < 0 || turnNum >= aantalIn(deDialoog) - 1) return;
     deTurn = deDialoog.Get_Turn(turnNum);
     wegTurn = deDialoog.Get_Turn(turnNum + 1);
+    neemWoordenOver(turnNum, true);
     deTurn.Set_EndTime(wegTurn.Get_EndTime());
     zetTranscriptie(deTurn, transcriptie(deTurn) + u' ' + transcriptie(wegTurn));
     const IXMLRecognition herkenning = deTurn.Get_Recognition();
@@ -150,7 +162,43 @@ void TCXMLfile::GlueWithNext() {
         kopieerWoord(weg.Get_Item(j), eenWoord);
     }
     deDialoog.Delete(turnNum + 1);
+    pasWoordenAan(turnNum);
     aantalTurns = aantalIn(deDialoog);
+}
+
+void TCXMLfile::neemWoordenOver(std::int32_t i, bool eerste) {
+    if (eerste) houdWoordenBij(i);
+    houdWoordenBij(i + 1);
+    const IXMLWordList naar = deDialoog.Get_Turn(i).Get_Transcription().Get_Word();
+    const IXMLWordList van = deDialoog.Get_Turn(i + 1).Get_Transcription().Get_Word();
+    verwijderGatwoorden(naar);
+    for (int w = 0; w < van.GetCount(); ++w) {
+        const IXMLWord woord = van.Get_Item(w);
+        if (!isGatwoord(woord)) naar.AddCopy(woord);
+    }
+}
+
+// The split turn's words are fitted to the words of all pieces together and then dealt out in order,
+// so each word goes with its piece and keeps its times there.
+void TCXMLfile::verdeelWoorden(std::int32_t i, std::int32_t k) {
+    QList<TTekstWoord> alle;
+    std::vector<qsizetype> aantallen;
+    for (int j = 0; j < k; ++j) {
+        const QList<TTekstWoord> stuk = woordenVoorLijst(tussenTurns[size_t(j)].Tekst);
+        aantallen.push_back(stuk.size());
+        alle += stuk;
+    }
+    pasWoordenAan(i, alle);
+    const IXMLWordList bron = deDialoog.Get_Turn(i).Get_Transcription().Get_Word();
+    qsizetype p = aantallen[0];
+    for (int j = 1; j < k; ++j) {
+        const IXMLWordList doel = deDialoog.Get_Turn(i + j).Get_Transcription().Get_Word();
+        for (qsizetype w = 0; w < aantallen[size_t(j)]; ++w)
+            doel.AddCopy(bron.Get_Item(int(p + w))).Set_Nr(int(w) + 1);
+        p += aantallen[size_t(j)];
+    }
+    while (bron.GetCount() > aantallen[0])
+        bron.Delete(bron.GetCount() - 1);
 }
 
 void TCXMLfile::GlueWithPrev() {

@@ -16,8 +16,8 @@ struct Tokennummers {
 
 Tokennummers nummer(const tekst::TStringList& seq1, const tekst::TStringList& seq2) {
     QHash<QString, int> vormen;
-    std::vector<int> a = nummerVormen(seq1, vormen, &TNeedlemanWunsch::nwPulito);
-    return {std::move(a), nummerVormen(seq2, vormen, &TNeedlemanWunsch::nwPulito)};
+    std::vector<int> a = nummerVormen(seq1.items(), vormen, &TNeedlemanWunsch::nwPulito);
+    return {std::move(a), nummerVormen(seq2.items(), vormen, &TNeedlemanWunsch::nwPulito)};
 }
 
 } // namespace

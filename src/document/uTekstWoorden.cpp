@@ -66,29 +66,32 @@ QList<TTekstWoord> woordenVanTekst(const QString& uiting) {
         spreker.clear();
     };
     for (;;) {
-        Marker m = zoek.marker(i);
-        if (m.open == i) {
-            spreker = s.mid(i + 1, m.sluit - i - 1);
+        // Markers where a word would begin: the last one names the speaker of the word after them.
+        int markers = 0;
+        for (Marker m = zoek.marker(i); m.open == i; m = zoek.marker(i), ++markers) {
+            const QString label = s.mid(i + 1, m.sluit - i - 1);
+            spreker = markers == 0 ? label : tekst::trim(label);
             i = zoek.naBlancos(m.sluit + 1);
-            m = zoek.marker(i);
         }
+        if (i == s.size() && markers > 1) break;
+        const Marker m = zoek.marker(i);
         const qsizetype b = zoek.blank(i);
-        if (m.open == geen || (b != geen && b < m.open)) {
-            if (b == geen) {
-                woordTot(s.size());
-                break;
-            }
-            woordTot(b);
-            i = zoek.naBlancos(b + 1);
-        } else if (m.open > i) {
+        if (m.open != geen && (b == geen || m.open < b)) { // a marker glued to the word ends it
             woordTot(m.open);
             i = m.open;
-        } else { // a second marker right after the first
-            const qsizetype rest = zoek.naBlancos(m.sluit + 1);
-            if (b == geen && rest == s.size()) break;
-            spreker = tekst::trim(s.mid(i + 1, m.sluit - i - 1));
-            i = rest;
+        } else if (b == geen) {
+            woordTot(s.size());
+            break;
+        } else {
+            woordTot(b);
+            i = zoek.naBlancos(b + 1);
         }
     }
+    return woorden;
+}
+
+QList<TTekstWoord> woordenVoorLijst(const QString& uiting) {
+    QList<TTekstWoord> woorden = woordenVanTekst(uiting);
+    if (woorden.isEmpty()) woorden.append(TTekstWoord{});
     return woorden;
 }

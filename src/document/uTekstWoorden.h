@@ -17,7 +17,11 @@ QString schoneTekst(const QString& s);
 
 // The words of schoneTekst(uiting), split at blanks; quotes are ordinary characters. A marker
 // "[label]" is no word: the word after it carries its label. A marker glued to a word ("there[SP_2]")
-// ends that word; of two markers in a row the later one counts; markers at the very end make no word,
-// except that a single one after the last word gives an empty word carrying its label. A "[" that no
-// "]" follows is part of its word. An empty text has no words.
+// ends that word; of two markers in a row the later one counts. Two or more markers at the very end make
+// no word, whatever their labels; a single one there gives an empty word carrying its label. A "[" that
+// no "]" follows is part of its word. An empty text has no words.
 QList<TTekstWoord> woordenVanTekst(const QString& uiting);
+
+// The words a transcription's word list holds for its text: those of woordenVanTekst, or one empty word
+// for a text without any.
+QList<TTekstWoord> woordenVoorLijst(const QString& uiting);

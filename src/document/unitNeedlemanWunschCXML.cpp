@@ -19,21 +19,6 @@ QString vergelijkVorm(const QString& woord, bool hoofdlettergevoelig) {
     return hoofdlettergevoelig ? v : tekst::upper(v);
 }
 
-// Each word as the number of its comparison form, so that a matrix cell compares two integers. The gap
-// token's form is number 0.
-struct Woordnummers {
-    std::vector<int> h, t;
-};
-
-Woordnummers nummer(const tekst::TStringList& h, const tekst::TStringList& t, bool hoofdlettergevoelig) {
-    const auto vorm = [hoofdlettergevoelig](const QString& w) {
-        return vergelijkVorm(w, hoofdlettergevoelig);
-    };
-    QHash<QString, int> vormen{{vorm(gatToken), 0}};
-    std::vector<int> nummersH = nummerVormen(h, vormen, vorm);
-    return {std::move(nummersH), nummerVormen(t, vormen, vorm)};
-}
-
 // Which traceback rules hold at a cell, noted while the scores are made: the traceback needs no scores,
 // so two rows of them suffice and a cell takes one byte.
 enum Regel : std::uint8_t { paarKlopt = 1, omhoogKlopt = 2 };
@@ -81,6 +66,20 @@ std::vector<Stap> terugspoor(const std::vector<std::uint8_t>& regels, size_t n, 
 
 } // namespace
 
+Woordnummers nummerWoorden(const QStringList& h, const QStringList& t, bool hoofdlettergevoelig) {
+    const auto vorm = [hoofdlettergevoelig](const QString& w) {
+        return vergelijkVorm(w, hoofdlettergevoelig);
+    };
+    QHash<QString, int> vormen{{vorm(gatToken), 0}};
+    std::vector<int> nummersH = nummerVormen(h, vormen, vorm);
+    return {std::move(nummersH), nummerVormen(t, vormen, vorm)};
+}
+
+std::vector<Stap> lijnNummersUit(const Woordnummers& nr) {
+    eisUitlijnGeheugen(nr.h.size(), nr.t.size());
+    return terugspoor(vulRegels(nr), nr.h.size(), nr.t.size());
+}
+
 std::int32_t Max3(std::int32_t a, std::int32_t b, std::int32_t c) {
     return std::max({a, b, c});
 }
@@ -95,8 +94,8 @@ std::int32_t NeedlemanWunschWoorden(const tekst::TStringList& h, const tekst::TS
     uitgelijndH.Clear();
     uitgelijndT.Clear();
     uitlijningStappen.clear();
-    const Woordnummers nr = nummer(h, t, hoofdlettergevoelig);
-    std::vector<Stap> stappen = terugspoor(vulRegels(nr), nr.h.size(), nr.t.size());
+    const Woordnummers nr = nummerWoorden(h.items(), t.items(), hoofdlettergevoelig);
+    std::vector<Stap> stappen = lijnNummersUit(nr);
 
     std::int32_t verschillen = 0;
     int i = 0, j = 0;

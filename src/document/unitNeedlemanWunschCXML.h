@@ -21,6 +21,16 @@ extern tekst::TStringList uitgelijndH;
 extern tekst::TStringList uitgelijndT;
 extern std::vector<Stap> uitlijningStappen;
 
+// Each word as the number of its comparison form, so that words equal for vergelijkWoorden have equal
+// numbers; the gap token is number 0.
+struct Woordnummers {
+    std::vector<int> h, t;
+};
+Woordnummers nummerWoorden(const QStringList& h, const QStringList& t, bool hoofdlettergevoelig);
+// How the best alignment of numbered words forms its positions, ties resolved as NeedlemanWunschWoorden
+// does. Throws std::length_error when the words are too many for the memory of one alignment.
+std::vector<Stap> lijnNummersUit(const Woordnummers& nr);
+
 std::int32_t Max3(std::int32_t a, std::int32_t b, std::int32_t c);
 // 0 when the words count as equal: one trailing . , : ; ? or ! is dropped from each, and without
 // `hoofdlettergevoelig` the ASCII letters are folded.

@@ -200,11 +200,11 @@ private Q_SLOTS:
             << " " << QStringList{"a 0-100", "b 100-200"} << "1 2"
             << QStringList{"a|a|0|0|100|", "b|b|0|100|200|"};
         QTest::newRow("no words at all") << ""
-                                         << "" << QStringList{" 0-0"} << "0" << QStringList{"_||x|0|0|"};
+                                         << "" << QStringList{" 0-0"} << "1" << QStringList{"_||x|0|0|"};
         // The tag alone is no token, but storing makes it a word: the stored word shows in the grid.
         QTest::newRow("recognition words only: nothing to face them")
             << "a b"
-            << "[SP_1]" << QStringList{" 0-0"} << "0" << QStringList{"a||x|0|100|SP_1"};
+            << "[SP_1]" << QStringList{" 0-0"} << "1" << QStringList{"a||x|0|100|SP_1"};
     }
     void storeUtteranceAligns() {
         QFETCH(QString, herkenning);

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 struct Woord {
@@ -36,7 +38,8 @@ struct Beurt {
     QList<Woord> woorden;
 };
 
-// A conversation document of these turns with their transcription words.
+// A conversation document of these turns with their transcription words; a word "-" is a gap word of
+// the save alignment (times 0, prob 100).
 QString schrijfDocument(const QString& path, const QList<Beurt>& beurten) {
     TCXMLfile doc;
     doc.maakCXMLfile(path);
@@ -50,10 +53,11 @@ QString schrijfDocument(const QString& path, const QList<Beurt>& beurten) {
         const IXMLWordList woorden = doc.deTurn.Get_Transcription().Get_Word();
         for (int j = 0; j < b.woorden.size(); ++j) {
             const IXMLWord w = woorden.Add();
+            const bool gat = std::strcmp(b.woorden[j].tekst, "-") == 0;
             w.Set_Nr(j);
             w.Set_StartMs(b.woorden[j].start);
-            w.Set_EndMs(b.woorden[j].start + 100);
-            w.Set_Prob(90);
+            w.Set_EndMs(gat ? 0 : b.woorden[j].start + 100);
+            w.Set_Prob(gat ? 100 : 90);
             w.Set_Speaker(QString::fromUtf8(b.woorden[j].spreker));
             w.Set_Text(QString::fromUtf8(b.woorden[j].tekst));
         }
@@ -62,25 +66,28 @@ QString schrijfDocument(const QString& path, const QList<Beurt>& beurten) {
     return path;
 }
 
-// Words before any speaker, a gap token of the alignment run, a speaker label with blanks around it,
-// markup and "&" in words and names, speaker tags known and unknown, an empty transcription.
+// Words before any speaker, a gap word of the save alignment, a speaker label with blanks around it,
+// markup and "&" in words and names, speaker tags known and unknown, an empty transcription without
+// words. The words stand for their texts.
 const QList<Beurt> gesprek = {
     {0, 1000, "A", "Eerst dit", {{"Eerst", 100, ""}, {"dit", 200, ""}}},
     {1000,
      2500,
      "SP_1 - Ann",
      "[SP_1 - Ann]\nGoedemorgen  allemaal \u2026",
-     {{"Goedemorgen", 1000, "SP_1 - Ann"}, {"_", 1100, ""}, {"allemaal", 1234, ""}, {"\u2026", 1300, ""}}},
+     {{"Goedemorgen", 1000, "SP_1 - Ann"}, {"-", 0, ""}, {"allemaal", 1234, ""}, {"\u2026", 1300, ""}}},
     {2400,
      5000,
      "SP_2 - Bob & Co",
      "[SP_2 - Bob & Co]\nTom & <b>Jerry</b> [SP_3 - Cy] mmmm , ja .",
-     {{"Tom", 2400, " SP_2 - Bob & Co "},
-      {"&", 2600, ""},
+     {{"Tom", 2400, "SP_2 - Bob & Co"},
+      {"&", 2600, " SP_2 - Bob & Co "},
       {"<b>Jerry</b>", 2800, "SP_2 - Bob & Co"},
-      {"", 3000, ""},
-      {"einde", 4000, "SP_1 - Ann"}}},
-    {5000, 6000, "A", "", {{"nog", 5000, ""}}},
+      {"mmmm", 3000, "SP_3 - Cy"},
+      {",", 3100, ""},
+      {"ja", 3200, ""},
+      {".", 3300, ""}}},
+    {5000, 6000, "A", "", {}},
 };
 
 QByteArray metBOM(const QString& regels) {
@@ -142,10 +149,12 @@ QStringList karaokeBody(const char* titel) {
         span("2.600", "&amp;"),
         span("2.800", "&lt;b&gt;Jerry&lt;/b&gt;"),
         QStringLiteral("</p>"),
-        QStringLiteral("<h2>SP_1 - Ann</h2>"),
+        QStringLiteral("<h2>SP_3 - Cy</h2>"),
         p,
-        span("4.000", "einde"),
-        span("5.000", "nog"),
+        span("3.000", "mmmm"),
+        span("3.100", ","),
+        span("3.200", "ja"),
+        span("3.300", "."),
         QStringLiteral("    </p>"),
         QStringLiteral("   </div>")};
 }
@@ -157,9 +166,8 @@ const QString woordTranscript = QStringLiteral("Interview talk_word.txt\n\nMetad
                                                "\tGoedemorgen allemaal \u2026\n"
                                                "Bob & Co\t00:00:02,400\n"
                                                "\tTom & <b>Jerry</b>\n"
-                                               "Ann\t00:00:04,000\n"
-                                               "\teinde\n"
-                                               "\tnog\n");
+                                               "Cy\t00:00:03,000\n"
+                                               "\tmmmm , ja .\n");
 
 const QString tekstTranscript =
     QStringLiteral("[StartTime: 0 ms]\nEerst dit\n[EndTime: 1000 ms]\n"
@@ -395,8 +403,8 @@ private Q_SLOTS:
         QCOMPARE(bytesVan(resultaat(QStringLiteral("talk.html"))), metBOM(tekst::joinLines(pagina)));
         QCOMPARE(memoTekst(e->meNewHTML), tekst::joinLines(pagina));
         QCOMPARE(e->fnHTML, resultaat(QStringLiteral("talk.html")));
-        QCOMPARE(e->aantalWoorden, 12);
-        QCOMPARE(e->deHTMLWoorden.size(), size_t(11)); // the gap token is no word of the page
+        QCOMPARE(e->aantalWoorden, 14); // the empty turn holds one empty word
+        QCOMPARE(e->deHTMLWoorden.size(), size_t(13)); // the gap word is no word of the page
     }
 
     // The page heading is the chosen name without its last five characters, so ".htm" loses one more.
@@ -467,7 +475,7 @@ private Q_SLOTS:
         const QJsonObject pagina = QJsonDocument::fromJson(uit).object();
         QCOMPARE(pagina.value("h1").toString(), QStringLiteral("talk"));
         QCOMPARE(pagina.value("h2").toVariant().toStringList(),
-                 (QStringList{"SP_1 - Ann", "SP_2 - Bob & Co", "SP_1 - Ann"}));
+                 (QStringList{"SP_1 - Ann", "SP_2 - Bob & Co", "SP_3 - Cy"}));
         QStringList woorden;
         for (const QJsonValue& w : pagina.value("words").toArray())
             woorden << w.toVariant().toStringList().join(u' ');
@@ -476,7 +484,8 @@ private Q_SLOTS:
                               "Goedemorgen 1.000 0.00 0 button", "allemaal 1.234 0.00 0 button",
                               QStringLiteral("\u2026 1.300 0.00 0 button"), "Tom 2.400 0.00 0 button",
                               "& 2.600 0.00 0 button", "<b>Jerry</b> 2.800 0.00 0 button",
-                              "einde 4.000 0.00 0 button", "nog 5.000 0.00 0 button"}));
+                              "mmmm 3.000 0.00 0 button", ", 3.100 0.00 0 button", "ja 3.200 0.00 0 button",
+                              ". 3.300 0.00 0 button"}));
         QCOMPARE(pagina.value("markup").toInt(), 0);
         QCOMPARE(pagina.value("errors").toArray().size(), 0);
     }
@@ -484,7 +493,11 @@ private Q_SLOTS:
     // Characters the memo's plain text would change reach the page as they are in the words.
     void karaokePageKeepsEveryCharacter() {
         Editor e;
-        open(e, {{0, 1000, "A", "x", {{"vast\u00A0staand", 0, ""}, {"regel\u2028scheiding", 500, ""}}}});
+        open(e, {{0,
+                  1000,
+                  "A",
+                  "vast\u00A0staand regel\u2028scheiding",
+                  {{"vast\u00A0staand", 0, ""}, {"regel\u2028scheiding", 500, ""}}}});
         e.dialogs->saveAnswers << pad(QStringLiteral("p.html"));
         e.dialogs->yesNoAnswers << false;
         e->miExportHTML->trigger();

@@ -147,15 +147,16 @@ private Q_SLOTS:
     }
 
     // Typing after a save: the gap words of the alignment stand for no word of the text, so the text's
-    // words are fitted to the others.
+    // words are fitted to the others, which keep the speakers the save gave them.
     void typingAfterASaveLeavesTheGapWordsOut() {
         Editor e;
         e.open(gecorrigeerd());
         e->miSaveXML->trigger();
         e->meTranscriptie->setPlainText(QStringLiteral("we go home now"));
         e->bewaarTurn();
-        QCOMPARE(wordLines(transcriptieWoorden(e, 0)),
-                 (QStringList{"we 0-100 91 ", "go 200-300 92 ", "home 300-400 93 ", "now 0-0 0 "}));
+        const QString ann = QStringLiteral(" SP_1 - Ann");
+        QCOMPARE(wordLines(transcriptieWoorden(e, 0)), (QStringList{"we 0-100 91" + ann, "go 200-300 92" + ann,
+                                                                    "home 300-400 93" + ann, "now 0-0 0 "}));
     }
 
     void storingRebuildsTheWords_data() {
@@ -226,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(lijst.GetCount(), woorden.size());
         for (int i = 0; i < woorden.size(); ++i) {
             const IXMLWord w = lijst.Get_Item(i);
-            QCOMPARE(w.Get_Nr(), i);
+            QCOMPARE(w.Get_Nr(), i + 1);
             QCOMPARE(w.Get_Text(), woorden[i]);
             QCOMPARE(w.Get_Speaker(), sprekers[i]);
             QCOMPARE(w.Get_StartMs(), starts[i]);

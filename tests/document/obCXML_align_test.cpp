@@ -1,4 +1,5 @@
 #include "obCXML.h"
+#include "printQString.h"
 #include "uTekstWoorden.h"
 #include "unitNeedlemanWunschCXML.h"
 
@@ -114,7 +115,8 @@ TEST_F(TCXMLfileTest, RunningTwiceChangesNothing) {
     const IXMLTurn dash = c.deDialoog.Get_Turn(1);
     EXPECT_EQ(teksten(dash.Get_Recognition().Get_Word()), QStringLiteral("a - c"));
     EXPECT_EQ(dash.Get_Transcription().Get_Word().Get_Item(1).Get_StartMs(), 2100);
-    EXPECT_EQ(teksten(c.deDialoog.Get_Turn(2).Get_Transcription().Get_Word()), QStringLiteral("- -"));
+    // An empty text keeps one empty word.
+    EXPECT_EQ(teksten(c.deDialoog.Get_Turn(2).Get_Transcription().Get_Word()), QStringLiteral("- "));
     EXPECT_EQ(teksten(c.deDialoog.Get_Turn(3).Get_Recognition().Get_Word()), QStringLiteral("- -"));
 }
 
@@ -175,35 +177,35 @@ TEST_F(TCXMLfileTest, TurnTooLargeToAlignIsLeftAlone) {
               QStringLiteral("0 1 2"));
 }
 
-TEST_F(TCXMLfileTest, WordsNotMatchingTheTextAreLeftAlone) {
+// Words that lag their text (none yet, a text replaced without them, gap words of an earlier run under
+// a text changed since) are fitted to it by content first, so each word keeps its times and is aligned.
+TEST_F(TCXMLfileTest, WordsThatLagTheTextAreFittedFirst) {
     const IXMLTurn zonder = turn(QStringLiteral("a b c"), QString());
     zonder.Get_Transcription().Set_Utterance(QStringLiteral("a b c")); // text, but no transcription words
     const IXMLTurn oud = turn(QStringLiteral("a b"), QStringLiteral("a b"));
-    oud.Get_Transcription().Set_Utterance(QStringLiteral("a new text here")); // replaced, words not rebuilt
+    oud.Get_Transcription().Set_Utterance(QStringLiteral("a new text here"));
     const IXMLTurn uitgelijnd = turn(QStringLiteral("a b c"), QStringLiteral("a c"));
     c.doeNeedleman_Wunsch_Enkel(2); // a gap word in the transcription, then a text that no longer fits
     uitgelijnd.Get_Transcription().Set_Utterance(QStringLiteral("a c d e"));
-    const std::string voor = body();
+    const IXMLTurn anders = turn(QStringLiteral("a b c"), QStringLiteral("a b c"));
+    anders.Get_Transcription().Set_Utterance(QStringLiteral("a x c")); // as many words, but others
     ASSERT_TRUE(c.doeNeedleman_Wunsch());
-    EXPECT_EQ(body(), voor);
-    EXPECT_EQ(c.mededeling[0], QStringLiteral("Kost: 0 (slH,slT) = (3,3) not written back: "
-                                              "0 transcription words for 3 words of the text"));
-    EXPECT_EQ(c.mededeling[1], QStringLiteral("Kost: 3 (slH,slT) = (2,4) not written back: "
-                                              "2 transcription words for 4 words of the text"));
-    EXPECT_EQ(teksten(uitgelijnd.Get_Transcription().Get_Word()), QStringLiteral("a - c"));
-    EXPECT_EQ(c.mededeling[2], QStringLiteral("Kost: 3 (slH,slT) = (3,4) not written back: "
-                                              "2 transcription words for 4 words of the text"));
-}
-
-// As many words as the text, but not its words: the words are compared, not only counted.
-TEST_F(TCXMLfileTest, WordsOfTheSameCountButOthersAreLeftAlone) {
-    const IXMLTurn t = turn(QStringLiteral("a b c"), QStringLiteral("a b c"));
-    t.Get_Transcription().Set_Utterance(QStringLiteral("a x c")); // replaced, words not rebuilt
-    const std::string voor = body();
-    ASSERT_TRUE(c.doeNeedleman_Wunsch());
-    EXPECT_EQ(body(), voor);
-    EXPECT_EQ(c.mededeling[0], QStringLiteral("Kost: 1 (slH,slT) = (3,3) not written back: "
-                                              "transcription word 2 is \"b\" where the text has \"x\""));
+    EXPECT_EQ(c.mededeling.items(), (QStringList{QStringLiteral("Kost: 0 (slH,slT) = (3,3)"),
+                                                 QStringLiteral("Kost: 3 (slH,slT) = (2,4)"),
+                                                 QStringLiteral("Kost: 3 (slH,slT) = (3,4)"),
+                                                 QStringLiteral("Kost: 1 (slH,slT) = (3,3)")}));
+    const auto tijden = [](const IXMLTurn& t) {
+        QStringList s;
+        const IXMLWordList w = t.Get_Transcription().Get_Word();
+        for (int k = 0; k < w.GetCount(); ++k)
+            s << w.Get_Item(k).Get_Text() + u' ' + QString::number(w.Get_Item(k).Get_StartMs());
+        return s.join(QStringLiteral(", "));
+    };
+    EXPECT_EQ(tijden(zonder), QStringLiteral("a 1000, b 1100, c 1200")); // copies of the recognition
+    EXPECT_EQ(tijden(oud), QStringLiteral("a 2000, new 2100, text 0, here 0"));
+    EXPECT_EQ(tijden(uitgelijnd), QStringLiteral("a 2000, c 2100, d 0, e 0"));
+    EXPECT_EQ(tijden(anders), QStringLiteral("a 2000, x 2100, c 2200"));
+    EXPECT_EQ(nummers(anders.Get_Transcription().Get_Word()), QStringLiteral("1 2 3"));
 }
 
 // The words of the text as storing the turn makes them (uTekstWoorden), without the markers' labels.
@@ -279,5 +281,5 @@ TEST(TCXMLfileAlign, WithoutDocumentNothingHappens) {
     leeg.maakTurn();
     EXPECT_THROW(leeg.doeNeedleman_Wunsch_Enkel(1), std::out_of_range);
     EXPECT_THROW(leeg.doeNeedleman_Wunsch_Enkel(-1), std::out_of_range);
-    EXPECT_EQ(leeg.doeNeedleman_Wunsch_Enkel(0), 0);
+    EXPECT_EQ(leeg.doeNeedleman_Wunsch_Enkel(0), 1); // the empty text's one empty word faces a gap
 }
