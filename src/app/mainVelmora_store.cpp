@@ -5,6 +5,7 @@
 #include "uTekstWoorden.h"
 
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -51,11 +52,15 @@ void TformVelmora::woordenUitTekst() {
     deCXMLfile->pasWoordenAan(deCXMLfile->turnNum);
     const IXMLWordList woorden = transcriptie.Get_Word();
     sgNeedleman->setRowCount(woorden.GetCount());
-    for (int i = 0; i < woorden.GetCount(); ++i) {
-        deCXMLfile->eenWoord = woorden.Get_Item(i);
-        zetCel(sgNeedleman, i, kTranscriptie, deCXMLfile->eenWoord.Get_Text());
-        zetCel(sgNeedleman, i, kSpreker, deCXMLfile->eenWoord.Get_Speaker());
+    {
+        const QSignalBlocker eenmaal(sgNeedleman->model()); // a long turn has thousands of cells
+        for (int i = 0; i < woorden.GetCount(); ++i) {
+            deCXMLfile->eenWoord = woorden.Get_Item(i);
+            zetCel(sgNeedleman, i, kTranscriptie, deCXMLfile->eenWoord.Get_Text());
+            zetCel(sgNeedleman, i, kSpreker, deCXMLfile->eenWoord.Get_Speaker());
+        }
     }
+    sgNeedleman->viewport()->update();
 }
 
 // Each marker becomes one blank, the text on both sides of it trimmed; read in one pass.

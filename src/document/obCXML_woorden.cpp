@@ -5,7 +5,10 @@
 #include "unitNeedlemanWunschCXML.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -20,20 +23,21 @@ void voegToe(std::vector<Stap>& stappen, std::size_t aantal, Stap stap) {
     stappen.insert(stappen.end(), aantal, stap);
 }
 
-// Equal words at both ends pair directly and only the words between are aligned, so the cost grows
-// with the edit rather than with the turn. Those are aligned back to front: where scores tie, the
-// pairs then come first, as fitting by position would have them.
-Passing pas(const Woordnummers& nr) {
-    const std::size_t n = nr.h.size(), m = nr.t.size();
-    std::size_t voor = 0, na = 0;
-    while (voor < n && voor < m && nr.h[voor] == nr.t[voor])
+// Equal words at both ends pair directly and only the words between are compared and aligned, so the
+// cost grows with the edit rather than with the turn. Those are aligned back to front: where scores tie,
+// the pairs then come first, as fitting by position would have them.
+Passing pas(const QStringList& oud, const QStringList& nieuw) {
+    const qsizetype n = oud.size(), m = nieuw.size();
+    qsizetype voor = 0, na = 0;
+    while (voor < n && voor < m && oud[voor] == nieuw[voor])
         ++voor;
-    while (na < n - voor && na < m - voor && nr.h[n - 1 - na] == nr.t[m - 1 - na])
+    while (na < n - voor && na < m - voor && oud[n - 1 - na] == nieuw[m - 1 - na])
         ++na;
-    const Woordnummers midden{{nr.h.rbegin() + std::ptrdiff_t(na), nr.h.rend() - std::ptrdiff_t(voor)},
-                              {nr.t.rbegin() + std::ptrdiff_t(na), nr.t.rend() - std::ptrdiff_t(voor)}};
+    Woordnummers midden = nummerWoorden(oud.mid(voor, n - voor - na), nieuw.mid(voor, m - voor - na), false);
+    std::reverse(midden.h.begin(), midden.h.end());
+    std::reverse(midden.t.begin(), midden.t.end());
     Passing p;
-    voegToe(p.stappen, voor, Stap::Paar);
+    voegToe(p.stappen, std::size_t(voor), Stap::Paar);
     try {
         const std::vector<Stap> stappen = lijnNummersUit(midden);
         p.stappen.insert(p.stappen.end(), stappen.rbegin(), stappen.rend());
@@ -44,8 +48,17 @@ Passing pas(const Woordnummers& nr) {
         voegToe(p.stappen, midden.t.size() - paren, Stap::GatInH);
         p.opPositie = QString::fromUtf8(e.what());
     }
-    voegToe(p.stappen, na, Stap::Paar);
+    voegToe(p.stappen, std::size_t(na), Stap::Paar);
     return p;
+}
+
+// Plain digits of a size no integer of `cijfers` digits overflows: read at once, as a long turn has
+// thousands of words to look at.
+bool isGewoonGetal(const char* w, std::size_t cijfers) {
+    const char* c = *w == '-' ? w + 1 : w;
+    const std::size_t lengte = std::strlen(c);
+    return lengte > 0 && lengte <= cijfers &&
+           std::all_of(c, c + lengte, [](char x) { return x >= '0' && x <= '9'; });
 }
 
 // A number attribute that cannot be read as one becomes 0; the word keeps the others.
@@ -57,13 +70,28 @@ template <typename Lees> void herstelGetal(const IXMLWord& woord, const char* na
     }
 }
 
-// An old word that stays: unreadable numbers become 0 and both affixes are present.
-void herstelWoord(const IXMLWord& woord) {
-    herstelGetal(woord, "startMs", tekst::toInt64);
-    herstelGetal(woord, "endMs", tekst::toInt64);
-    herstelGetal(woord, "prob", tekst::toInt32);
-    for (const char* naam : {"prefix", "postfix"})
-        woord.setAttributeText(naam, woord.attributeText(naam));
+// An old word that stays: number `nr`, unreadable numbers 0, both affixes present. Its attributes are
+// looked at in one pass and written only where they change.
+void herstelWoord(const IXMLWord& woord, std::int32_t nr) {
+    const char *nummer = nullptr, *start = nullptr, *eind = nullptr, *kans = nullptr;
+    bool prefix = false, postfix = false;
+    for (const pugi::xml_attribute a : woord.node().attributes()) {
+        const std::string_view naam = a.name();
+        if (naam == "nr") nummer = a.value();
+        else if (naam == "startMs") start = a.value();
+        else if (naam == "endMs") eind = a.value();
+        else if (naam == "prob") kans = a.value();
+        else if (naam == "prefix") prefix = true;
+        else if (naam == "postfix") postfix = true;
+    }
+    char tekst[16];
+    *std::to_chars(tekst, tekst + sizeof tekst - 1, nr).ptr = '\0';
+    if (!nummer || std::strcmp(nummer, tekst) != 0) woord.Set_Nr(nr);
+    if (!start || !isGewoonGetal(start, 18)) herstelGetal(woord, "startMs", tekst::toInt64);
+    if (!eind || !isGewoonGetal(eind, 18)) herstelGetal(woord, "endMs", tekst::toInt64);
+    if (!kans || !isGewoonGetal(kans, 9)) herstelGetal(woord, "prob", tekst::toInt32);
+    if (!prefix) woord.Set_Prefix(QString());
+    if (!postfix) woord.Set_Postfix(QString());
 }
 
 void maakNieuwWoord(const IXMLWord& woord, std::int32_t nr) {
@@ -79,6 +107,22 @@ void maakNieuwWoord(const IXMLWord& woord, std::int32_t nr) {
 // Read without adding the attribute, so that looking at a word leaves it as it was.
 QString sprekerVan(const IXMLWord& woord) {
     return QString::fromUtf8(woord.node().attribute("speaker").value());
+}
+
+
+// Deletes the gap words of the list and gives the texts of the others, in one pass from the end.
+QStringList zonderGatwoorden(const IXMLWordList& woorden) {
+    QStringList teksten;
+    teksten.reserve(woorden.GetCount());
+    for (int k = woorden.GetCount() - 1; k >= 0; --k) {
+        const IXMLWord woord = woorden.Get_Item(k);
+        if (TCXMLfile::isGatwoord(woord))
+            woorden.Delete(k);
+        else
+            teksten << woord.Get_Text();
+    }
+    std::reverse(teksten.begin(), teksten.end());
+    return teksten;
 }
 
 } // namespace
@@ -111,33 +155,36 @@ void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) 
         std::any_of(tokens.begin(), tokens.end(), [](const TTekstWoord& t) { return !t.tekst.isEmpty(); });
     if (woorden.GetCount() == 0 && heeftWoorden)
         kopieerHerkenning(turn, turn.Get_Recognition().Get_Word().GetCount());
-    verwijderGatwoorden(woorden); // they stand for no word of the text
+    const QStringList oud = zonderGatwoorden(woorden); // they stand for no word of the text
     QStringList nieuw;
     nieuw.reserve(tokens.size());
     for (const TTekstWoord& t : tokens)
         nieuw << t.tekst;
-    const Passing passing = pas(nummerWoorden(woordTeksten(woorden, false), nieuw, false));
+    const Passing passing = pas(oud, nieuw);
     if (!passing.opPositie.isEmpty())
         logRegel(QStringLiteral("Turn %1: the changed words were fitted to the text by position: %2")
                      .arg(i + 1)
                      .arg(passing.opPositie));
-    int p = 0, t = 0; // the position in the list and the token written there
+    int p = 0, o = 0, t = 0; // the position in the list, the old word and the token written there
     for (const Stap stap : passing.stappen) {
         if (stap == Stap::GatInT) {
             woorden.Delete(p);
+            ++o;
             continue;
         }
         const TTekstWoord& token = tokens[t++];
-        const IXMLWord woord = stap == Stap::Paar ? woorden.Get_Item(p) : woorden.Insert(p);
         if (stap == Stap::Paar) {
-            woord.Set_Nr(p + 1);
-            herstelWoord(woord);
+            const IXMLWord woord = woorden.Get_Item(p);
+            herstelWoord(woord, p + 1);
+            if (oud[o++] != token.tekst) woord.Set_Text(token.tekst);
+            // A marker names the speaker of the word after it; other words keep theirs.
+            if (!token.spreker.isEmpty() && sprekerVan(woord) != token.spreker) woord.Set_Speaker(token.spreker);
         } else {
+            const IXMLWord woord = woorden.Insert(p);
             maakNieuwWoord(woord, p + 1);
+            woord.Set_Text(token.tekst);
+            woord.Set_Speaker(token.spreker);
         }
-        woord.Set_Text(token.tekst);
-        // A marker names the speaker of the word after it; other words keep theirs.
-        if (stap == Stap::GatInH || !token.spreker.isEmpty()) woord.Set_Speaker(token.spreker);
         ++p;
     }
 }

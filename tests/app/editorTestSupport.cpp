@@ -64,6 +64,44 @@ QString schrijfGesprek(const QString& path, const QList<TurnTekst>& turns) {
     return path;
 }
 
+QString schrijfGesprekMetWoorden(const QString& path, const QList<WoordTurn>& turns) {
+    TCXMLfile doc;
+    doc.maakCXMLfile(path);
+    for (int i = 0; i < turns.size(); ++i) {
+        const WoordTurn& t = turns[i];
+        doc.maakTurn();
+        doc.deTurn.Set_SpeakerId(i % 2 ? QStringLiteral("B") : QStringLiteral("A"));
+        doc.deTurn.Set_StartTime(10000 * i);
+        doc.deTurn.Set_EndTime(10000 * i + 100 * std::int32_t(t.herkend.size()));
+        doc.deTurn.Get_Recognition().Set_Utterance(t.herkend.join(u' '));
+        doc.deTurn.Get_Transcription().Set_Utterance(t.tekst);
+        for (const IXMLWordList& lijst :
+             {doc.deTurn.Get_Recognition().Get_Word(), doc.deTurn.Get_Transcription().Get_Word()})
+            for (int k = 0; k < t.herkend.size(); ++k) {
+                const IXMLWord w = lijst.Add();
+                w.Set_Nr(k + 1);
+                w.Set_StartMs(10000 * i + 100 * k);
+                w.Set_EndMs(10000 * i + 100 * k + 90);
+                w.Set_Prob(80);
+                w.Set_Speaker(t.spreker);
+                w.Set_Text(t.herkend[k]);
+            }
+    }
+    doc.schrijfCXMLfile(path);
+    return path;
+}
+
+QStringList transcriptieTijden(const IXMLTurn& turn) {
+    QStringList uit;
+    const IXMLWordList woorden = turn.Get_Transcription().Get_Word();
+    for (int k = 0; k < woorden.GetCount(); ++k) {
+        const IXMLWord w = woorden.Get_Item(k);
+        if (!TCXMLfile::isGatwoord(w))
+            uit << QStringLiteral("%1 %2-%3").arg(w.Get_Text()).arg(w.Get_StartMs()).arg(w.Get_EndMs());
+    }
+    return uit;
+}
+
 QString voegSprekersToe(const QString& path, const QList<Spreker>& sprekers) {
     TCXMLfile doc;
     doc.leesCXMLfile(path);

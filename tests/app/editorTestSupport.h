@@ -59,6 +59,19 @@ struct Spreker {
 };
 // Adds these speakers to the document at `path` (sex "Other", role and description empty). Returns `path`.
 QString voegSprekersToe(const QString& path, const QList<Spreker>& sprekers);
+// A turn whose transcription words are copies of its recognised words: recognised word k of turn i runs
+// from 10,000·i + 100·k to 90 ms later with confidence 80 and the speaker `spreker`; the recognition
+// text is the words joined, the transcription text `tekst`.
+struct WoordTurn {
+    QStringList herkend;
+    QString tekst;
+    QString spreker = {};
+};
+// Writes a conversation document of these turns (speaker ids "A" and "B" alternately). Returns `path`.
+QString schrijfGesprekMetWoorden(const QString& path, const QList<WoordTurn>& turns);
+// The transcription words of a turn as "text start-end", the save alignment's gap words left out.
+QStringList transcriptieTijden(const IXMLTurn& turn);
+
 // `n` turns of one second each, "turn 1", "turn 2", ... as recognition and transcription.
 QList<TurnTekst> eenvoudigeTurns(int n);
 // Silent 8 kHz 16-bit mono PCM of `ms` milliseconds; false when it cannot be written.

@@ -536,6 +536,35 @@ private Q_SLOTS:
             QCOMPARE(sprekersVan(turn(e, 0).Get_Recognition().Get_Word()), (QStringList{herkenning, "-"}));
     }
 
+    // After a save gave every word its speaker, "Search and Replace a Speakers name" renames the speaker in
+    // the words as in the texts: the saved words and the exports name the new speaker only.
+    void renamedSpeakerReachesTheWords() {
+        QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("talk.json"));
+        Editor e;
+        e.dialogs->openAnswers << pad("talk.json");
+        e->miImportJSON->trigger();
+        e->btReplaceSaveAllSpeakers->click(); // the raw labels become "SP_1 - "SPEAKER_00"", ...
+        e->miSaveXMLClick();
+        e.zoekVervang->antwoorden.append({QStringLiteral("\"SPEAKER_00\""), QStringLiteral("Ann"), true});
+        QTest::keyClick(e->meTranscriptie, Qt::Key_E, Qt::ControlModifier);
+        e->miSaveXMLClick();
+
+        const IXMLTurn opgeslagen = Loadconversation(pad("talk.xml")).Get_Dialogue().Get_Turn(0);
+        const QStringList sprekers = sprekersVan(opgeslagen.Get_Transcription().Get_Word());
+        QCOMPARE(sprekers.count(QStringLiteral("SP_1 - Ann")), 12);
+        QCOMPARE(sprekers.count(QStringLiteral("SP_2 - \"SPEAKER_01\"")), 5);
+        e.dialogs->saveAnswers << pad("talk.html") << pad("talk_word.txt");
+        e.dialogs->yesNoAnswers << false; // no medium for the page
+        e->miExportHTML->trigger();
+        e->miExportWord->trigger();
+        const QString pagina = QString::fromUtf8(tekst::readFile(pad("talk.html")));
+        const QString woord = QString::fromUtf8(tekst::readFile(pad("talk_word.txt")));
+        QVERIFY(pagina.contains(QLatin1String("<h2>SP_1 - Ann</h2>")));
+        QVERIFY(woord.contains(QLatin1String("\nAnn\t00:00:00,500\n")));
+        for (const QString& uit : {pagina, woord})
+            QVERIFY2(!uit.contains(QLatin1String("SPEAKER_00")), qPrintable(uit));
+    }
+
     // Import, name the speakers, save them into the document, save the file: words and texts carry the
     // new labels, and every transcription word has a speaker.
     void importNameSaveReopen() {

@@ -5,7 +5,10 @@
 #include "wordLines.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -157,6 +160,134 @@ private Q_SLOTS:
         const QString ann = QStringLiteral(" SP_1 - Ann");
         QCOMPARE(wordLines(transcriptieWoorden(e, 0)), (QStringList{"we 0-100 91" + ann, "go 200-300 92" + ann,
                                                                     "home 300-400 93" + ann, "now 0-0 0 "}));
+    }
+
+    // Typed, deleted and changed words move no other word's times, in the shown turn and in the saved file;
+    // a word typed anywhere gets no time of its own.
+    void editsMoveNoOtherTimes_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QStringList>("woorden");
+        QTest::newRow("a word typed") << "we really go home now"
+                                      << QStringList{"we 0-90", "really 0-0", "go 100-190", "home 200-290",
+                                                     "now 300-390"};
+        QTest::newRow("a word typed first") << "so we go home now"
+                                            << QStringList{"so 0-0", "we 0-90", "go 100-190", "home 200-290",
+                                                           "now 300-390"};
+        QTest::newRow("a word deleted") << "we home now" << QStringList{"we 0-90", "home 200-290", "now 300-390"};
+        QTest::newRow("a word changed") << "we go House now"
+                                        << QStringList{"we 0-90", "go 100-190", "House 200-290", "now 300-390"};
+        QTest::newRow("two words swapped") << "we home go now"
+                                           << QStringList{"we 0-90", "home 100-190", "go 200-290", "now 300-390"};
+    }
+    void editsMoveNoOtherTimes() {
+        QFETCH(QString, memo);
+        QFETCH(QStringList, woorden);
+        const QString pad = schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
+                                                     {{{"we", "go", "home", "now"}, "we go home now"}});
+        Editor e;
+        e.open(pad);
+        e->meTranscriptie->setPlainText(memo);
+        e->miSaveXML->trigger();
+        QCOMPARE(transcriptieTijden(turn(e, 0)), woorden);
+        QCOMPARE(transcriptieTijden(Loadconversation(pad).Get_Dialogue().Get_Turn(0)), woorden);
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // Saving tidies the text of every turn ("...and" becomes "... and"): the words of turns never shown
+    // follow their texts by content, and showing those turns and saving again changes nothing.
+    void tidyingTurnsNotShownMovesNoTimes() {
+        const QString pad = schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
+                                                     {{{"hello"}, "hello"},
+                                                      {{"...and", "so", "on"}, "...and so on"},
+                                                      {{"wait", "...", "what"}, "wait ... what"}});
+        Editor e;
+        e.open(pad);
+        e->miSaveXML->trigger();
+        QCOMPARE(turn(e, 1).Get_Transcription().Get_Utterance(), QStringLiteral("... and so on"));
+        QCOMPARE(transcriptieTijden(turn(e, 1)),
+                 (QStringList{"... 10000-10090", "and 0-0", "so 10100-10190", "on 10200-10290"}));
+        QCOMPARE(turn(e, 2).Get_Transcription().Get_Utterance(), QStringLiteral("wait... what"));
+        QCOMPARE(transcriptieTijden(turn(e, 2)), (QStringList{"wait... 20000-20090", "what 20200-20290"}));
+        const QByteArray eerste = tekst::readFile(pad);
+        e->btNext->click();
+        e->btNext->click();
+        e->miSaveXML->trigger();
+        QCOMPARE(tekst::readFile(pad), eerste);
+        const QRegularExpression geschreven(QStringLiteral("^Kost: \\d+ \\(slH,slT\\) = \\(\\d+,\\d+\\)$"));
+        for (const QString& regel : tekst::splitLines(e->meComments->toPlainText()))
+            if (regel.startsWith(QLatin1String("Kost"))) QVERIFY2(geschreven.match(regel).hasMatch(), qPrintable(regel));
+    }
+
+    // A bracketed token of the recogniser ("[Music]") reads as a speaker marker: it is no word, and the
+    // words after it keep their own times, the first of them taking its label.
+    void bracketedTokenMovesNoTimes() {
+        const QString pad = schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
+                                                     {{{"we", "[Music]", "go", "home"}, "we [Music] go home"}});
+        Editor e;
+        e.open(pad);
+        e->miSaveXML->trigger();
+        const IXMLTurn opgeslagen = Loadconversation(pad).Get_Dialogue().Get_Turn(0);
+        QCOMPARE(transcriptieTijden(opgeslagen), (QStringList{"we 0-90", "go 200-290", "home 300-390"}));
+        QCOMPARE(wordLines(opgeslagen.Get_Transcription().Get_Word()).filter(QStringLiteral("go ")),
+                 QStringList{QStringLiteral("go 200-290 80 Music")});
+    }
+
+    // Every corpus file imported and saved, every turn visited and the file saved, visited back and saved
+    // again: the last two saves write the same bytes. Then a word typed at the start of each turn moves no
+    // other word's time. A file the import refuses is passed over: that is the import's concern.
+    void corpusCycleKeepsTheWordsInPlace() {
+        QStringList bronnen;
+        QDirIterator it(QStringLiteral(VELMORA_CORPUS_DIR), {QStringLiteral("*.srt"), QStringLiteral("*.json")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            bronnen << it.next();
+        if (bronnen.isEmpty()) QSKIP("the corpus is absent");
+        bronnen.sort();
+        for (int i = 0; i < bronnen.size(); ++i) {
+            const QString kopie = home->filePath(QString::number(i) + u'-' + naamVan(bronnen[i]));
+            QVERIFY(QFile::copy(bronnen[i], kopie));
+            Editor e;
+            e.dialogs->openAnswers << kopie;
+            (kopie.endsWith(QStringLiteral(".json")) ? e->miImportJSON : e->miImportSRT)->trigger();
+            if (!e.dialogs->messages.isEmpty()) {
+                qInfo("not imported: %s: %s", qPrintable(bronnen[i]), qPrintable(e.dialogs->messages.join(u' ')));
+                continue;
+            }
+            const QString xml = e->fnXML;
+            const int n = e->deCXMLfile->deDialoog.GetCount();
+            e->miSaveXML->trigger();
+            for (int t = 0; t < n; ++t) // round to the first turn, shown again
+                e->btNext->click();
+            e->miSaveXML->trigger();
+            const QByteArray tweede = tekst::readFile(xml);
+            for (int t = 0; t < n; ++t)
+                e->btPrev->click();
+            e->miSaveXML->trigger();
+            QVERIFY2(tekst::readFile(xml) == tweede, qPrintable(bronnen[i]));
+
+            // Times only: the memo still shows a text as it was before the save tidied it, and storing
+            // that gives back the word forms the tidying changed, with their times.
+            const auto tijden = [&e](int t) {
+                QStringList uit = transcriptieTijden(turn(e, t));
+                for (QString& w : uit)
+                    w = w.mid(w.lastIndexOf(u' ') + 1);
+                return uit;
+            };
+            QList<QStringList> voor;
+            for (int t = 0; t < n; ++t)
+                voor << tijden(t);
+            for (int t = 0; t < n; ++t) {
+                e->meTranscriptie->setPlainText(QStringLiteral("Velmora ") + e->meTranscriptie->toPlainText());
+                e->btNext->click();
+            }
+            for (int t = 0; t < n; ++t) {
+                const QString waar = QStringLiteral("%1, turn %2").arg(bronnen[i]).arg(t + 1);
+                QVERIFY2(transcriptieTijden(turn(e, t)).value(0) == u"Velmora 0-0", qPrintable(waar));
+                if (turn(e, t).Get_Transcription().Get_Utterance() != u"Velmora") // the text had words
+                    QVERIFY2(tijden(t).mid(1) == voor[t], qPrintable(waar));
+            }
+            QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        }
     }
 
     void storingRebuildsTheWords_data() {

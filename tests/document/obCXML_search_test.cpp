@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 class Search : public ::testing::Test {
@@ -70,6 +72,36 @@ TEST_F(Search, SpeakerLabelsAreReplacedInIdsAndQuotedInTexts) {
     // An empty search changes nothing, speaker ids included.
     EXPECT_EQ(c.ZoekVervangSprekers(QString(), QStringLiteral("X")), 0);
     EXPECT_EQ(sprekers(c), (QStringList{QStringLiteral("Bob SPEAKER_00"), QStringLiteral("B")}));
+}
+
+// A quoted name is replaced in the words' speakers as in the texts; an unquoted one only in the ids. A word
+// keeps its times and gains no speaker it did not have.
+TEST_F(Search, SpeakerNamesAreReplacedInTheWordsToo) {
+    const IXMLTurn turn = voegTurnToe(c, QStringLiteral("SP_1 - \"SPEAKER_00\""),
+                                      QStringLiteral("[SP_1 - \"SPEAKER_00\"] hello there"));
+    for (const IXMLWordList& lijst : {turn.Get_Recognition().Get_Word(), turn.Get_Transcription().Get_Word()})
+        for (const char* tekst : {"hello", "there", "now"}) {
+            const IXMLWord w = lijst.Add();
+            w.Set_StartMs(lijst.GetCount() * 100);
+            if (std::strcmp(tekst, "now") != 0) w.Set_Speaker(QStringLiteral("SP_1 - \"SPEAKER_00\""));
+            w.Set_Text(QString::fromUtf8(tekst));
+        }
+    const auto woorden = [](const IXMLWordList& lijst) {
+        QStringList uit;
+        for (int k = 0; k < lijst.GetCount(); ++k)
+            uit << lijst.Get_Item(k).Get_Text() + u' ' + QString::number(lijst.Get_Item(k).Get_StartMs()) + u' ' +
+                       QString::fromUtf8(lijst.Get_Item(k).node().attribute("speaker").value());
+        return uit;
+    };
+    EXPECT_EQ(c.ZoekVervangSprekers(QStringLiteral("SPEAKER_00"), QStringLiteral("Bob")), 0);
+    EXPECT_EQ(woorden(turn.Get_Recognition().Get_Word()),
+              (QStringList{"hello 100 SP_1 - \"SPEAKER_00\"", "there 200 SP_1 - \"SPEAKER_00\"", "now 300 "}));
+    EXPECT_EQ(c.ZoekVervangSprekers(QStringLiteral("\"SPEAKER_00\""), QStringLiteral("Ann")), 1);
+    EXPECT_EQ(transcripties(c), QStringList{QStringLiteral("[SP_1 - Ann] hello there")});
+    for (const IXMLWordList& lijst : {turn.Get_Recognition().Get_Word(), turn.Get_Transcription().Get_Word()})
+        EXPECT_EQ(woorden(lijst).mid(0, 2), (QStringList{"hello 100 SP_1 - Ann", "there 200 SP_1 - Ann"}));
+    EXPECT_EQ(woorden(turn.Get_Recognition().Get_Word())[2], QStringLiteral("now 300 "));
+    EXPECT_TRUE(c.woordenKloppen(0)); // "now", which the text no longer holds, went with the new text
 }
 
 TEST_F(Search, DefaultSpeakerOnlyForUnknownSpeakers) {

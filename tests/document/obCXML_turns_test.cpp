@@ -250,3 +250,70 @@ TEST_F(Turns, WithoutADocumentNothingHappens) {
     EXPECT_EQ(leeg.aantalTurns, 0);
     EXPECT_FALSE(leeg.deDialoog);
 }
+
+namespace {
+
+// Transcription words "text" or "text start" (start + 90 ms, prob 70), as storing the turn left them.
+void geefTranscriptie(const IXMLTurn& turn, const QStringList& woorden) {
+    const IXMLWordList lijst = turn.Get_Transcription().Get_Word();
+    for (const QString& w : woorden) {
+        const QStringList d = w.split(u' ');
+        const IXMLWord x = lijst.Add();
+        x.Set_Nr(lijst.GetCount());
+        x.Set_StartMs(d.size() > 1 ? d[1].toLongLong() : 0);
+        x.Set_EndMs(d.size() > 1 ? d[1].toLongLong() + 90 : 0);
+        x.Set_Prob(70);
+        x.Set_Text(d[0]);
+    }
+}
+
+// Every turn's transcription words as "text start", joined by blanks; turns joined by " | ".
+QString transcriptieWoorden(const TCXMLfile& c) {
+    QStringList turns;
+    for (int i = 0; i < c.deDialoog.GetCount(); ++i) {
+        QStringList w;
+        const IXMLWordList lijst = c.deDialoog.Get_Turn(i).Get_Transcription().Get_Word();
+        for (int k = 0; k < lijst.GetCount(); ++k)
+            w << lijst.Get_Item(k).Get_Text() + u' ' + QString::number(lijst.Get_Item(k).Get_StartMs());
+        turns << w.join(u' ');
+    }
+    return turns.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+// The words of a split turn go with the pieces their words went to, each keeping its times.
+TEST_F(Turns, SplitPerSpeakerDealsTheWordsOut) {
+    const IXMLTurn t = voegTurnToe(c, QStringLiteral("SP_1"),
+                                   QStringLiteral("Good morning [SP_2 - Ann] Hello there[SP_1 - Ann]bye"));
+    geefTranscriptie(t, {"Good 0", "morning 100", "Hello 200", "there 300", "bye 400"});
+    const IXMLTurn zonder = voegTurnToe(c, QStringLiteral("SP_1"), QStringLiteral("[SP_2 - Ann] ja"));
+    c.maakTurnPerSpreker();
+    EXPECT_EQ(transcriptieWoorden(c),
+              QStringLiteral("Good 0 morning 100 | Hello 200 there 300 | bye 400 |  0 | ja 0"));
+    for (int i = 0; i < c.aantalTurns; ++i)
+        EXPECT_TRUE(c.woordenKloppen(i)) << i;
+    EXPECT_EQ(c.deDialoog.Get_Turn(1).Get_Transcription().Get_Word().Get_Item(1).Get_Nr(), 2);
+}
+
+// Glued turns keep the transcription words of both, each with its times; a turn without words brings
+// its recognised ones.
+TEST_F(Turns, GluesKeepTheWordsOfBothTurns) {
+    const IXMLTurn een = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("one two"), 0, 1000);
+    geefTranscriptie(een, {"one 0", "-", "two 100"});
+    const IXMLTurn twee = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("three"), 1000, 2000);
+    geefTranscriptie(twee, {"three 1000"});
+    const IXMLTurn drie = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("four"), 2000, 3000);
+    voegWoordToe(drie, 30, QStringLiteral("four"));
+    voegTurnToe(c, QStringLiteral("B"), QStringLiteral("five"), 3000, 4000);
+    const IXMLTurn zes = voegTurnToe(c, QStringLiteral("B"), QStringLiteral("six"), 4000, 5000);
+    geefTranscriptie(zes, {"six 4000"});
+    c.plakTurnsMetZelfdeSpreker();
+    EXPECT_EQ(transcriptieWoorden(c), QStringLiteral("one 0 two 100 three 1000 four 3000 | five 0 six 4000"));
+
+    c.turnNum = 0;
+    c.GlueWithNext();
+    EXPECT_EQ(transcriptieWoorden(c), QStringLiteral("one 0 two 100 three 1000 four 3000 five 0 six 4000"));
+    EXPECT_TRUE(c.woordenKloppen(0));
+    EXPECT_EQ(c.deDialoog.Get_Turn(0).Get_Transcription().Get_Word().Get_Item(5).Get_Nr(), 6);
+}

@@ -1,0 +1,193 @@
+#include "obCXML.h"
+
+#include "cxmlTestSupport.h"
+#include "printQString.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Old words as "text start speaker" (speaker optional; "-" alone is a gap word of the save alignment),
+// each 90 ms long with prob 70 and affixes, so that what an element keeps shows.
+void geefWoorden(const IXMLTurn& turn, const QStringList& woorden) {
+    const IXMLWordList lijst = turn.Get_Transcription().Get_Word();
+    for (const QString& w : woorden) {
+        const QStringList d = w.split(u' ');
+        const IXMLWord x = lijst.Add();
+        const bool gat = d[0] == u"-";
+        const qint64 start = d.size() > 1 ? d[1].toLongLong() : 0;
+        x.Set_Nr(lijst.GetCount() - 1);
+        x.Set_StartMs(start);
+        x.Set_EndMs(gat ? 0 : start + 90);
+        x.Set_Prob(gat ? 100 : 70);
+        x.Set_Prefix(gat ? QString() : QStringLiteral("("));
+        x.Set_Postfix(QString());
+        x.Set_Non_verbal(QString());
+        if (d.size() > 2) x.Set_Speaker(d.mid(2).join(u' '));
+        x.Set_Text(d[0]);
+    }
+}
+
+// The words as "nr text start speaker", with "*" after the start of an element that kept its affix.
+QStringList woorden(const IXMLTurn& turn) {
+    QStringList uit;
+    const IXMLWordList lijst = turn.Get_Transcription().Get_Word();
+    for (int k = 0; k < lijst.GetCount(); ++k) {
+        const IXMLWord w = lijst.Get_Item(k);
+        uit << QStringLiteral("%1 %2 %3%4 %5")
+                   .arg(w.Get_Nr())
+                   .arg(w.Get_Text())
+                   .arg(w.Get_StartMs())
+                   .arg(w.Get_Prefix() == u"(" ? QStringLiteral("*") : QString())
+                   .arg(w.Get_Speaker())
+                   .trimmed();
+    }
+    return uit;
+}
+
+struct Geval {
+    const char* naam;
+    QStringList oud;
+    const char* tekst;
+    QStringList nieuw;
+};
+
+class PasWoordenAan : public ::testing::TestWithParam<Geval> {};
+
+TEST_P(PasWoordenAan, WordsFollowTheTextByContent) {
+    TCXMLfile c;
+    c.maakCXMLfile(QString());
+    const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QString::fromUtf8(GetParam().tekst));
+    geefWoorden(turn, GetParam().oud);
+    c.pasWoordenAan(0);
+    EXPECT_EQ(woorden(turn), GetParam().nieuw);
+    EXPECT_TRUE(c.woordenKloppen(0));
+    EXPECT_FALSE(c.houdWoordenBij(0)); // in line: nothing more to do
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasWoordenAan,
+    ::testing::Values(
+        Geval{"inserted", {"we 0", "go 100", "home 200"}, "we really go home",
+              {"1 we 0*", "2 really 0", "3 go 100*", "4 home 200*"}},
+        Geval{"deleted", {"we 0", "go 100", "home 200"}, "we home", {"1 we 0*", "2 home 200*"}},
+        Geval{"changed", {"we 0", "go 100", "home 200"}, "we went home",
+              {"1 we 0*", "2 went 100*", "3 home 200*"}},
+        // Letter case and one trailing punctuation mark do not make another word.
+        Geval{"case and punctuation", {"we 0", "go 100", "home 200"}, "We go home.",
+              {"1 We 0*", "2 go 100*", "3 home. 200*"}},
+        // A marker names the speaker of the word after it; a word no marker names keeps its own.
+        Geval{"marker moved",
+              {"a 0 A", "b 100 B", "c 200"},
+              "a [A] b c",
+              {"1 a 0* A", "2 b 100* A", "3 c 200*"}},
+        Geval{"new word after a marker", {"a 0"}, "a [SP_2 - Bob] b", {"1 a 0*", "2 b 0 SP_2 - Bob"}},
+        // Retyped completely: the elements are kept in order, the rest deleted.
+        Geval{"retyped", {"a 0", "b 100", "c 200", "d 300"}, "x y z", {"1 x 0*", "2 y 100*", "3 z 200*"}},
+        Geval{"gap words present", {"a 0", "-", "b 100", "-"}, "a b c", {"1 a 0*", "2 b 100*", "3 c 0"}},
+        Geval{"empty text", {"a 0", "b 100"}, "", {"1  0*"}},
+        Geval{"no old words", {}, "a b", {"1 a 0", "2 b 0"}},
+        // A recogniser's bracketed token is a marker: the words after it keep their times.
+        Geval{"bracketed token", {"we 0", "[Music] 100", "go 200", "home 300"}, "we [Music] go home",
+              {"1 we 0*", "2 go 200* Music", "3 home 300*"}},
+        // Two markers at the end make no word, whatever blanks their labels hold.
+        Geval{"markers at the end", {"hello 0", "there 100"}, "hello [SP_1 - Ann] [SP_2 - Bob]",
+              {"1 hello 0*"}}),
+    [](const ::testing::TestParamInfo<Geval>& info) {
+        std::string n = info.param.naam;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+// A kept element keeps every attribute but its number and text; unreadable numbers become 0.
+TEST(PasWoordenAan, KeptElementsKeepTheirAttributes) {
+    TCXMLfile c;
+    c.maakCXMLfile(QString());
+    const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("Hello"));
+    const IXMLWord w = turn.Get_Transcription().Get_Word().Add();
+    w.Set_Nr(7);
+    w.setAttributeText("startMs", QStringLiteral("1,5"));
+    w.Set_EndMs(900);
+    w.Set_Prob(93);
+    w.Set_Non_verbal(QStringLiteral("laugh"));
+    w.Set_Speaker(QStringLiteral("SP_1"));
+    w.Set_Text(QStringLiteral("hallo"));
+    c.pasWoordenAan(0);
+    ASSERT_EQ(turn.Get_Transcription().Get_Word().GetCount(), 1);
+    EXPECT_EQ(w.Get_Nr(), 1);
+    EXPECT_EQ(w.attributeText("startMs"), QStringLiteral("0"));
+    EXPECT_EQ(w.Get_EndMs(), 900);
+    EXPECT_EQ(w.Get_Prob(), 93);
+    EXPECT_EQ(w.Get_Non_verbal(), QStringLiteral("laugh"));
+    EXPECT_EQ(w.Get_Speaker(), QStringLiteral("SP_1"));
+    EXPECT_EQ(w.Get_Text(), QStringLiteral("Hello"));
+}
+
+// A turn without transcription words starts from copies of the recognised words.
+TEST(PasWoordenAan, AnEmptyListStartsFromTheRecognition) {
+    TCXMLfile c;
+    c.maakCXMLfile(QString());
+    const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("we go now"));
+    const IXMLWordList herkend = turn.Get_Recognition().Get_Word();
+    for (int k = 0; k < 3; ++k) {
+        const IXMLWord w = herkend.Add();
+        w.Set_Nr(k + 1);
+        w.Set_StartMs(500 + 100 * k);
+        w.Set_EndMs(590 + 100 * k);
+        w.Set_Prob(60);
+        w.Set_Speaker(QStringLiteral("SPEAKER_00"));
+        w.Set_Text(QStringList{"we", "go", "home"}[k]);
+    }
+    EXPECT_TRUE(c.houdWoordenBij(0));
+    EXPECT_EQ(woorden(turn), (QStringList{"1 we 500 SPEAKER_00", "2 go 600 SPEAKER_00", "3 now 700 SPEAKER_00"}));
+    EXPECT_EQ(herkend.GetCount(), 3);
+}
+
+// Changed words too many to align within the memory set aside are fitted by position, and a log line
+// says so; the equal words at both ends still pair by content.
+TEST(PasWoordenAan, TooManyChangedWordsAreFittedByPosition) {
+    TCXMLfile c;
+    c.maakCXMLfile(QString());
+    QStringList log;
+    c.logRegel = [&log](const QString& r) { log << r; };
+    QStringList oud{"first 0"}, tekst{"first"};
+    for (int k = 0; k < 24000; ++k) {
+        oud << QStringLiteral("o%1 %2").arg(k).arg(100 * (k + 1));
+        tekst << QStringLiteral("n%1").arg(k);
+    }
+    oud << QStringLiteral("last 9999999");
+    tekst << QStringLiteral("n24000") << QStringLiteral("last");
+    const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), tekst.join(u' '));
+    geefWoorden(turn, oud);
+    c.pasWoordenAan(0);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0], QStringLiteral("Turn 1: the changed words were fitted to the text by position: 24000 by "
+                                     "24001 words are too many to align within the 512 MiB set aside for "
+                                     "one alignment"));
+    const QStringList uit = woorden(turn);
+    ASSERT_EQ(uit.size(), 24003);
+    EXPECT_EQ(uit[0], QStringLiteral("1 first 0*"));
+    EXPECT_EQ(uit[1], QStringLiteral("2 n0 100*"));
+    EXPECT_EQ(uit[24000], QStringLiteral("24001 n23999 2400000*"));
+    EXPECT_EQ(uit[24001], QStringLiteral("24002 n24000 0"));
+    EXPECT_EQ(uit[24002], QStringLiteral("24003 last 9999999*"));
+}
+
+TEST(PasWoordenAan, WordsStandForTheirText) {
+    TCXMLfile c;
+    c.maakCXMLfile(QString());
+    const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("[SP_1] a b"));
+    geefWoorden(turn, {"a 0 SP_1", "-", "b 100 X"});
+    EXPECT_TRUE(c.woordenKloppen(0)); // gap words aside; b keeps its own speaker
+    turn.Get_Transcription().Get_Word().Get_Item(0).Set_Speaker(QStringLiteral("SP_2"));
+    EXPECT_FALSE(c.woordenKloppen(0)); // the marker names another speaker
+    turn.Get_Transcription().Set_Utterance(QStringLiteral("a b"));
+    EXPECT_TRUE(c.woordenKloppen(0));
+    turn.Get_Transcription().Set_Utterance(QStringLiteral("a b c"));
+    EXPECT_FALSE(c.woordenKloppen(0));
+    turn.Get_Transcription().Set_Utterance(QString());
+    EXPECT_FALSE(c.woordenKloppen(0)); // an empty text has one empty word
+}
+
+} // namespace
