@@ -18,7 +18,8 @@
 namespace {
 
 // The median time of storing the memo `runs` times, each time set by `tekst(run)` first.
-double measure(const QString& dir, int words, int runs, const std::function<QString(int, const QString&)>& tekst) {
+double measure(const QString& dir, int words, int runs,
+               const std::function<QString(int, const QString&)>& tekst) {
     const QString xml = dir + QStringLiteral("/turn%1.xml").arg(words);
     bench::writeConversation(xml, 1, words);
     TformVelmora form;

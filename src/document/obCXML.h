@@ -112,7 +112,6 @@ private: // obCXML_turns.cpp
     void verdeelWoorden(std::int32_t i, std::int32_t k);
 
 public:
-
     // --- obCXML_search.cpp: find and replace, default speaker
     // Replaces whole words in every transcription; fills vind and sTinT. An empty wZoek changes nothing.
     std::int32_t ZoekVervang(const QString& wZoek, const QString& wVervang);
@@ -127,16 +126,18 @@ public:
     // its text (woordenVoorLijst) one to one, each word after a speaker marker carrying its label.
     bool woordenKloppen(std::int32_t i);
     // Brings turn i's transcription words in line with its text by content. An empty list first takes
-    // copies of the recognition words when the text has words; gap words go. The old words are aligned to the words of the text
-    // as the document's word aligner compares them: a word facing an old one (equal or changed) keeps
-    // that element with its times, confidence, affixes and, unless a marker now names it, speaker; a new
-    // word gets a new element (times and confidence 0); an old word facing nothing is deleted. The words
-    // are numbered from 1. Where the changed words are too many to align, they are fitted by position
-    // and a log line says so.
+    // copies of the recognition words when the text has words; gap words go. The old words are aligned to the
+    // words of the text as the document's word aligner compares them: a word facing an old one (equal or
+    // changed) keeps that element with its times, confidence, affixes and, unless a marker now names it,
+    // speaker; a new word gets a new element (times and confidence 0); an old word facing nothing is deleted.
+    // The words are numbered from 1. Where the changed words are too many to align, they are fitted by
+    // position and a log line says so.
     void pasWoordenAan(std::int32_t i);
     // pasWoordenAan when the words do not stand for the text (woordenKloppen); true when it ran.
     bool houdWoordenBij(std::int32_t i);
     void houdAlleWoordenBij();
+    // A word element without times: number nr, times 0, confidence prob, empty affixes and non-verbal.
+    static void zetLeegWoord(const IXMLWord& woord, std::int32_t nr, std::int32_t prob);
     // Appends copies of the first n recognition words of `turn` to its transcription words.
     void kopieerHerkenning(const IXMLTurn& turn, std::int32_t n);
 

@@ -11,17 +11,6 @@ namespace {
 
 const QString gatToken = QStringLiteral("-");
 
-void zetGatwoord(const IXMLWord& woord, std::int32_t nr) {
-    woord.Set_Nr(nr);
-    woord.Set_StartMs(0);
-    woord.Set_EndMs(0);
-    woord.Set_Prob(100);
-    woord.Set_Prefix(QString());
-    woord.Set_Postfix(QString());
-    woord.Set_Non_verbal(QString());
-    woord.Set_Text(gatToken);
-}
-
 // Every pair of blanks to one blank, in one left-to-right pass.
 QString enkeleBlanco(QString s) {
     return s.replace(QStringLiteral("  "), QStringLiteral(" "));
@@ -125,8 +114,11 @@ bool TCXMLfile::uitingNaarLijst(tekst::TStringList& lijst, const QString& uiting
 void TCXMLfile::schrijfUitlijning(const IXMLWordList& herkenning, const IXMLWordList& transcriptie) {
     const std::vector<Stap>& stappen = uitlijningStappen;
     for (int k = 0; k < int(stappen.size()); ++k) {
-        if (stappen[size_t(k)] == Stap::GatInH) zetGatwoord(herkenning.Insert(k), k + 1);
-        if (stappen[size_t(k)] == Stap::GatInT) zetGatwoord(transcriptie.Insert(k), k + 1);
+        if (stappen[size_t(k)] != Stap::Paar) { // a gap word where one side has no word
+            const IXMLWord gat = (stappen[size_t(k)] == Stap::GatInH ? herkenning : transcriptie).Insert(k);
+            zetLeegWoord(gat, k + 1, 100);
+            gat.Set_Text(gatToken);
+        }
         herkenning.Get_Item(k).Set_Nr(k + 1);
         transcriptie.Get_Item(k).Set_Nr(k + 1);
     }

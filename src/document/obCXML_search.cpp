@@ -28,7 +28,8 @@ std::int32_t vervangAlle(QString& s, const QString& zoek, const QString& vervang
 // The words name their speakers as the texts do, so a name is replaced in them alike. A word without a
 // speaker is left without one.
 template <typename Keuze>
-void vervangInSprekers(const IXMLWordList& woorden, const QString& zoek, const QString& vervang, Keuze neemAan) {
+void vervangInSprekers(const IXMLWordList& woorden, const QString& zoek, const QString& vervang,
+                       Keuze neemAan) {
     for (int w = 0; w < woorden.GetCount(); ++w) {
         const IXMLWord woord = woorden.Get_Item(w);
         const pugi::xml_attribute spreker = woord.node().attribute("speaker");

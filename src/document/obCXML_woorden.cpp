@@ -77,12 +77,18 @@ void herstelWoord(const IXMLWord& woord, std::int32_t nr) {
     bool prefix = false, postfix = false;
     for (const pugi::xml_attribute a : woord.node().attributes()) {
         const std::string_view naam = a.name();
-        if (naam == "nr") nummer = a.value();
-        else if (naam == "startMs") start = a.value();
-        else if (naam == "endMs") eind = a.value();
-        else if (naam == "prob") kans = a.value();
-        else if (naam == "prefix") prefix = true;
-        else if (naam == "postfix") postfix = true;
+        if (naam == "nr")
+            nummer = a.value();
+        else if (naam == "startMs")
+            start = a.value();
+        else if (naam == "endMs")
+            eind = a.value();
+        else if (naam == "prob")
+            kans = a.value();
+        else if (naam == "prefix")
+            prefix = true;
+        else if (naam == "postfix")
+            postfix = true;
     }
     char tekst[16];
     *std::to_chars(tekst, tekst + sizeof tekst - 1, nr).ptr = '\0';
@@ -94,21 +100,10 @@ void herstelWoord(const IXMLWord& woord, std::int32_t nr) {
     if (!postfix) woord.Set_Postfix(QString());
 }
 
-void maakNieuwWoord(const IXMLWord& woord, std::int32_t nr) {
-    woord.Set_Nr(nr);
-    woord.Set_StartMs(0);
-    woord.Set_EndMs(0);
-    woord.Set_Prob(0);
-    woord.Set_Prefix(QString());
-    woord.Set_Postfix(QString());
-    woord.Set_Non_verbal(QString());
-}
-
 // Read without adding the attribute, so that looking at a word leaves it as it was.
 QString sprekerVan(const IXMLWord& woord) {
     return QString::fromUtf8(woord.node().attribute("speaker").value());
 }
-
 
 // Deletes the gap words of the list and gives the texts of the others, in one pass from the end.
 QStringList zonderGatwoorden(const IXMLWordList& woorden) {
@@ -178,10 +173,11 @@ void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) 
             herstelWoord(woord, p + 1);
             if (oud[o++] != token.tekst) woord.Set_Text(token.tekst);
             // A marker names the speaker of the word after it; other words keep theirs.
-            if (!token.spreker.isEmpty() && sprekerVan(woord) != token.spreker) woord.Set_Speaker(token.spreker);
+            if (!token.spreker.isEmpty() && sprekerVan(woord) != token.spreker)
+                woord.Set_Speaker(token.spreker);
         } else {
             const IXMLWord woord = woorden.Insert(p);
-            maakNieuwWoord(woord, p + 1);
+            zetLeegWoord(woord, p + 1, 0);
             woord.Set_Text(token.tekst);
             woord.Set_Speaker(token.spreker);
         }
@@ -199,6 +195,16 @@ void TCXMLfile::houdAlleWoordenBij() {
     const int n = deDialoog ? deDialoog.GetCount() : 0;
     for (int i = 0; i < n; ++i)
         houdWoordenBij(i);
+}
+
+void TCXMLfile::zetLeegWoord(const IXMLWord& woord, std::int32_t nr, std::int32_t prob) {
+    woord.Set_Nr(nr);
+    woord.Set_StartMs(0);
+    woord.Set_EndMs(0);
+    woord.Set_Prob(prob);
+    woord.Set_Prefix(QString());
+    woord.Set_Postfix(QString());
+    woord.Set_Non_verbal(QString());
 }
 
 void TCXMLfile::kopieerHerkenning(const IXMLTurn& turn, std::int32_t n) {

@@ -6,6 +6,7 @@
 #include "obCXML.h"
 #include "uZoekVervang.h"
 
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -99,6 +100,16 @@ QStringList transcriptieTijden(const IXMLTurn& turn) {
         if (!TCXMLfile::isGatwoord(w))
             uit << QStringLiteral("%1 %2-%3").arg(w.Get_Text()).arg(w.Get_StartMs()).arg(w.Get_EndMs());
     }
+    return uit;
+}
+
+QStringList corpusBestanden() {
+    QStringList uit;
+    QDirIterator it(QStringLiteral(VELMORA_CORPUS_DIR), {QStringLiteral("*.srt"), QStringLiteral("*.json")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        uit << it.next();
+    uit.sort();
     return uit;
 }
 

@@ -72,6 +72,9 @@ QString schrijfGesprekMetWoorden(const QString& path, const QList<WoordTurn>& tu
 // The transcription words of a turn as "text start-end", the save alignment's gap words left out.
 QStringList transcriptieTijden(const IXMLTurn& turn);
 
+// Every SRT file and every recogniser JSON of the shared corpus, in order of path; none without it.
+QStringList corpusBestanden();
+
 // `n` turns of one second each, "turn 1", "turn 2", ... as recognition and transcription.
 QList<TurnTekst> eenvoudigeTurns(int n);
 // Silent 8 kHz 16-bit mono PCM of `ms` milliseconds; false when it cannot be written.

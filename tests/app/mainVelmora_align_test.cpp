@@ -48,17 +48,6 @@ QString schrijfBeurten(const QString& pad, const QList<Beurt>& beurten) {
     return pad;
 }
 
-// The transcription words of a turn as "text start-end".
-QStringList woordenVan(const IXMLTurn& t) {
-    QStringList uit;
-    const IXMLWordList woorden = t.Get_Transcription().Get_Word();
-    for (int i = 0; i < woorden.GetCount(); ++i) {
-        const IXMLWord w = woorden.Get_Item(i);
-        uit << QStringLiteral("%1 %2-%3").arg(w.Get_Text()).arg(w.Get_StartMs()).arg(w.Get_EndMs());
-    }
-    return uit;
-}
-
 // Rows of sgNeedleman as "Herkenning|Transcriptie|Distance|Start|End|Speaker", with the distance
 // written "0" or "x" (its non-zero value is free).
 QStringList rijenVan(const QTableWidget* grid) {
@@ -216,7 +205,7 @@ private Q_SLOTS:
         open(e, {{herkenning, "old text"}});
         e->meTranscriptie->setPlainText(memo);
         e->btStoreUt->click();
-        QCOMPARE(woordenVan(turn(e, 0)), woorden);
+        QCOMPARE(transcriptieTijden(turn(e, 0)), woorden);
         const IXMLWordList lijst = turn(e, 0).Get_Transcription().Get_Word();
         QStringList nrs;
         for (int i = 0; i < lijst.GetCount(); ++i)
@@ -240,10 +229,10 @@ private Q_SLOTS:
         QCOMPARE(pauzes, 3);
         QCOMPARE(e->meComments->toPlainText().split(u'\n'),
                  (QStringList{streep, "Run Needleman-Wunsch over 3 turns", streep}));
-        QCOMPARE(woordenVan(turn(e, 0)), (QStringList{"good 0-100", "morning 100-200"}));
-        QCOMPARE(woordenVan(turn(e, 1)),
+        QCOMPARE(transcriptieTijden(turn(e, 0)), (QStringList{"good 0-100", "morning 100-200"}));
+        QCOMPARE(transcriptieTijden(turn(e, 1)),
                  (QStringList{"how 0-100", "are 100-200", "you 200-300", "today 200-300"}));
-        QCOMPARE(woordenVan(turn(e, 2)), QStringList{"fine 0-0"});
+        QCOMPARE(transcriptieTijden(turn(e, 2)), QStringList{"fine 0-0"});
         QCOMPARE(turn(e, 2).Get_Transcription().Get_Word().Get_Item(0).Get_Speaker(), QStringLiteral("SP_1"));
         QCOMPARE(turn(e, 1).Get_Transcription().Get_Utterance(), QStringLiteral("how are you today"));
         QCOMPARE(e->deCXMLfile->turnNum, 0);
@@ -270,12 +259,14 @@ private Q_SLOTS:
             if (++pauzes == 2) e->miSaveXML->trigger();
         };
         e->miNeedleman->trigger();
-        const QStringList verwacht{"we 0-100", "- 0-0", "go 200-300", "home 300-400"};
-        QCOMPARE(woordenVan(turn(e, 1)), verwacht);
+        const QStringList verwacht{"we 0-100", "go 200-300", "home 300-400"};
+        QCOMPARE(transcriptieTijden(turn(e, 1)), verwacht);
         e->miSaveXML->trigger();
         TCXMLfile bewaard;
         QVERIFY(bewaard.leesCXMLfile(e->fnXML));
-        QCOMPARE(woordenVan(bewaard.deDialoog.Get_Turn(1)), verwacht);
+        QCOMPARE(transcriptieTijden(bewaard.deDialoog.Get_Turn(1)), verwacht);
+        QVERIFY(
+            TCXMLfile::isGatwoord(bewaard.deDialoog.Get_Turn(1).Get_Transcription().Get_Word().Get_Item(1)));
         QVERIFY(e.dialogs->messages.isEmpty());
     }
 
@@ -296,9 +287,9 @@ private Q_SLOTS:
                                              "within the 512 MiB set aside for one alignment");
         QCOMPARE(e->meComments->toPlainText().split(u'\n'),
                  (QStringList{streep, "Run Needleman-Wunsch over 2 turns", regel, streep}));
-        QCOMPARE(woordenVan(turn(e, 0)), (QStringList{"we 0-100", "go 100-200"}));
+        QCOMPARE(transcriptieTijden(turn(e, 0)), (QStringList{"we 0-100", "go 100-200"}));
         QCOMPARE(woorden.GetCount(), 70000);
-        QCOMPARE(woordenVan(turn(e, 1)).last(), QStringLiteral("w69999 6999900-7000000"));
+        QCOMPARE(transcriptieTijden(turn(e, 1)).last(), QStringLiteral("w69999 6999900-7000000"));
 
         e->btNext->click();
         e->btStoreUt->click();

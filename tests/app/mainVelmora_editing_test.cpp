@@ -175,9 +175,9 @@ private Q_SLOTS:
     // Replacing in every turn reaches the words of the turns not shown: they read the new word with the
     // times they had, in the saved file and in the word transcript.
     void findAndReplaceReachesTheWordsOfEveryTurn() {
-        const QString pad =
-            schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
-                                     {{{"turn", "1"}, "turn 1"}, {{"turn", "2"}, "turn 2"}, {{"turn", "3"}, "turn 3"}});
+        const QString pad = schrijfGesprekMetWoorden(
+            home->filePath(QStringLiteral("talk.xml")),
+            {{{"turn", "1"}, "turn 1"}, {{"turn", "2"}, "turn 2"}, {{"turn", "3"}, "turn 3"}});
         Editor e;
         e.open(pad);
         e.zoekVervang->antwoorden.append({QStringLiteral("turn"), QStringLiteral("beurt"), true});
@@ -186,8 +186,9 @@ private Q_SLOTS:
         const IXMLDialogue opgeslagen = Loadconversation(pad).Get_Dialogue();
         for (int i = 0; i < 3; ++i)
             QCOMPARE(transcriptieTijden(opgeslagen.Get_Turn(i)),
-                     (QStringList{QStringLiteral("beurt %1-%2").arg(10000 * i).arg(10000 * i + 90),
-                                  QStringLiteral("%1 %2-%3").arg(i + 1).arg(10000 * i + 100).arg(10000 * i + 190)}));
+                     (QStringList{
+                         QStringLiteral("beurt %1-%2").arg(10000 * i).arg(10000 * i + 90),
+                         QStringLiteral("%1 %2-%3").arg(i + 1).arg(10000 * i + 100).arg(10000 * i + 190)}));
         e.dialogs->saveAnswers << home->filePath(QStringLiteral("talk_word.txt"));
         e->miExportWord->trigger();
         QCOMPARE(tekst::readLines(home->filePath(QStringLiteral("talk_word.txt"))).mid(6),

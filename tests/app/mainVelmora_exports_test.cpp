@@ -185,17 +185,6 @@ QString subtitleValidators() {
     return node;
 }
 
-// Every SRT file and every recogniser JSON of the shared corpus, in order of path.
-QStringList corpusBestanden() {
-    QStringList uit;
-    QDirIterator it(QStringLiteral(VELMORA_CORPUS_DIR), {QStringLiteral("*.srt"), QStringLiteral("*.json")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        uit << it.next();
-    uit.sort();
-    return uit;
-}
-
 // The time lines of a written SRT or WebVTT file, with "," before the milliseconds.
 QStringList tijdRegels(const QString& pad) {
     QStringList uit;
@@ -403,7 +392,7 @@ private Q_SLOTS:
         QCOMPARE(bytesVan(resultaat(QStringLiteral("talk.html"))), metBOM(tekst::joinLines(pagina)));
         QCOMPARE(memoTekst(e->meNewHTML), tekst::joinLines(pagina));
         QCOMPARE(e->fnHTML, resultaat(QStringLiteral("talk.html")));
-        QCOMPARE(e->aantalWoorden, 14); // the empty turn holds one empty word
+        QCOMPARE(e->aantalWoorden, 14);                // the empty turn holds one empty word
         QCOMPARE(e->deHTMLWoorden.size(), size_t(13)); // the gap word is no word of the page
     }
 

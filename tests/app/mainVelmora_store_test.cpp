@@ -5,7 +5,6 @@
 #include "wordLines.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -158,8 +157,9 @@ private Q_SLOTS:
         e->meTranscriptie->setPlainText(QStringLiteral("we go home now"));
         e->bewaarTurn();
         const QString ann = QStringLiteral(" SP_1 - Ann");
-        QCOMPARE(wordLines(transcriptieWoorden(e, 0)), (QStringList{"we 0-100 91" + ann, "go 200-300 92" + ann,
-                                                                    "home 300-400 93" + ann, "now 0-0 0 "}));
+        QCOMPARE(
+            wordLines(transcriptieWoorden(e, 0)),
+            (QStringList{"we 0-100 91" + ann, "go 200-300 92" + ann, "home 300-400 93" + ann, "now 0-0 0 "}));
     }
 
     // Typed, deleted and changed words move no other word's times, in the shown turn and in the saved file;
@@ -167,17 +167,18 @@ private Q_SLOTS:
     void editsMoveNoOtherTimes_data() {
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QStringList>("woorden");
-        QTest::newRow("a word typed") << "we really go home now"
-                                      << QStringList{"we 0-90", "really 0-0", "go 100-190", "home 200-290",
-                                                     "now 300-390"};
-        QTest::newRow("a word typed first") << "so we go home now"
-                                            << QStringList{"so 0-0", "we 0-90", "go 100-190", "home 200-290",
-                                                           "now 300-390"};
-        QTest::newRow("a word deleted") << "we home now" << QStringList{"we 0-90", "home 200-290", "now 300-390"};
-        QTest::newRow("a word changed") << "we go House now"
-                                        << QStringList{"we 0-90", "go 100-190", "House 200-290", "now 300-390"};
-        QTest::newRow("two words swapped") << "we home go now"
-                                           << QStringList{"we 0-90", "home 100-190", "go 200-290", "now 300-390"};
+        QTest::newRow("a word typed")
+            << "we really go home now"
+            << QStringList{"we 0-90", "really 0-0", "go 100-190", "home 200-290", "now 300-390"};
+        QTest::newRow("a word typed first")
+            << "so we go home now"
+            << QStringList{"so 0-0", "we 0-90", "go 100-190", "home 200-290", "now 300-390"};
+        QTest::newRow("a word deleted")
+            << "we home now" << QStringList{"we 0-90", "home 200-290", "now 300-390"};
+        QTest::newRow("a word changed")
+            << "we go House now" << QStringList{"we 0-90", "go 100-190", "House 200-290", "now 300-390"};
+        QTest::newRow("two words swapped")
+            << "we home go now" << QStringList{"we 0-90", "home 100-190", "go 200-290", "now 300-390"};
     }
     void editsMoveNoOtherTimes() {
         QFETCH(QString, memo);
@@ -215,14 +216,16 @@ private Q_SLOTS:
         QCOMPARE(tekst::readFile(pad), eerste);
         const QRegularExpression geschreven(QStringLiteral("^Kost: \\d+ \\(slH,slT\\) = \\(\\d+,\\d+\\)$"));
         for (const QString& regel : tekst::splitLines(e->meComments->toPlainText()))
-            if (regel.startsWith(QLatin1String("Kost"))) QVERIFY2(geschreven.match(regel).hasMatch(), qPrintable(regel));
+            if (regel.startsWith(QLatin1String("Kost")))
+                QVERIFY2(geschreven.match(regel).hasMatch(), qPrintable(regel));
     }
 
     // A bracketed token of the recogniser ("[Music]") reads as a speaker marker: it is no word, and the
     // words after it keep their own times, the first of them taking its label.
     void bracketedTokenMovesNoTimes() {
-        const QString pad = schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
-                                                     {{{"we", "[Music]", "go", "home"}, "we [Music] go home"}});
+        const QString pad =
+            schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
+                                     {{{"we", "[Music]", "go", "home"}, "we [Music] go home"}});
         Editor e;
         e.open(pad);
         e->miSaveXML->trigger();
@@ -236,13 +239,8 @@ private Q_SLOTS:
     // again: the last two saves write the same bytes. Then a word typed at the start of each turn moves no
     // other word's time. A file the import refuses is passed over: that is the import's concern.
     void corpusCycleKeepsTheWordsInPlace() {
-        QStringList bronnen;
-        QDirIterator it(QStringLiteral(VELMORA_CORPUS_DIR), {QStringLiteral("*.srt"), QStringLiteral("*.json")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            bronnen << it.next();
+        const QStringList bronnen = corpusBestanden();
         if (bronnen.isEmpty()) QSKIP("the corpus is absent");
-        bronnen.sort();
         for (int i = 0; i < bronnen.size(); ++i) {
             const QString kopie = home->filePath(QString::number(i) + u'-' + naamVan(bronnen[i]));
             QVERIFY(QFile::copy(bronnen[i], kopie));
@@ -250,7 +248,8 @@ private Q_SLOTS:
             e.dialogs->openAnswers << kopie;
             (kopie.endsWith(QStringLiteral(".json")) ? e->miImportJSON : e->miImportSRT)->trigger();
             if (!e.dialogs->messages.isEmpty()) {
-                qInfo("not imported: %s: %s", qPrintable(bronnen[i]), qPrintable(e.dialogs->messages.join(u' ')));
+                qInfo("not imported: %s: %s", qPrintable(bronnen[i]),
+                      qPrintable(e.dialogs->messages.join(u' ')));
                 continue;
             }
             const QString xml = e->fnXML;
@@ -277,7 +276,8 @@ private Q_SLOTS:
             for (int t = 0; t < n; ++t)
                 voor << tijden(t);
             for (int t = 0; t < n; ++t) {
-                e->meTranscriptie->setPlainText(QStringLiteral("Velmora ") + e->meTranscriptie->toPlainText());
+                e->meTranscriptie->setPlainText(QStringLiteral("Velmora ") +
+                                                e->meTranscriptie->toPlainText());
                 e->btNext->click();
             }
             for (int t = 0; t < n; ++t) {

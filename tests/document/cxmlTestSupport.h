@@ -1,5 +1,6 @@
 // Small builders and readers for tests that work on a document object's turns in memory:
-// a turn with speaker, text and times, and each turn's texts, speakers and times as lists.
+// a turn with speaker, text and times, its transcription words, and each turn's texts, speakers and
+// times as lists.
 #pragma once
 
 #include "obCXML.h"
@@ -13,6 +14,28 @@ inline IXMLTurn voegTurnToe(TCXMLfile& c, const QString& spreker, const QString&
     c.deTurn.Set_StartTime(st);
     c.deTurn.Set_EndTime(et);
     return c.deTurn;
+}
+
+// Appends transcription words given as "text start speaker" (start and speaker optional), each 90 ms
+// long with prob 70 and the prefix "(", so that what an element keeps shows; "-" alone is a gap word
+// of the save alignment (times 0, prob 100).
+inline void voegTranscriptieToe(const IXMLTurn& turn, const QStringList& woorden) {
+    const IXMLWordList lijst = turn.Get_Transcription().Get_Word();
+    for (const QString& w : woorden) {
+        const QStringList d = w.split(u' ');
+        const IXMLWord x = lijst.Add();
+        const bool gat = d[0] == u"-";
+        const qint64 start = d.size() > 1 ? d[1].toLongLong() : 0;
+        x.Set_Nr(lijst.GetCount());
+        x.Set_StartMs(start);
+        x.Set_EndMs(gat ? 0 : start + 90);
+        x.Set_Prob(gat ? 100 : 70);
+        x.Set_Prefix(gat ? QString() : QStringLiteral("("));
+        x.Set_Postfix(QString());
+        x.Set_Non_verbal(QString());
+        if (d.size() > 2) x.Set_Speaker(d.mid(2).join(u' '));
+        x.Set_Text(d[0]);
+    }
 }
 
 inline QStringList transcripties(const TCXMLfile& c) {

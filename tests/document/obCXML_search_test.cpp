@@ -89,13 +89,14 @@ TEST_F(Search, SpeakerNamesAreReplacedInTheWordsToo) {
     const auto woorden = [](const IXMLWordList& lijst) {
         QStringList uit;
         for (int k = 0; k < lijst.GetCount(); ++k)
-            uit << lijst.Get_Item(k).Get_Text() + u' ' + QString::number(lijst.Get_Item(k).Get_StartMs()) + u' ' +
-                       QString::fromUtf8(lijst.Get_Item(k).node().attribute("speaker").value());
+            uit << lijst.Get_Item(k).Get_Text() + u' ' + QString::number(lijst.Get_Item(k).Get_StartMs()) +
+                       u' ' + QString::fromUtf8(lijst.Get_Item(k).node().attribute("speaker").value());
         return uit;
     };
     EXPECT_EQ(c.ZoekVervangSprekers(QStringLiteral("SPEAKER_00"), QStringLiteral("Bob")), 0);
-    EXPECT_EQ(woorden(turn.Get_Recognition().Get_Word()),
-              (QStringList{"hello 100 SP_1 - \"SPEAKER_00\"", "there 200 SP_1 - \"SPEAKER_00\"", "now 300 "}));
+    EXPECT_EQ(
+        woorden(turn.Get_Recognition().Get_Word()),
+        (QStringList{"hello 100 SP_1 - \"SPEAKER_00\"", "there 200 SP_1 - \"SPEAKER_00\"", "now 300 "}));
     EXPECT_EQ(c.ZoekVervangSprekers(QStringLiteral("\"SPEAKER_00\""), QStringLiteral("Ann")), 1);
     EXPECT_EQ(transcripties(c), QStringList{QStringLiteral("[SP_1 - Ann] hello there")});
     for (const IXMLWordList& lijst : {turn.Get_Recognition().Get_Word(), turn.Get_Transcription().Get_Word()})

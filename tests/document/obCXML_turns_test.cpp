@@ -253,20 +253,6 @@ TEST_F(Turns, WithoutADocumentNothingHappens) {
 
 namespace {
 
-// Transcription words "text" or "text start" (start + 90 ms, prob 70), as storing the turn left them.
-void geefTranscriptie(const IXMLTurn& turn, const QStringList& woorden) {
-    const IXMLWordList lijst = turn.Get_Transcription().Get_Word();
-    for (const QString& w : woorden) {
-        const QStringList d = w.split(u' ');
-        const IXMLWord x = lijst.Add();
-        x.Set_Nr(lijst.GetCount());
-        x.Set_StartMs(d.size() > 1 ? d[1].toLongLong() : 0);
-        x.Set_EndMs(d.size() > 1 ? d[1].toLongLong() + 90 : 0);
-        x.Set_Prob(70);
-        x.Set_Text(d[0]);
-    }
-}
-
 // Every turn's transcription words as "text start", joined by blanks; turns joined by " | ".
 QString transcriptieWoorden(const TCXMLfile& c) {
     QStringList turns;
@@ -286,7 +272,7 @@ QString transcriptieWoorden(const TCXMLfile& c) {
 TEST_F(Turns, SplitPerSpeakerDealsTheWordsOut) {
     const IXMLTurn t = voegTurnToe(c, QStringLiteral("SP_1"),
                                    QStringLiteral("Good morning [SP_2 - Ann] Hello there[SP_1 - Ann]bye"));
-    geefTranscriptie(t, {"Good 0", "morning 100", "Hello 200", "there 300", "bye 400"});
+    voegTranscriptieToe(t, {"Good 0", "morning 100", "Hello 200", "there 300", "bye 400"});
     const IXMLTurn zonder = voegTurnToe(c, QStringLiteral("SP_1"), QStringLiteral("[SP_2 - Ann] ja"));
     c.maakTurnPerSpreker();
     EXPECT_EQ(transcriptieWoorden(c),
@@ -300,14 +286,14 @@ TEST_F(Turns, SplitPerSpeakerDealsTheWordsOut) {
 // its recognised ones.
 TEST_F(Turns, GluesKeepTheWordsOfBothTurns) {
     const IXMLTurn een = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("one two"), 0, 1000);
-    geefTranscriptie(een, {"one 0", "-", "two 100"});
+    voegTranscriptieToe(een, {"one 0", "-", "two 100"});
     const IXMLTurn twee = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("three"), 1000, 2000);
-    geefTranscriptie(twee, {"three 1000"});
+    voegTranscriptieToe(twee, {"three 1000"});
     const IXMLTurn drie = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("four"), 2000, 3000);
     voegWoordToe(drie, 30, QStringLiteral("four"));
     voegTurnToe(c, QStringLiteral("B"), QStringLiteral("five"), 3000, 4000);
     const IXMLTurn zes = voegTurnToe(c, QStringLiteral("B"), QStringLiteral("six"), 4000, 5000);
-    geefTranscriptie(zes, {"six 4000"});
+    voegTranscriptieToe(zes, {"six 4000"});
     c.plakTurnsMetZelfdeSpreker();
     EXPECT_EQ(transcriptieWoorden(c), QStringLiteral("one 0 two 100 three 1000 four 3000 | five 0 six 4000"));
 

@@ -7,27 +7,6 @@
 
 namespace {
 
-// Old words as "text start speaker" (speaker optional; "-" alone is a gap word of the save alignment),
-// each 90 ms long with prob 70 and affixes, so that what an element keeps shows.
-void geefWoorden(const IXMLTurn& turn, const QStringList& woorden) {
-    const IXMLWordList lijst = turn.Get_Transcription().Get_Word();
-    for (const QString& w : woorden) {
-        const QStringList d = w.split(u' ');
-        const IXMLWord x = lijst.Add();
-        const bool gat = d[0] == u"-";
-        const qint64 start = d.size() > 1 ? d[1].toLongLong() : 0;
-        x.Set_Nr(lijst.GetCount() - 1);
-        x.Set_StartMs(start);
-        x.Set_EndMs(gat ? 0 : start + 90);
-        x.Set_Prob(gat ? 100 : 70);
-        x.Set_Prefix(gat ? QString() : QStringLiteral("("));
-        x.Set_Postfix(QString());
-        x.Set_Non_verbal(QString());
-        if (d.size() > 2) x.Set_Speaker(d.mid(2).join(u' '));
-        x.Set_Text(d[0]);
-    }
-}
-
 // The words as "nr text start speaker", with "*" after the start of an element that kept its affix.
 QStringList woorden(const IXMLTurn& turn) {
     QStringList uit;
@@ -58,7 +37,7 @@ TEST_P(PasWoordenAan, WordsFollowTheTextByContent) {
     TCXMLfile c;
     c.maakCXMLfile(QString());
     const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QString::fromUtf8(GetParam().tekst));
-    geefWoorden(turn, GetParam().oud);
+    voegTranscriptieToe(turn, GetParam().oud);
     c.pasWoordenAan(0);
     EXPECT_EQ(woorden(turn), GetParam().nieuw);
     EXPECT_TRUE(c.woordenKloppen(0));
@@ -68,13 +47,19 @@ TEST_P(PasWoordenAan, WordsFollowTheTextByContent) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PasWoordenAan,
     ::testing::Values(
-        Geval{"inserted", {"we 0", "go 100", "home 200"}, "we really go home",
+        Geval{"inserted",
+              {"we 0", "go 100", "home 200"},
+              "we really go home",
               {"1 we 0*", "2 really 0", "3 go 100*", "4 home 200*"}},
         Geval{"deleted", {"we 0", "go 100", "home 200"}, "we home", {"1 we 0*", "2 home 200*"}},
-        Geval{"changed", {"we 0", "go 100", "home 200"}, "we went home",
+        Geval{"changed",
+              {"we 0", "go 100", "home 200"},
+              "we went home",
               {"1 we 0*", "2 went 100*", "3 home 200*"}},
         // Letter case and one trailing punctuation mark do not make another word.
-        Geval{"case and punctuation", {"we 0", "go 100", "home 200"}, "We go home.",
+        Geval{"case and punctuation",
+              {"we 0", "go 100", "home 200"},
+              "We go home.",
               {"1 We 0*", "2 go 100*", "3 home. 200*"}},
         // A marker names the speaker of the word after it; a word no marker names keeps its own.
         Geval{"marker moved",
@@ -88,10 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"empty text", {"a 0", "b 100"}, "", {"1  0*"}},
         Geval{"no old words", {}, "a b", {"1 a 0", "2 b 0"}},
         // A recogniser's bracketed token is a marker: the words after it keep their times.
-        Geval{"bracketed token", {"we 0", "[Music] 100", "go 200", "home 300"}, "we [Music] go home",
+        Geval{"bracketed token",
+              {"we 0", "[Music] 100", "go 200", "home 300"},
+              "we [Music] go home",
               {"1 we 0*", "2 go 200* Music", "3 home 300*"}},
         // Two markers at the end make no word, whatever blanks their labels hold.
-        Geval{"markers at the end", {"hello 0", "there 100"}, "hello [SP_1 - Ann] [SP_2 - Bob]",
+        Geval{"markers at the end",
+              {"hello 0", "there 100"},
+              "hello [SP_1 - Ann] [SP_2 - Bob]",
               {"1 hello 0*"}}),
     [](const ::testing::TestParamInfo<Geval>& info) {
         std::string n = info.param.naam;
@@ -140,7 +129,8 @@ TEST(PasWoordenAan, AnEmptyListStartsFromTheRecognition) {
         w.Set_Text(QStringList{"we", "go", "home"}[k]);
     }
     EXPECT_TRUE(c.houdWoordenBij(0));
-    EXPECT_EQ(woorden(turn), (QStringList{"1 we 500 SPEAKER_00", "2 go 600 SPEAKER_00", "3 now 700 SPEAKER_00"}));
+    EXPECT_EQ(woorden(turn),
+              (QStringList{"1 we 500 SPEAKER_00", "2 go 600 SPEAKER_00", "3 now 700 SPEAKER_00"}));
     EXPECT_EQ(herkend.GetCount(), 3);
 }
 
@@ -159,12 +149,13 @@ TEST(PasWoordenAan, TooManyChangedWordsAreFittedByPosition) {
     oud << QStringLiteral("last 9999999");
     tekst << QStringLiteral("n24000") << QStringLiteral("last");
     const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), tekst.join(u' '));
-    geefWoorden(turn, oud);
+    voegTranscriptieToe(turn, oud);
     c.pasWoordenAan(0);
     ASSERT_EQ(log.size(), 1);
-    EXPECT_EQ(log[0], QStringLiteral("Turn 1: the changed words were fitted to the text by position: 24000 by "
-                                     "24001 words are too many to align within the 512 MiB set aside for "
-                                     "one alignment"));
+    EXPECT_EQ(log[0],
+              QStringLiteral("Turn 1: the changed words were fitted to the text by position: 24000 by "
+                             "24001 words are too many to align within the 512 MiB set aside for "
+                             "one alignment"));
     const QStringList uit = woorden(turn);
     ASSERT_EQ(uit.size(), 24003);
     EXPECT_EQ(uit[0], QStringLiteral("1 first 0*"));
@@ -178,7 +169,7 @@ TEST(PasWoordenAan, WordsStandForTheirText) {
     TCXMLfile c;
     c.maakCXMLfile(QString());
     const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("[SP_1] a b"));
-    geefWoorden(turn, {"a 0 SP_1", "-", "b 100 X"});
+    voegTranscriptieToe(turn, {"a 0 SP_1", "-", "b 100 X"});
     EXPECT_TRUE(c.woordenKloppen(0)); // gap words aside; b keeps its own speaker
     turn.Get_Transcription().Get_Word().Get_Item(0).Set_Speaker(QStringLiteral("SP_2"));
     EXPECT_FALSE(c.woordenKloppen(0)); // the marker names another speaker

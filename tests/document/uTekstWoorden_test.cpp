@@ -29,21 +29,19 @@ TEST_P(WoordenVanTekst, SplitsAsStoringATurnDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WoordenVanTekst,
-    ::testing::Values(Geval{"", ""}, Geval{" \t\r\n ", ""}, Geval{"one", "one/"},
-                      Geval{"  one\ttwo\n\nthree  ", "one/|two/|three/"},
-                      Geval{"[SP_1 - Ann]\nHello there\n[SP_2 - Bob]\nHi",
-                            "Hello/SP_1 - Ann|there/|Hi/SP_2 - Bob"},
-                      // Quotes are characters of their words.
-                      Geval{"he said \"go home\"", "he/|said/|\"go/|home\"/"},
-                      // A marker at the end gives an empty word carrying it; two or more give none,
-                      // whatever blanks their labels hold.
-                      Geval{"hello there [SP_2]", "hello/|there/|/SP_2"}, Geval{"a [X] [Y]", "a/"},
-                      Geval{"hello [SP_1 - Ann] [SP_2 - Bob]", "hello/"}, Geval{"a [X] [Y] [Z]", "a/"},
-                      Geval{"a[X - 1][Y - 2]", "a/"}, Geval{"[A] [B]", ""},
-                      Geval{"[only a tag]", "/only a tag"}, Geval{"[A] [B] x", "x/B"},
-                      Geval{"there[SP_2] Hi", "there/|Hi/SP_2"}, Geval{"a[X]b", "a/|b/X"},
-                      Geval{"a [b c", "a/|[b/|c/"}, Geval{"x] [y] z", "x]/|z/y"},
-                      Geval{"a]b [c] d", "a]b/|d/c"}));
+    ::testing::Values(
+        Geval{"", ""}, Geval{" \t\r\n ", ""}, Geval{"one", "one/"},
+        Geval{"  one\ttwo\n\nthree  ", "one/|two/|three/"},
+        Geval{"[SP_1 - Ann]\nHello there\n[SP_2 - Bob]\nHi", "Hello/SP_1 - Ann|there/|Hi/SP_2 - Bob"},
+        // Quotes are characters of their words.
+        Geval{"he said \"go home\"", "he/|said/|\"go/|home\"/"},
+        // A marker at the end gives an empty word carrying it; two or more give none,
+        // whatever blanks their labels hold.
+        Geval{"hello there [SP_2]", "hello/|there/|/SP_2"}, Geval{"a [X] [Y]", "a/"},
+        Geval{"hello [SP_1 - Ann] [SP_2 - Bob]", "hello/"}, Geval{"a [X] [Y] [Z]", "a/"},
+        Geval{"a[X - 1][Y - 2]", "a/"}, Geval{"[A] [B]", ""}, Geval{"[only a tag]", "/only a tag"},
+        Geval{"[A] [B] x", "x/B"}, Geval{"there[SP_2] Hi", "there/|Hi/SP_2"}, Geval{"a[X]b", "a/|b/X"},
+        Geval{"a [b c", "a/|[b/|c/"}, Geval{"x] [y] z", "x]/|z/y"}, Geval{"a]b [c] d", "a]b/|d/c"}));
 
 // Long texts are read in one pass; markers far apart still find their words.
 TEST(WoordenVanTekst, LongTextWithMarkersFarApart) {
