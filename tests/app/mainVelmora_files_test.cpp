@@ -563,6 +563,26 @@ private Q_SLOTS:
         QVERIFY(e->audioGeladen);
     }
 
+    // The real player: a medium played past its end loads again when its document is opened again, and
+    // plays the turn from its start.
+    void mediumPlayedToItsEndLoadsAgain() {
+        QVERIFY(schrijfStilleWav(pad("talk.wav"), 600));
+        if (const QString reden = zonderSpeler(pad("talk.wav")); !reden.isEmpty()) QSKIP(qPrintable(reden));
+        Editor e(true);
+        e->cbGlueTurns->setChecked(false);
+        const QString xml = schrijfGesprek(pad("talk.xml"), {{300, 2000, "a", "a"}}); // past the end
+        e.open(xml);
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
+        QTRY_VERIFY_WITH_TIMEOUT(e->deMediaPlayer->state() == MediaPlayer::State::Stopped, 5000);
+        e.open(xml);
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded AV-file: talk.wav"));
+        QVERIFY(e->audioGeladen && e->paAudio->isEnabled());
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
+        QCOMPARE(e->deMediaPlayer->currentTime(), 300 * perMs);
+        QTRY_VERIFY_WITH_TIMEOUT(e->deMediaPlayer->currentTime() > 400 * perMs, 3000);
+    }
+
     // A large video is shown without pushing the window past a 1366-pixel screen.
     void openingAVideoFile() {
         Editor e;
