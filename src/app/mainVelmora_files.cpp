@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -105,7 +107,10 @@ void TformVelmora::miImportJSONClick() {
                                               QStringLiteral(" (Type: ") + deCXMLfile->soortJSON + u')');
 }
 
+// A turn left playing would go on unseen: the new document may hide the playback bar.
 void TformVelmora::bewaarVoorVervangen() {
+    if (deMediaPlayer->state() == MediaPlayer::State::Playing) stopAfspelen();
+    deTimer->stop();
     if (isModified && cxmlGeladen && dialogs_->askYesNo(wijzigingVraag)) miSaveXMLClick();
 }
 
@@ -294,6 +299,9 @@ void TformVelmora::toonCXMLfile(const QString& fn) {
         throw std::runtime_error("The file \"" + fn.toStdString() + "\" does not exist");
     }
     meComments->clear();
+    sgNeedleman->clearContents(); // the words and the alignment progress of the document before
+    sgNeedleman->setRowCount(0);
+    pbVoortgang->reset();
     fnXML = fn;
     namenAangepast = false;
     isModified = false; // what was typed before has been saved or dropped by the user's answer

@@ -47,6 +47,14 @@ class mainVelmoraFilesTest : public QObject {
         e->isModified = true;
     }
 
+    // What the user chooses for the command: another document of one turn, or a file to import.
+    QString nieuweBron(const QString& opdracht) const {
+        if (opdracht == u"miOpenXML") return schrijfGesprek(pad("other.xml"), eenvoudigeTurns(1));
+        if (opdracht == u"miImportSRT") return schrijf("next.srt", srtTwee);
+        QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("next.json"));
+        return pad("next.json");
+    }
+
 private Q_SLOTS:
     void init() {
         home = std::make_unique<QTemporaryDir>();
@@ -316,6 +324,30 @@ private Q_SLOTS:
         QVERIFY(e->fnXML != pad("talk.xml"));
         QVERIFY(!e->isModified);
         QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // Another document replaces the one whose turn plays: playback and its stop timer end first, also
+    // when the new document's medium is missing and its playback bar is hidden.
+    void replacingTheDocumentStopsPlayback_data() {
+        QTest::addColumn<QString>("opdracht");
+        for (const char* opdracht : {"miOpenXML", "miImportSRT", "miImportJSON"})
+            QTest::newRow(opdracht) << QString::fromLatin1(opdracht);
+    }
+    void replacingTheDocumentStopsPlayback() {
+        QFETCH(QString, opdracht);
+        Editor e;
+        e.player->media.insert(schrijf("talk.wav", QByteArray()), {5000 * perMs, {}});
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(3)));
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
+        QVERIFY(e->deTimer->isActive());
+        e.dialogs->openAnswers << nieuweBron(opdracht);
+        e->findChild<QAction*>(opdracht)->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        QVERIFY(e->fnXML != pad("talk.xml"));
+        QVERIFY(!e->audioGeladen && e->paAudio->isHidden());
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Stopped);
+        QVERIFY(!e->deTimer->isActive());
+        QCOMPARE(styleLookup(e->btPlayStop), QStringLiteral("playtoolbutton"));
     }
 
     // The main road: import a WhisperX JSON, correct turn 2, go on, save, reopen.
