@@ -455,6 +455,7 @@ private: // mainVelmora_exports.cpp
     QString vraagExportNaam(const QString& fn, int filterIndex, const QString& naam, const QString& ext);
     void herstelDialoogMappen();
     QString resultaatNaam(const QString& ext) const;
+    QString resultaatDoel(const QString& ext) const;
     bool isImportBron(const QString& fn) const;
     struct ImportBron {
         QString bron, document; // a file imported in this session and the document the import made
