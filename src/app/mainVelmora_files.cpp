@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -39,6 +40,12 @@ Medium mediumVan(const QString& fn) {
     const QString ext = extensieVan(fn);
     if (bevat(videoExtensies, ext)) return Medium::Video;
     return bevat(audioExtensies, ext) ? Medium::Audio : Medium::Geen;
+}
+
+// What the open-audio and open-video dialogs propose: the document's name with the extension of the
+// medium it names when that medium is of the kind asked for, else without an extension.
+QString voorgesteldMedium(const QString& fnXML, const QString& medium, Medium soort) {
+    return tekst::changeFileExt(fnXML, mediumVan(medium) == soort ? extensieVan(medium) : QString());
 }
 
 } // namespace
@@ -175,7 +182,10 @@ void TformVelmora::miOpenVideofileClick() {
 // The menu item only sets the dialog's filter and the panel widths; the extension decides the medium.
 // Without a document the medium is loaded without being recorded anywhere.
 void TformVelmora::openAVbestand(bool video) {
-    OpenDialoog.fileName = fnXML.isEmpty() ? QString() : tekst::changeFileExt(fnXML, QStringLiteral("."));
+    OpenDialoog.fileName =
+        cxmlGeladen ? voorgesteldMedium(fnXML, deCXMLfile->deConversatie.Get_AudioFile().Get_Filename(),
+                                        video ? Medium::Video : Medium::Audio)
+                    : QString();
     const QString gekozen = kiesOpenBestand(video ? 4 : 3);
     if (gekozen.isEmpty()) return;
     fnAV = gekozen;
@@ -247,13 +257,14 @@ void TformVelmora::laadMedium(const QString& fn, bool video) {
         zetHuidigeTab(tcSupport, tiVideo);
         laAVfile->setText(
             (video ? QStringLiteral("Video-file loaded: ") : QStringLiteral("Audio-file loaded: ")) + fn);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Playback stays off when the player holds no medium after the failure.
         if (deMediaPlayer->state() == MediaPlayer::State::Unavailable) audioGeladen = videoGeladen = false;
         zetBediening();
-        throw std::runtime_error(
-            video ? "Error: Problems with Video file reading. The same file was already open."
-                  : "Error: Problems with Audio file reading. The same file was already open.");
+        // The player's message says that the file cannot be played, and why when it knows.
+        throw std::runtime_error(std::string(video ? "Error: Problems with Video file reading. "
+                                                   : "Error: Problems with Audio file reading. ") +
+                                 e.what());
     }
 }
 

@@ -525,7 +525,7 @@ private Q_SLOTS:
         e->miOpenAudiofile->trigger();
         const FileDialogState& d = e.dialogs->fileDialogs.constLast();
         QCOMPARE(d.filterIndex, 3);
-        QCOMPARE(d.fileName, document ? pad("talk.") : QString());
+        QCOMPARE(d.fileName, document ? pad("talk.wav") : QString());
         QCOMPARE(e->fnAV, wav);
         QVERIFY(e->audioGeladen && !e->videoGeladen);
         QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded Audio file : voice.wav"));
@@ -539,6 +539,35 @@ private Q_SLOTS:
             QCOMPARE(av.Get_Uri(), home->filePath(QStringLiteral("media/")));
             QCOMPARE(av.Get_Filename(), QStringLiteral("voice.wav"));
         }
+    }
+
+    // The media dialogs propose the document's name with the extension of the medium it names, when that
+    // is of the kind the command opens, else without one: never a name ending in ".".
+    void mediaDialogsProposeTheDocumentsName_data() {
+        QTest::addColumn<QString>("medium"); // the file the document's audio entry names
+        QTest::addColumn<bool>("video");     // "Open Video-file", else "Open Audio-file"
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("audio of an audio document") << "long.wav" << false << "long.wav";
+        QTest::newRow("video of an audio document") << "long.wav" << true << "long";
+        QTest::newRow("video of a video document") << "film.MP4" << true << "long.MP4";
+        QTest::newRow("audio of a video document") << "film.mp4" << false << "long";
+        QTest::newRow("no medium") << "" << false << "long";
+        QTest::newRow("not a medium") << "long.txt" << false << "long";
+    }
+    void mediaDialogsProposeTheDocumentsName() {
+        QFETCH(QString, medium);
+        QFETCH(bool, video);
+        QFETCH(QString, naam);
+        const QString xml = schrijfGesprek(pad("long.xml"), eenvoudigeTurns(1));
+        TCXMLfile doc;
+        doc.leesCXMLfile(xml);
+        doc.deAVfile.Set_Filename(medium);
+        doc.schrijfCXMLfile(xml);
+        Editor e;
+        e.open(xml);
+        e.dialogs->openAnswers << QString();
+        (video ? e->miOpenVideofile : e->miOpenAudiofile)->trigger();
+        QCOMPARE(e.dialogs->fileDialogs.constLast().fileName, home->filePath(naam));
     }
 
     // Closing while the player loads (it handles events meanwhile) waits for the load to end.
@@ -560,10 +589,10 @@ private Q_SLOTS:
         Editor e;
         e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)));
         e.dialogs->openAnswers << schrijf("broken.wav", "no sound") << schrijf("notes.txt", "text");
-        e->miOpenAudiofile->trigger();
-        QCOMPARE(e.dialogs->messages,
-                 QStringList{QStringLiteral(
-                     "Error: Problems with Audio file reading. The same file was already open.")});
+        e->miOpenAudiofile->trigger(); // the fake player gives no reason
+        QCOMPARE(e.dialogs->messages, QStringList{QStringLiteral("Error: Problems with Audio file reading. "
+                                                                 "Cannot play \"%1\"")
+                                                      .arg(pad("broken.wav"))});
         QVERIFY(!e->audioGeladen && !e->paAudio->isEnabled());
         e->miOpenVideofile->trigger();
         QCOMPARE(e.dialogs->fileDialogs.constLast().filterIndex, 4);
@@ -585,10 +614,12 @@ private Q_SLOTS:
         QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
         QTRY_VERIFY_WITH_TIMEOUT(e->deMediaPlayer->currentTime() >= 300 * perMs, 3000);
         e.dialogs->openAnswers << pad("a.wav") << pad("b.wav");
-        e->miOpenAudiofile->trigger();
-        QCOMPARE(e.dialogs->messages,
-                 QStringList{QStringLiteral(
-                     "Error: Problems with Audio file reading. The same file was already open.")});
+        e->miOpenAudiofile->trigger(); // the player says why
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        const QString begin =
+            QStringLiteral("Error: Problems with Audio file reading. Cannot play \"%1\": ").arg(pad("a.wav"));
+        QVERIFY2(e.dialogs->messages[0].startsWith(begin) && e.dialogs->messages[0].size() > begin.size(),
+                 qPrintable(e.dialogs->messages[0]));
         e->miOpenAudiofile->trigger();
         QCOMPARE(e.dialogs->messages.size(), 1);
         QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded Audio file : b.wav"));
