@@ -103,8 +103,6 @@ void TformVelmora::miImportJSONClick() {
     if (fn.isEmpty() || !magImporteren(tekst::changeFileExt(fn, QStringLiteral(".xml")))) return;
     fnJSON = fn;
     importeer([&] { deCXMLfile->maakCXMLfileFromJSON(fnJSON); });
-    laSenR->setText(QStringLiteral("Imported from a ") + deCXMLfile->soortJSON + QStringLiteral(" (") +
-                    QString::number(deCXMLfile->typeJSON) + QStringLiteral(") recognition."));
     if (deCXMLfile->Fout) {
         dialogs_->showMessage(QStringLiteral("The dedicating item was NOT found in this JSON-file"));
         return;
@@ -112,6 +110,9 @@ void TformVelmora::miImportJSONClick() {
     onthoudImportBron(fnJSON);
     toonGeopend(deCXMLfile->cxmlFilenaam, QStringLiteral("Imported: ") + naamVan(fnJSON) +
                                               QStringLiteral(" (Type: ") + deCXMLfile->soortJSON + u')');
+    // The footer tells what is open: a failed import leaves the open document's line.
+    laSenR->setText(QStringLiteral("Imported from a ") + deCXMLfile->soortJSON + QStringLiteral(" (") +
+                    QString::number(deCXMLfile->typeJSON) + QStringLiteral(") recognition."));
 }
 
 // A turn left playing would go on unseen: the new document may hide the playback bar.
@@ -310,9 +311,11 @@ void TformVelmora::toonCXMLfile(const QString& fn) {
         throw std::runtime_error("The file \"" + fn.toStdString() + "\" does not exist");
     }
     meComments->clear();
-    sgNeedleman->clearContents(); // the words and the alignment progress of the document before
+    sgNeedleman->clearContents(); // the words, the alignment progress and the footer of the document before
     sgNeedleman->setRowCount(0);
     pbVoortgang->reset();
+    laSenR->clear();
+    laRinT->clear();
     fnXML = fn;
     namenAangepast = false;
     isModified = false; // what was typed before has been saved or dropped by the user's answer

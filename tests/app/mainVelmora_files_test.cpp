@@ -387,19 +387,48 @@ private Q_SLOTS:
                  QStringLiteral("[SPEAKER_01] Thank you so much indeed."));
     }
 
-    // A JSON file of no known recogniser: the outcome line, the message, and the open document stays.
+    // A JSON file of no known recogniser: the message, and the open document stays with its footer.
     void unknownJSONKeepsTheOpenDocument() {
         Editor e;
         e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
         e.dialogs->openAnswers << schrijf("other.json", R"({"foo": [1, 2]})");
         e->miImportJSON->trigger();
-        QCOMPARE(e->laSenR->text(), QStringLiteral("Imported from a Unknown (-1) recognition."));
+        QCOMPARE(e->laSenR->text(), QString());
         QCOMPARE(e.dialogs->messages,
                  QStringList{QStringLiteral("The dedicating item was NOT found in this JSON-file")});
         QCOMPARE(e->fnXML, pad("talk.xml"));
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 1"));
         QCOMPARE(e->tcData->currentWidget(), e->tiMemo);
         QVERIFY(!QFile::exists(pad("other.xml")));
+    }
+
+    // Half a WhisperX file is no JSON: the message names the file, and the line and column where the
+    // text stops. The footer's import line always tells of the open document: a failed import leaves it
+    // as it was, and another document shown clears it.
+    void truncatedJSONIsToldWhereItStops() {
+        QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("talk.json"));
+        const QByteArray heel = tekst::readFile(pad("talk.json"));
+        schrijf("half.json", heel.left(heel.indexOf("\"word\": \"to\"")));
+        const QString halfFout = QStringLiteral("\"%1\" is not JSON at line 7, column 9: syntax error while "
+                                                "parsing object key - unexpected end of input; expected "
+                                                "string literal")
+                                     .arg(pad("half.json"));
+        Editor e;
+        e.open(schrijfGesprek(pad("other.xml"), eenvoudigeTurns(2)));
+        e.dialogs->openAnswers << pad("half.json") << pad("talk.json") << pad("half.json");
+        e->miImportJSON->trigger();
+        QCOMPARE(e.dialogs->messages, QStringList{halfFout});
+        QCOMPARE(e->fnXML, pad("other.xml"));
+        QCOMPARE(e->laSenR->text(), QString());
+        QVERIFY(!QFile::exists(pad("half.xml")));
+        e->miImportJSON->trigger();
+        QCOMPARE(e->laSenR->text(), QStringLiteral("Imported from a WhisperX (1) recognition."));
+        e->miImportJSON->trigger();
+        QCOMPARE(e.dialogs->messages, (QStringList{halfFout, halfFout}));
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->laSenR->text(), QStringLiteral("Imported from a WhisperX (1) recognition."));
+        e.open(pad("other.xml"));
+        QCOMPARE(e->laSenR->text(), QString());
     }
 
     void mediumByExtension_data() {
