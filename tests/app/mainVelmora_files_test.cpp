@@ -645,8 +645,8 @@ private Q_SLOTS:
         e.dialogs->openAnswers << pad("a.wav") << pad("b.wav");
         e->miOpenAudiofile->trigger(); // the player says why
         QCOMPARE(e.dialogs->messages.size(), 1);
-        const QString begin =
-            QStringLiteral("Error: Problems with Audio file reading. Cannot play \"%1\": ").arg(pad("a.wav"));
+        const QString begin = QStringLiteral("Error: Problems with Audio file reading. Cannot play \"") +
+                              pad("a.wav") + QStringLiteral("\": ");
         QVERIFY2(e.dialogs->messages[0].startsWith(begin) && e.dialogs->messages[0].size() > begin.size(),
                  qPrintable(e.dialogs->messages[0]));
         e->miOpenAudiofile->trigger();
