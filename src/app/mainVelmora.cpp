@@ -406,6 +406,12 @@ void TformVelmora::zetBediening() {
         a->setEnabled(telTurns() > 1);
     for (QAction* a : {miMaakZin, miZoekVervang})
         a->setEnabled(turns);
+    // The speaker marker and tags too: "Add a speaker" and its sub-items, which mainVelmora_labels.cpp
+    // rebuilds before the turn is shown again.
+    QList<QAction*> sprekerItems{miVoegSprekerIn};
+    if (const QMenu* sub = miVoegSprekerIn->menu<QMenu*>()) sprekerItems += sub->actions();
+    for (QAction* a : sprekerItems)
+        a->setEnabled(turns);
 
     for (QAction* a : {miImportSRT, miImportJSON, miResult, miExportAll, miExportSRT, miExportText,
                        miExportWord, miMakeTurnPerSpeaker, miGlueSameSpeakers, miDeleteEmptyTurns})

@@ -257,7 +257,8 @@ public:
     // Loads a medium by its extension; a failure ends the calling command with the message of its kind.
     void laadAVbestand(const QString& fn);
     void laadAVuitCXML(); // the medium the document names (its ".mp4" sibling first)
-    // Unsaved typing is saved or dropped, as the user answers, before another document replaces it.
+    // Before another document replaces the shown one: playback and its stop timer end, and unsaved typing
+    // is saved or dropped, as the user answers.
     void bewaarVoorVervangen();
     // Before an import writes `fnNieuw`: an existing file is replaced only on the user's Yes; then
     // unsaved typing is dealt with. False when the user keeps the file.
@@ -454,6 +455,7 @@ private: // mainVelmora_exports.cpp
     QString vraagExportNaam(const QString& fn, int filterIndex, const QString& naam, const QString& ext);
     void herstelDialoogMappen();
     QString resultaatNaam(const QString& ext) const;
+    QString resultaatDoel(const QString& ext) const;
     bool isImportBron(const QString& fn) const;
     struct ImportBron {
         QString bron, document; // a file imported in this session and the document the import made

@@ -144,6 +144,13 @@ QString TformVelmora::resultaatNaam(const QString& ext) const {
     return settingResultDir + naamVan(tekst::changeFileExt(fnXML, ext));
 }
 
+// The file an export of "All-files" writes; empty for the import's source, which "All-files" said it
+// keeps before it began.
+QString TformVelmora::resultaatDoel(const QString& ext) const {
+    const QString fn = resultaatNaam(ext);
+    return isImportBron(fn) ? QString() : fn;
+}
+
 void TformVelmora::herstelDialoogMappen() {
     SaveDialoog.initialDir = OpenDialoog.initialDir = saveDirOud;
 }
@@ -208,14 +215,18 @@ void TformVelmora::schrijfSRTVTT() {
     if (!toonOpslag) {
         resultatenMap(document);
         herstelDialoogMappen();
-        fnSRT = resultaatNaam(QStringLiteral(".srt"));
-        if (!isImportBron(fnSRT)) schrijfSRT(); // "All-files" said so before it began
+        fnSRT = resultaatDoel(QStringLiteral(".srt"));
+        if (!fnSRT.isEmpty()) schrijfSRT();
         return;
     }
     fnSRT = vraagExportNaam(document, 2, tekst::changeFileExt(naamVan(document), QStringLiteral(".srt")),
                             QStringLiteral(".srt"));
     if (fnSRT.isEmpty()) return;
     fnVTT = tekst::changeFileExt(fnSRT, QStringLiteral(".vtt"));
+    if (isImportBron(fnVTT)) { // the WebVTT file beside the chosen SRT file would replace the source
+        dialogs_->showMessage(bronZin(fnVTT) + QStringLiteral(" Nothing was written."));
+        return;
+    }
     if (!magVervangen({fnVTT}, QString())) return; // the dialog asked about the SRT file only
     schrijfSRT();
     laXMLfile->setText(QStringLiteral("SRT-file saved as: ") + naamVan(fnSRT));
@@ -263,10 +274,10 @@ void TformVelmora::schrijfHTML() {
         fnHTML =
             vraagExportNaam(document, 4, tekst::changeFileExt(naamVan(document), QStringLiteral(".html")),
                             QStringLiteral(".html"));
-        if (fnHTML.isEmpty()) return;
     } else {
-        fnHTML = resultaatNaam(QStringLiteral(".html"));
+        fnHTML = resultaatDoel(QStringLiteral(".html"));
     }
+    if (fnHTML.isEmpty()) return;
     const QString naam = naamVan(fnHTML);
     QStringList pagina = maakKaraokeKop(QStringLiteral("Karaoke: ") + naam, QStringLiteral("0.3"));
     pagina << karaokeLichaam(tekst::trim(naam.left(std::max<qsizetype>(naam.size() - 5, 0))), deHTMLWoorden);
@@ -310,7 +321,7 @@ void TformVelmora::miExportTextClick() {
     bewaarVoorExport();
     const QString naam = tekst::changeFileExt(fnXML, QStringLiteral(".txt"));
     const QString fn = toonOpslag ? vraagExportNaam(naam, 3, naamVan(naam), QStringLiteral(".txt"))
-                                  : resultaatNaam(QStringLiteral(".txt"));
+                                  : resultaatDoel(QStringLiteral(".txt"));
     if (fn.isEmpty()) return;
     maakTekstRegels();
     deText.SaveToFile(fn);
@@ -361,11 +372,11 @@ void TformVelmora::miExportWordClick() {
     if (toonOpslag) {
         // ".txt" also for a name typed without extension, whichever export used the dialog before.
         fnWord = vraagExportNaam(fnWord, 3, naamVan(fnWord), QStringLiteral(".txt"));
-        if (fnWord.isEmpty()) return;
     } else {
         resultatenMap(fnWord);
-        fnWord = resultaatNaam(QStringLiteral("_word.txt"));
+        fnWord = resultaatDoel(QStringLiteral("_word.txt"));
     }
+    if (fnWord.isEmpty()) return;
     schrijfWord();
     deWord.SaveToFile(fnWord);
     if (toonOpslag) laWordfile->setText(QStringLiteral("Saved as: ") + fnWord);

@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -37,6 +40,12 @@ Medium mediumVan(const QString& fn) {
     const QString ext = extensieVan(fn);
     if (bevat(videoExtensies, ext)) return Medium::Video;
     return bevat(audioExtensies, ext) ? Medium::Audio : Medium::Geen;
+}
+
+// What the open-audio and open-video dialogs propose: the document's name with the extension of the
+// medium it names when that medium is of the kind asked for, else without an extension.
+QString voorgesteldMedium(const QString& fnXML, const QString& medium, Medium soort) {
+    return tekst::changeFileExt(fnXML, mediumVan(medium) == soort ? extensieVan(medium) : QString());
 }
 
 } // namespace
@@ -94,8 +103,6 @@ void TformVelmora::miImportJSONClick() {
     if (fn.isEmpty() || !magImporteren(tekst::changeFileExt(fn, QStringLiteral(".xml")))) return;
     fnJSON = fn;
     importeer([&] { deCXMLfile->maakCXMLfileFromJSON(fnJSON); });
-    laSenR->setText(QStringLiteral("Imported from a ") + deCXMLfile->soortJSON + QStringLiteral(" (") +
-                    QString::number(deCXMLfile->typeJSON) + QStringLiteral(") recognition."));
     if (deCXMLfile->Fout) {
         dialogs_->showMessage(QStringLiteral("The dedicating item was NOT found in this JSON-file"));
         return;
@@ -103,9 +110,15 @@ void TformVelmora::miImportJSONClick() {
     onthoudImportBron(fnJSON);
     toonGeopend(deCXMLfile->cxmlFilenaam, QStringLiteral("Imported: ") + naamVan(fnJSON) +
                                               QStringLiteral(" (Type: ") + deCXMLfile->soortJSON + u')');
+    // The footer tells what is open: a failed import leaves the open document's line.
+    laSenR->setText(QStringLiteral("Imported from a ") + deCXMLfile->soortJSON + QStringLiteral(" (") +
+                    QString::number(deCXMLfile->typeJSON) + QStringLiteral(") recognition."));
 }
 
+// A turn left playing would go on unseen: the new document may hide the playback bar.
 void TformVelmora::bewaarVoorVervangen() {
+    if (deMediaPlayer->state() == MediaPlayer::State::Playing) stopAfspelen();
+    deTimer->stop();
     if (isModified && cxmlGeladen && dialogs_->askYesNo(wijzigingVraag)) miSaveXMLClick();
 }
 
@@ -171,7 +184,10 @@ void TformVelmora::miOpenVideofileClick() {
 // The menu item only sets the dialog's filter and the panel widths; the extension decides the medium.
 // Without a document the medium is loaded without being recorded anywhere.
 void TformVelmora::openAVbestand(bool video) {
-    OpenDialoog.fileName = fnXML.isEmpty() ? QString() : tekst::changeFileExt(fnXML, QStringLiteral("."));
+    OpenDialoog.fileName =
+        cxmlGeladen ? voorgesteldMedium(fnXML, deCXMLfile->deConversatie.Get_AudioFile().Get_Filename(),
+                                        video ? Medium::Video : Medium::Audio)
+                    : QString();
     const QString gekozen = kiesOpenBestand(video ? 4 : 3);
     if (gekozen.isEmpty()) return;
     fnAV = gekozen;
@@ -243,13 +259,14 @@ void TformVelmora::laadMedium(const QString& fn, bool video) {
         zetHuidigeTab(tcSupport, tiVideo);
         laAVfile->setText(
             (video ? QStringLiteral("Video-file loaded: ") : QStringLiteral("Audio-file loaded: ")) + fn);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Playback stays off when the player holds no medium after the failure.
         if (deMediaPlayer->state() == MediaPlayer::State::Unavailable) audioGeladen = videoGeladen = false;
         zetBediening();
-        throw std::runtime_error(
-            video ? "Error: Problems with Video file reading. The same file was already open."
-                  : "Error: Problems with Audio file reading. The same file was already open.");
+        // The player's message says that the file cannot be played, and why when it knows.
+        throw std::runtime_error(std::string(video ? "Error: Problems with Video file reading. "
+                                                   : "Error: Problems with Audio file reading. ") +
+                                 e.what());
     }
 }
 
@@ -295,6 +312,11 @@ void TformVelmora::toonCXMLfile(const QString& fn) {
         throw std::runtime_error("The file \"" + fn.toStdString() + "\" does not exist");
     }
     meComments->clear();
+    sgNeedleman->clearContents(); // the words, the alignment progress and the footer of the document before
+    sgNeedleman->setRowCount(0);
+    pbVoortgang->reset();
+    laSenR->clear();
+    laRinT->clear();
     fnXML = fn;
     namenAangepast = false;
     isModified = false; // what was typed before has been saved or dropped by the user's answer

@@ -243,8 +243,9 @@ void TformVelmora::btFFClick() {
     const std::int64_t start = std::int64_t(deCXMLfile->deTurn.Get_StartTime()) * perMs;
     const std::int64_t eind = std::int64_t(deCXMLfile->deTurn.Get_EndTime()) * perMs;
     std::int64_t p = deMediaPlayer->currentTime() + shiftTijd * perMs;
-    if (p > eind) p = std::max(eind - 500 * perMs, start); // half a second before the end, inside the turn
-    deMediaPlayer->setCurrentTime(p);
+    if (p > eind) p = eind - 500 * perMs; // half a second before the end
+    // A stop steps back, maybe before the turn: a short skip from there would still land before it.
+    deMediaPlayer->setCurrentTime(std::max(p, start));
     speelTurn();
 }
 

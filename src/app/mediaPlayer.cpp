@@ -50,7 +50,8 @@ QtMediaPlayer::~QtMediaPlayer() {
 
 // Loading is asynchronous in the toolkit; the window reads duration and size right after opening,
 // so wait here until the medium is loaded or has failed: its own status and the errors raised while it
-// loads decide.
+// loads decide. The toolkit keeps the medium it holds when given the same file again, so a medium
+// played to its end stays at its end: that is a loaded medium too.
 void QtMediaPlayer::setFileName(const QString& fileName) {
     QMediaPlayer& player = *d->player;
     QString fout;
@@ -74,7 +75,7 @@ void QtMediaPlayer::setFileName(const QString& fileName) {
     }
     const auto status = player.mediaStatus();
     if (fout.isEmpty() && (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferingMedia ||
-                           status == QMediaPlayer::BufferedMedia))
+                           status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia))
         return;
     if (fout.isEmpty())
         fout = status == QMediaPlayer::LoadingMedia

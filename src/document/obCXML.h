@@ -70,8 +70,10 @@ public:
 
     // --- obCXML_json.cpp: import of a recogniser's JSON
     // Builds a document from the JSON and saves it beside it as ".xml". Fout tells whether the file was
-    // not recognised or held no segments; soortJSON and typeJSON name the recogniser. The new document
-    // is built apart and replaces the open one only once it is saved, so a failure leaves that open.
+    // not recognised or held no segments; soortJSON and typeJSON name the recogniser. A file that is not
+    // JSON throws std::runtime_error naming it and the line and column where it stops being JSON. The
+    // new document is built apart and replaces the open one only once it is saved, so a failure leaves
+    // that open.
     void maakCXMLfileFromJSON(const QString& fnJSON);
 
 private: // obCXML_json.cpp

@@ -28,12 +28,18 @@ void TCXMLfile::maakCXMLfileFromJSON(const QString& fnJSON) {
     Fout = false;
     // The text stays whole: JSON has no line breaks inside its values, so its lines only cost time.
     tekst::TStringList regels;
-    regels.Add(tekst::readText(fnJSON));
+    const QString json = tekst::readText(fnJSON);
+    regels.Add(json);
     if (regels[0].contains(QStringLiteral("\"Speaker 1\""))) hernoemSprekers(regels[0]);
     maakJsonLezer(regels[0]);
     const bool ok = leesWhisperJSON(regels[0]);
     soortJSON = bronNaam;
     typeJSON = bronSoort;
+    if (!jsonBoom) { // where it stops being JSON is told in the file's own text, not the renamed one
+        Fout = true;
+        throw std::runtime_error('"' + fnJSON.toStdString() + "\" is not JSON at " +
+                                 jsonFout(json).toStdString());
+    }
     if (!ok || maakTurnSegmenten(charLengte) == 0) {
         Fout = true;
         return;

@@ -1,6 +1,7 @@
 #include "parseWhisperJSON2XML.h"
 
 #include "defWaves.h"
+#include "xmlScanner.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,13 +27,26 @@ namespace {
 
 using Soort = TJsonLezer::Soort;
 
+// The parser's message without its exception id and its own position, which counts bytes:
+// "[json.exception.parse_error.101] parse error at line 1, column 5: why" gives "why".
+std::string alleenReden(std::string s) {
+    const std::pair<std::string_view, std::string_view> voorvoegsels[] = {{"[json.exception.", "] "},
+                                                                          {"parse error at line ", ": "}};
+    for (const auto& [begin, tot] : voorvoegsels) {
+        const std::size_t p = s.find(tot);
+        if (s.rfind(begin, 0) == 0 && p != std::string::npos) s.erase(0, p + tot.size());
+    }
+    return s;
+}
+
 // The SAX events of nlohmann-json turned into tokens with paths. The path of a value is built when the
 // value begins; an object's end token carries the object's own path.
 class PadMaker {
 public:
     explicit PadMaker(const TJsonLezer::BijToken& bijToken) : bijToken_(bijToken) {}
 
-    std::string fout; // why the text is not JSON
+    std::size_t plek = 0; // the characters read, in bytes, when the text stopped being JSON
+    std::string reden;    // why, without the parser's own position (it counts bytes)
 
     bool null() { return waarde(Soort::Null); }
     bool boolean(bool) { return waarde(Soort::Waarheid); }
@@ -52,18 +66,19 @@ public:
         meld(Soort::Naam, 0, naam);
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        // The message ends with the token last read, which may be kilobytes of the input.
-        std::string what = e.what();
-        const std::string laatst = "; last read: '";
-        const std::size_t p = what.find(laatst);
-        if (p != std::string::npos && what.back() == '\'') {
-            const std::string token = what.substr(p + laatst.size(), what.size() - p - laatst.size() - 1);
-            what = what.substr(0, p + laatst.size()) +
-                   tekst::quoteInput(QString::fromUtf8(token)).toStdString() + '\'';
-        }
-        fout = "The JSON text cannot be read: " + what;
+    bool parse_error(std::size_t positie, const std::string& laatst, const nlohmann::detail::exception& e) {
+        plek = positie;
+        reden = alleenReden(e.what());
+        // The token last read may be kilobytes of the input.
+        const std::string gelezen = "; last read: '" + laatst + '\'';
+        const std::string kort = tekst::quoteInput(QString::fromUtf8(laatst)).toStdString();
+        if (const std::size_t p = reden.find(gelezen); p != std::string::npos)
+            reden.replace(p, gelezen.size(), "; last read: '" + kort + '\'');
         return false;
+    }
+    // "line L, column C: why" of the text that was read.
+    std::string waar(const QByteArray& bron) const {
+        return positionOf(bron, qsizetype(plek) - 1).toStdString() + ": " + reden;
     }
 
 private:
@@ -405,7 +420,15 @@ void TJsonLezer::lees(const BijToken& bijToken) {
     if (bron.isEmpty()) return;
     PadMaker maker(bijToken);
     if (!nlohmann::json::sax_parse(bron.constData(), bron.constData() + bron.size(), &maker))
-        throw std::runtime_error(maker.fout);
+        throw std::runtime_error("The JSON text cannot be read: " + maker.waar(bron));
+}
+
+QString jsonFout(const QString& json) {
+    const QByteArray bron = json.toUtf8();
+    const TJsonLezer::BijToken niets = [](const TJsonLezer::Token&) {};
+    PadMaker maker(niets);
+    if (nlohmann::json::sax_parse(bron.constData(), bron.constData() + bron.size(), &maker)) return {};
+    return QString::fromStdString(maker.waar(bron));
 }
 
 void maakJsonLezer(const QString& json) {

@@ -87,6 +87,10 @@ extern std::int32_t bronSoort; // its kind: 1..6, -1 when unknown
 extern std::optional<QStringList> jsonBoom;
 extern std::unique_ptr<TJsonLezer> jsonLezer;
 
+// Where a text stops being JSON and why: "line L, column C: why" (columns in characters, both from 1);
+// empty for a JSON text.
+QString jsonFout(const QString& json);
+
 // --- parseWhisperJSON2XML.cpp: detection and readers
 void maakJsonLezer(const QString& json);
 // Parses the JSON text, detects the recogniser and runs its reader; false when none was recognised.

@@ -4,6 +4,7 @@
 #include "editorTestSupport.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -247,6 +248,40 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(turn(e, i).Get_Transcription().Get_Word().Get_Item(0).Get_Prob(), 1);
         QVERIFY(!e->nwBezig && e->miNeedleman->isEnabled() && e->btStoreUt->isEnabled());
+    }
+
+    // Another document, opened or imported, shows none of the aligned document's words nor its progress.
+    void anotherDocumentClearsTheWordGridAndProgress_data() {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<QString>("bestand"); // the file chosen
+        QTest::newRow("open") << "miOpenXML"
+                              << "other.xml";
+        QTest::newRow("SRT import") << "miImportSRT"
+                                    << "next.srt";
+        QTest::newRow("JSON import") << "miImportJSON"
+                                     << "next.json";
+    }
+    void anotherDocumentClearsTheWordGridAndProgress() {
+        QFETCH(QString, opdracht);
+        QFETCH(QString, bestand);
+        Editor e;
+        open(e, {{"good morning all", "good morning"}, {"fine", "fine"}});
+        e->miNeedleman->trigger();
+        QVERIFY(e->sgNeedleman->rowCount() > 0 && e->pbVoortgang->value() > 0);
+        const QString bron = home->filePath(bestand);
+        if (bestand.endsWith(u".xml"))
+            document({{"other", "other"}}, "other.xml");
+        else if (bestand.endsWith(u".srt"))
+            tekst::writeFile(bron, "1\n00:00:01,000 --> 00:00:02,000\nHello.\n");
+        else
+            QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), bron);
+        e.dialogs->yesNoAnswers << false; // the aligned document is not saved
+        e.dialogs->openAnswers << bron;
+        e->findChild<QAction*>(opdracht)->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        QCOMPARE(e->fnXML, tekst::changeFileExt(bron, QStringLiteral(".xml")));
+        QCOMPARE(e->sgNeedleman->rowCount(), 0);
+        QCOMPARE(e->pbVoortgang->value(), -1); // no progress shown
     }
 
     // Saving during the pause aligns the document: the turn just aligned gets the save's gap words, and

@@ -786,6 +786,59 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(pad(QStringLiteral("talk.vtt"))));
     }
 
+    // An SRT file kept under another export's name ("All files" in the import dialog) is the import
+    // source all the same: no export replaces it, chosen alone or written by "All-files". The SRT export
+    // does not replace it by the WebVTT file beside the chosen SRT file either.
+    void noExportReplacesTheImportSource_data() {
+        QTest::addColumn<QString>("bron");     // the name the SRT file is kept under
+        QTest::addColumn<QString>("opdracht"); // the export
+        QTest::addColumn<QString>("gekozen");  // the file chosen in a single export's dialog
+        QTest::newRow("text") << "talk.txt"
+                              << "miExportText"
+                              << "talk.txt";
+        QTest::newRow("word-processor") << "talk_word.txt"
+                                        << "miExportWord"
+                                        << "talk_word.txt";
+        QTest::newRow("karaoke") << "talk.html"
+                                 << "miExportHTML"
+                                 << "talk.html";
+        QTest::newRow("WebVTT beside the SRT") << "talk.vtt"
+                                               << "miExportSRT"
+                                               << "talk.srt";
+        QTest::newRow("text in All-files") << "talk.txt"
+                                           << "miExportAll" << QString();
+        QTest::newRow("karaoke in All-files") << "talk.html"
+                                              << "miExportAll" << QString();
+    }
+    void noExportReplacesTheImportSource() {
+        QFETCH(QString, bron);
+        QFETCH(QString, opdracht);
+        QFETCH(QString, gekozen);
+        const QByteArray srt = "1\n00:00:01,000 --> 00:00:02,000\nHallo daar\n\n";
+        tekst::writeFile(pad(bron), srt);
+        Editor e;
+        e.dialogs->openAnswers << pad(bron);
+        e->miImportSRT->trigger();
+        QCOMPARE(e->fnXML, tekst::changeFileExt(pad(bron), QStringLiteral(".xml")));
+        e->cbExpertmode->setChecked(true);
+        if (gekozen.isEmpty())
+            e.dialogs->folderAnswers << home->path();
+        else
+            e.dialogs->saveAnswers << pad(gekozen);
+        e->findChild<QAction*>(opdracht)->trigger();
+        const QString zin =
+            QStringLiteral("This transcript was imported from %1, so no export replaces that file.")
+                .arg(pad(bron));
+        QCOMPARE(e.dialogs->messages,
+                 QStringList{gekozen.isEmpty() ? zin : zin + QStringLiteral(" Nothing was written.")});
+        QVERIFY(e.dialogs->questions.isEmpty() && e.dialogs->unexpected.isEmpty());
+        QCOMPARE(bytesVan(pad(bron)), srt);
+        if (gekozen.isEmpty()) // the document, its source and the three other results
+            QCOMPARE(QDir(home->path()).entryList({QStringLiteral("talk*")}, QDir::Files).size(), 5);
+        else if (gekozen != bron)
+            QVERIFY(!QFileInfo::exists(pad(gekozen)));
+    }
+
     // A first turn shifted before the start begins at 0 in both files, not at its distance from 0.
     void negativeTimesAreWrittenAsZero() {
         Editor e;

@@ -47,6 +47,14 @@ class mainVelmoraFilesTest : public QObject {
         e->isModified = true;
     }
 
+    // What the user chooses for the command: another document of one turn, or a file to import.
+    QString nieuweBron(const QString& opdracht) const {
+        if (opdracht == u"miOpenXML") return schrijfGesprek(pad("other.xml"), eenvoudigeTurns(1));
+        if (opdracht == u"miImportSRT") return schrijf("next.srt", srtTwee);
+        QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("next.json"));
+        return pad("next.json");
+    }
+
 private Q_SLOTS:
     void init() {
         home = std::make_unique<QTemporaryDir>();
@@ -318,6 +326,30 @@ private Q_SLOTS:
         QVERIFY(e.dialogs->messages.isEmpty());
     }
 
+    // Another document replaces the one whose turn plays: playback and its stop timer end first, also
+    // when the new document's medium is missing and its playback bar is hidden.
+    void replacingTheDocumentStopsPlayback_data() {
+        QTest::addColumn<QString>("opdracht");
+        for (const char* opdracht : {"miOpenXML", "miImportSRT", "miImportJSON"})
+            QTest::newRow(opdracht) << QString::fromLatin1(opdracht);
+    }
+    void replacingTheDocumentStopsPlayback() {
+        QFETCH(QString, opdracht);
+        Editor e;
+        e.player->media.insert(schrijf("talk.wav", QByteArray()), {5000 * perMs, {}});
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(3)));
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
+        QVERIFY(e->deTimer->isActive());
+        e.dialogs->openAnswers << nieuweBron(opdracht);
+        e->findChild<QAction*>(opdracht)->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        QVERIFY(e->fnXML != pad("talk.xml"));
+        QVERIFY(!e->audioGeladen && e->paAudio->isHidden());
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Stopped);
+        QVERIFY(!e->deTimer->isActive());
+        QCOMPARE(styleLookup(e->btPlayStop), QStringLiteral("playtoolbutton"));
+    }
+
     // The main road: import a WhisperX JSON, correct turn 2, go on, save, reopen.
     void jsonImportEditSaveReopen() {
         QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("talk.json"));
@@ -355,19 +387,48 @@ private Q_SLOTS:
                  QStringLiteral("[SPEAKER_01] Thank you so much indeed."));
     }
 
-    // A JSON file of no known recogniser: the outcome line, the message, and the open document stays.
+    // A JSON file of no known recogniser: the message, and the open document stays with its footer.
     void unknownJSONKeepsTheOpenDocument() {
         Editor e;
         e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
         e.dialogs->openAnswers << schrijf("other.json", R"({"foo": [1, 2]})");
         e->miImportJSON->trigger();
-        QCOMPARE(e->laSenR->text(), QStringLiteral("Imported from a Unknown (-1) recognition."));
+        QCOMPARE(e->laSenR->text(), QString());
         QCOMPARE(e.dialogs->messages,
                  QStringList{QStringLiteral("The dedicating item was NOT found in this JSON-file")});
         QCOMPARE(e->fnXML, pad("talk.xml"));
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 1"));
         QCOMPARE(e->tcData->currentWidget(), e->tiMemo);
         QVERIFY(!QFile::exists(pad("other.xml")));
+    }
+
+    // Half a WhisperX file is no JSON: the message names the file, and the line and column where the
+    // text stops. The footer's import line always tells of the open document: a failed import leaves it
+    // as it was, and another document shown clears it.
+    void truncatedJSONIsToldWhereItStops() {
+        QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("talk.json"));
+        const QByteArray heel = tekst::readFile(pad("talk.json"));
+        schrijf("half.json", heel.left(heel.indexOf("\"word\": \"to\"")));
+        const QString halfFout = QStringLiteral("\"%1\" is not JSON at line 7, column 9: syntax error while "
+                                                "parsing object key - unexpected end of input; expected "
+                                                "string literal")
+                                     .arg(pad("half.json"));
+        Editor e;
+        e.open(schrijfGesprek(pad("other.xml"), eenvoudigeTurns(2)));
+        e.dialogs->openAnswers << pad("half.json") << pad("talk.json") << pad("half.json");
+        e->miImportJSON->trigger();
+        QCOMPARE(e.dialogs->messages, QStringList{halfFout});
+        QCOMPARE(e->fnXML, pad("other.xml"));
+        QCOMPARE(e->laSenR->text(), QString());
+        QVERIFY(!QFile::exists(pad("half.xml")));
+        e->miImportJSON->trigger();
+        QCOMPARE(e->laSenR->text(), QStringLiteral("Imported from a WhisperX (1) recognition."));
+        e->miImportJSON->trigger();
+        QCOMPARE(e.dialogs->messages, (QStringList{halfFout, halfFout}));
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->laSenR->text(), QStringLiteral("Imported from a WhisperX (1) recognition."));
+        e.open(pad("other.xml"));
+        QCOMPARE(e->laSenR->text(), QString());
     }
 
     void mediumByExtension_data() {
@@ -493,7 +554,7 @@ private Q_SLOTS:
         e->miOpenAudiofile->trigger();
         const FileDialogState& d = e.dialogs->fileDialogs.constLast();
         QCOMPARE(d.filterIndex, 3);
-        QCOMPARE(d.fileName, document ? pad("talk.") : QString());
+        QCOMPARE(d.fileName, document ? pad("talk.wav") : QString());
         QCOMPARE(e->fnAV, wav);
         QVERIFY(e->audioGeladen && !e->videoGeladen);
         QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded Audio file : voice.wav"));
@@ -507,6 +568,35 @@ private Q_SLOTS:
             QCOMPARE(av.Get_Uri(), home->filePath(QStringLiteral("media/")));
             QCOMPARE(av.Get_Filename(), QStringLiteral("voice.wav"));
         }
+    }
+
+    // The media dialogs propose the document's name with the extension of the medium it names, when that
+    // is of the kind the command opens, else without one: never a name ending in ".".
+    void mediaDialogsProposeTheDocumentsName_data() {
+        QTest::addColumn<QString>("medium"); // the file the document's audio entry names
+        QTest::addColumn<bool>("video");     // "Open Video-file", else "Open Audio-file"
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("audio of an audio document") << "long.wav" << false << "long.wav";
+        QTest::newRow("video of an audio document") << "long.wav" << true << "long";
+        QTest::newRow("video of a video document") << "film.MP4" << true << "long.MP4";
+        QTest::newRow("audio of a video document") << "film.mp4" << false << "long";
+        QTest::newRow("no medium") << "" << false << "long";
+        QTest::newRow("not a medium") << "long.txt" << false << "long";
+    }
+    void mediaDialogsProposeTheDocumentsName() {
+        QFETCH(QString, medium);
+        QFETCH(bool, video);
+        QFETCH(QString, naam);
+        const QString xml = schrijfGesprek(pad("long.xml"), eenvoudigeTurns(1));
+        TCXMLfile doc;
+        doc.leesCXMLfile(xml);
+        doc.deAVfile.Set_Filename(medium);
+        doc.schrijfCXMLfile(xml);
+        Editor e;
+        e.open(xml);
+        e.dialogs->openAnswers << QString();
+        (video ? e->miOpenVideofile : e->miOpenAudiofile)->trigger();
+        QCOMPARE(e.dialogs->fileDialogs.constLast().fileName, home->filePath(naam));
     }
 
     // Closing while the player loads (it handles events meanwhile) waits for the load to end.
@@ -528,10 +618,10 @@ private Q_SLOTS:
         Editor e;
         e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)));
         e.dialogs->openAnswers << schrijf("broken.wav", "no sound") << schrijf("notes.txt", "text");
-        e->miOpenAudiofile->trigger();
-        QCOMPARE(e.dialogs->messages,
-                 QStringList{QStringLiteral(
-                     "Error: Problems with Audio file reading. The same file was already open.")});
+        e->miOpenAudiofile->trigger(); // the fake player gives no reason
+        QCOMPARE(e.dialogs->messages, QStringList{QStringLiteral("Error: Problems with Audio file reading. "
+                                                                 "Cannot play \"%1\"")
+                                                      .arg(pad("broken.wav"))});
         QVERIFY(!e->audioGeladen && !e->paAudio->isEnabled());
         e->miOpenVideofile->trigger();
         QCOMPARE(e.dialogs->fileDialogs.constLast().filterIndex, 4);
@@ -553,14 +643,36 @@ private Q_SLOTS:
         QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
         QTRY_VERIFY_WITH_TIMEOUT(e->deMediaPlayer->currentTime() >= 300 * perMs, 3000);
         e.dialogs->openAnswers << pad("a.wav") << pad("b.wav");
-        e->miOpenAudiofile->trigger();
-        QCOMPARE(e.dialogs->messages,
-                 QStringList{QStringLiteral(
-                     "Error: Problems with Audio file reading. The same file was already open.")});
+        e->miOpenAudiofile->trigger(); // the player says why
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        const QString begin = QStringLiteral("Error: Problems with Audio file reading. Cannot play \"") +
+                              pad("a.wav") + QStringLiteral("\": ");
+        QVERIFY2(e.dialogs->messages[0].startsWith(begin) && e.dialogs->messages[0].size() > begin.size(),
+                 qPrintable(e.dialogs->messages[0]));
         e->miOpenAudiofile->trigger();
         QCOMPARE(e.dialogs->messages.size(), 1);
         QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded Audio file : b.wav"));
         QVERIFY(e->audioGeladen);
+    }
+
+    // The real player: a medium played past its end loads again when its document is opened again, and
+    // plays the turn from its start.
+    void mediumPlayedToItsEndLoadsAgain() {
+        QVERIFY(schrijfStilleWav(pad("talk.wav"), 600));
+        if (const QString reden = zonderSpeler(pad("talk.wav")); !reden.isEmpty()) QSKIP(qPrintable(reden));
+        Editor e(true);
+        e->cbGlueTurns->setChecked(false);
+        const QString xml = schrijfGesprek(pad("talk.xml"), {{300, 2000, "a", "a"}}); // past the end
+        e.open(xml);
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
+        QTRY_VERIFY_WITH_TIMEOUT(e->deMediaPlayer->state() == MediaPlayer::State::Stopped, 5000);
+        e.open(xml);
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded AV-file: talk.wav"));
+        QVERIFY(e->audioGeladen && e->paAudio->isEnabled());
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Playing);
+        QCOMPARE(e->deMediaPlayer->currentTime(), 300 * perMs);
+        QTRY_VERIFY_WITH_TIMEOUT(e->deMediaPlayer->currentTime() > 400 * perMs, 3000);
     }
 
     // A large video is shown without pushing the window past a 1366-pixel screen.

@@ -489,6 +489,35 @@ private Q_SLOTS:
         QCOMPARE(e->meTranscriptie->textCursor().position(), 9);
     }
 
+    // The memo of a document without turns takes no speaker marker or tag: "Add a speaker" and all its
+    // sub-items are off and do nothing. A document with a turn has them again.
+    void withoutATurnTheMemoTakesNoSpeaker_data() {
+        QTest::addColumn<QStringList>("namen");
+        QTest::newRow("with speakers: the tag items") << QStringList{"Ann", "Bob"};
+        QTest::newRow("without speakers: the marker item") << QStringList();
+    }
+    void withoutATurnTheMemoTakesNoSpeaker() {
+        QFETCH(QStringList, namen);
+        QList<Spreker> sprekers;
+        for (int i = 0; i < namen.size(); ++i)
+            sprekers.append({QStringLiteral("SP_%1").arg(i + 1), namen[i], QString()});
+        Editor e;
+        e.open(voegSprekersToe(schrijfGesprek(pad("empty.xml"), {}), sprekers));
+        const QMenu* sub = e->miVoegSprekerIn->menu<QMenu*>();
+        QCOMPARE(sub ? sub->actions().size() : 0, namen.isEmpty() ? 0 : namen.size() + 1);
+        QList<QAction*> items{e->miVoegSprekerIn};
+        if (sub) items += sub->actions();
+        for (QAction* item : items)
+            item->trigger();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QString());
+        QVERIFY(!e->isModified);
+        for (const QAction* item : items)
+            QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
+        e.open(voegSprekersToe(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)), sprekers));
+        QVERIFY(e->miVoegSprekerIn->isEnabled());
+        if (!namen.isEmpty()) QVERIFY(tagItems(e).constFirst()->isEnabled());
+    }
+
     void cancellingTheSpeakerReplacementChangesNothing() {
         Editor e;
         openAnnBob(e);

@@ -245,6 +245,29 @@ private Q_SLOTS:
         QCOMPARE(e->deTimer->interval(), eind - naar);
     }
 
+    // A stop steps back before a short turn; a skip forward from there, of any distance the settings
+    // allow, lands in the turn: at its start.
+    void skipForwardAfterAStopStaysInTheTurn_data() {
+        QTest::addColumn<int>("afstand");
+        for (int afstand : {500, 1000, 4000, 10000})
+            QTest::addRow("%d ms", afstand) << afstand;
+    }
+    void skipForwardAfterAStopStaysInTheTurn() {
+        QFETCH(int, afstand);
+        Editor e;
+        e->cbGlueTurns->setChecked(false);
+        e->sbShiftTijd->setValue(afstand);
+        openMetMedium(e, {{0, 10000, "a", "a"}, {10000, 10300, "b", "b"}, {10300, 30000, "c", "c"}});
+        e->btNext->click();
+        e.player->advance(300);
+        e->deTimerTimer();
+        QCOMPARE(e.player->currentTime(), 8800 * perMs);
+        e->btFF->click();
+        QCOMPARE(e.player->currentTime(), 10000 * perMs);
+        QCOMPARE(e.player->state(), MediaPlayer::State::Playing);
+        QCOMPARE(e->deTimer->interval(), 300);
+    }
+
     void replayAndPositionBar() {
         Editor e;
         openMetMedium(e, {{10000, 20000, "a", "a"}});

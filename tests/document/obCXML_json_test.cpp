@@ -193,7 +193,6 @@ TEST_F(TCXMLfileJSONTest, FailuresLeaveTheOpenDocumentAndWriteNothing) {
     const IXMLConversation open = c.deConversatie;
     const QString naam = c.cxmlFilenaam;
     const std::tuple<const char*, const char*, int> cases[] = {{"unknown.json", "Unknown", -1},
-                                                               {"invalid.json", "Unknown", -1},
                                                                {"whisperx_empty.json", "WhisperX", 1}};
     for (const auto& [fixture, soort, type] : cases) {
         importeer(fixture);
@@ -221,6 +220,36 @@ TEST_F(TCXMLfileJSONTest, FailuresLeaveTheOpenDocumentAndWriteNothing) {
     importeer("whisperx.json"); // the next import reports its own outcome
     EXPECT_FALSE(c.Fout);
     EXPECT_FALSE(c.deConversatie == open);
+}
+
+// A file that is not JSON is refused naming the file and the line and column where it stops being JSON,
+// counted in the file as it is (renaming its "Speaker 1" labels adds a character before the fault).
+// Nothing is written and the open document stays.
+TEST_F(TCXMLfileJSONTest, TextThatIsNotJSONIsRefusedSayingWhere) {
+    importeer("surfwhisper.json");
+    const IXMLConversation open = c.deConversatie;
+    const std::pair<const char*, const char*> cases[] = {
+        {"invalid.json", "line 2, column 1: syntax error while parsing value - unexpected end of input; "
+                         "expected '[', '{', or a literal"},
+        {"cut.json", "line 2, column 50: syntax error while parsing value - invalid literal; last read: "
+                     "'\"text\": tru}'"}};
+    schrijf("cut.json", "{\"lines\": [\n  {\"speakerDesignation\": \"Speaker 1\", \"text\": tru}]}\n");
+    QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/document/json/invalid.json"),
+                dir.filePath(q("invalid.json")));
+    for (const auto& [naam, waar] : cases) {
+        const QString pad = dir.filePath(q(naam));
+        try {
+            c.maakCXMLfileFromJSON(pad);
+            ADD_FAILURE() << naam;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), '"' + pad.toStdString() + "\" is not JSON at " + waar);
+        }
+        EXPECT_TRUE(c.Fout);
+        EXPECT_EQ(c.soortJSON, q("Unknown"));
+        EXPECT_EQ(c.typeJSON, -1);
+        EXPECT_FALSE(QFile::exists(tekst::changeFileExt(pad, q(".xml"))));
+        EXPECT_TRUE(c.deConversatie == open);
+    }
 }
 
 // A JSON file that is not UTF-8 is refused naming the file and the line; nothing is written and the
@@ -291,13 +320,16 @@ void controleer(const QString& pad, const QString& werkMap) {
     QFile::remove(kopie);
     ASSERT_TRUE(QFile::copy(pad, kopie));
     TCXMLfile c;
+    const QString xml = tekst::changeFileExt(kopie, QStringLiteral(".xml"));
     try {
         c.maakCXMLfileFromJSON(kopie);
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "import ended with: " << e.what();
+    } catch (const std::exception& e) { // only a text that is not JSON is refused so
+        EXPECT_FALSE(nlohmann::json::accept(tekst::readFile(kopie).toStdString())) << e.what();
+        EXPECT_NE(std::string_view(e.what()).find("\" is not JSON at line "), std::string_view::npos)
+            << e.what();
+        EXPECT_FALSE(QFile::exists(xml));
         return;
     }
-    const QString xml = tekst::changeFileExt(kopie, QStringLiteral(".xml"));
     if (c.Fout) {
         EXPECT_FALSE(QFile::exists(xml));
         QFile::remove(xml);

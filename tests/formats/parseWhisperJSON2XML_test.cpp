@@ -133,6 +133,27 @@ TEST(parseWhisperJSON2XML, ReadErrorsQuoteTheLastTokenShort) {
     }
 }
 
+// Where a text stops being JSON: the line and the column (in characters, both from 1) of the first
+// character that no JSON text can go on with, or of the end of a text cut short.
+TEST(parseWhisperJSON2XML, WhereATextStopsBeingJSON) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"a": 1})", ""},
+        {"", "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', "
+             "'{', or a literal"},
+        {"{\"segments\": [\n  {\"start\": 0.5,\n", "line 3, column 1: syntax error while parsing object key "
+                                                   "- unexpected end of input; expected string literal"},
+        {"{\"a\":\n 1,\n \"b\": x}", "line 3, column 7: syntax error while parsing value - invalid literal; "
+                                     "last read: '\"b\": x'"},
+        {"{\"w\": \"h\u00e9llo\" 3}",
+         "line 1, column 15: syntax error while parsing object - unexpected number "
+         "literal; expected '}'"},
+        {"{\"a\": 1} x", "line 1, column 10: syntax error while parsing value - invalid literal; last read: "
+                         "'1} x'; expected end of input"},
+    };
+    for (const auto& [json, waar] : cases)
+        EXPECT_EQ(jsonFout(QString::fromUtf8(json)), q(waar)) << json;
+}
+
 TEST(parseWhisperJSON2XML, AFirstPassKeepsTheTokensAskedForAndOnlyThose) {
     using S = TJsonLezer::Soort;
     TJsonLezer lezer(QByteArray(R"({"a":[1,{"b":"x"}],"c":2.5})"));
