@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStringEncoder>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -84,6 +85,43 @@ private Q_SLOTS:
             e.dialogs->messages[0].contains(u'"' + pad("broken.xml") +
                                             QStringLiteral("\" is not well-formed XML at line 1, column 37")),
             qPrintable(e.dialogs->messages[0]));
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->deCXMLfile->cxmlFilenaam, pad("talk.xml"));
+        e->btNext->click();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 2"));
+    }
+
+    // A UTF-16 or UTF-32 document that cannot be decoded is refused where it breaks, not read with "?";
+    // the open document stays.
+    void undecodableWideDocumentKeepsTheOpenOne_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("waar");
+        const QString begin = QStringLiteral("<conversation><dialogue>\n<turn speakerId=\"");
+        QTest::newRow("lone surrogate")
+            << QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(begin) +
+                   QByteArray("\x00\xDC", 2)
+            << QStringLiteral("line 2, column 18: bytes that are not UTF-16LE");
+        QTest::newRow("beyond U+10FFFF")
+            << QStringEncoder(QStringConverter::Utf32BE,
+                              QStringConverter::Flag::WriteBom)(begin + QStringLiteral("ab")) +
+                   QByteArray("\x00\x11\x00\x00", 4)
+            << QStringLiteral("line 2, column 20: bytes that are not UTF-32BE");
+        QTest::newRow("odd byte at the end")
+            << QStringEncoder(QStringConverter::Utf16BE,
+                              QStringConverter::Flag::WriteBom)(QStringLiteral("<conversation/>")) +
+                   QByteArray(" ")
+            << QStringLiteral("line 1, column 16: bytes that are not UTF-16BE");
+    }
+    void undecodableWideDocumentKeepsTheOpenOne() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, waar);
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
+        e.open(schrijf("wide.xml", inhoud));
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QVERIFY2(e.dialogs->messages[0].contains(u'"' + pad("wide.xml") +
+                                                 QStringLiteral("\" is not well-formed XML at ") + waar),
+                 qPrintable(e.dialogs->messages[0]));
         QCOMPARE(e->fnXML, pad("talk.xml"));
         QCOMPARE(e->deCXMLfile->cxmlFilenaam, pad("talk.xml"));
         e->btNext->click();

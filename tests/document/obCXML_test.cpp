@@ -196,6 +196,24 @@ TEST_F(TCXMLfileTest, SaveAndLoad) {
     EXPECT_FALSE(other.deTurn);
 }
 
+// A text of nothing but a white-space reference loads as no text: the first save writes the file every
+// later save writes, not an element that only the next load empties.
+TEST_F(TCXMLfileTest, WhiteSpaceReferencesAloneSaveTheSameEveryTime) {
+    const QString path = dir.filePath(QStringLiteral("doc.xml"));
+    tekst::writeFile(path, "<?xml version=\"1.0\"?><conversation><dialogue><turn><transcription>"
+                           "<utterance>&#9;</utterance><word><text>&#13;</text></word><word><text>&#32;"
+                           "</text></word></transcription></turn></dialogue></conversation>");
+    QByteArray saved;
+    for (int keer = 0; keer < 2; ++keer) {
+        ASSERT_TRUE(c.leesCXMLfile(path));
+        EXPECT_EQ(c.deTurn.Get_Transcription().Get_Utterance(), QString());
+        ASSERT_TRUE(c.schrijfCXMLfile(path));
+        if (keer == 0) saved = tekst::readFile(path);
+    }
+    EXPECT_EQ(tekst::readFile(path), saved);
+    EXPECT_TRUE(saved.contains("<utterance/><word><text/></word><word><text/></word>")) << saved.constData();
+}
+
 TEST_F(TCXMLfileTest, FailedLoadOrSaveKeepsDocumentAndFile) {
     const QString path = dir.filePath(QStringLiteral("doc.xml"));
     c.maakCXMLfile(path);
