@@ -308,6 +308,10 @@ Snede zoekSpatie(const Snijplekken& plekken, qsizetype begin, qsizetype lengte, 
     return {};
 }
 
+bool isTijdRegel(const QString& regel) {
+    return regel.contains(QStringLiteral(" --> "));
+}
+
 QString tijdRegel(const TCue& c, QChar weg, QChar door) {
     QString regel = FormatSRTTime(c.st) + QStringLiteral(" --> ") + FormatSRTTime(c.et);
     return regel.replace(weg, door);
@@ -342,13 +346,26 @@ void TleesSRTs::leesCues() {
     };
     for (std::int32_t j = 0; j < aantalRegels; ++j) {
         const QString regel = deRegels[j];
-        if (!regel.contains(QStringLiteral(" --> "))) continue;
+        if (!isTijdRegel(regel)) continue;
         TCue cue{aantalCues + 1, tijd(j, regel.left(regel.indexOf(u' ') + 1), "start"),
                  tijd(j, regel.mid(regel.indexOf(QStringLiteral("> ")) + 1), "end"), QString(), QString()};
-        for (std::int32_t r = j + 1; r < deRegels.Count() && !deRegels[r].isEmpty(); ++r)
-            cue.T = tekst::trim(cue.T + u' ' + deRegels[r]);
+        for (std::int32_t r = j + 1; r < deRegels.Count() && !eindeVanCue(r); ++r) {
+            if (!cue.T.isEmpty()) cue.T += u' '; // in place: a cue of many lines stays linear
+            cue.T += deRegels[r];
+        }
+        cue.T = tekst::trim(cue.T);
         Cues[aantalCues++] = cue;
     }
+}
+
+// A cue's text ends at an empty line, or where the next cue begins without one: at a time line, or at
+// the number line before it. So no line is read into more than one cue.
+bool TleesSRTs::eindeVanCue(std::int32_t r) const {
+    const QString& regel = deRegels[r];
+    if (regel.isEmpty() || isTijdRegel(regel)) return true;
+    const bool nummer =
+        std::all_of(regel.begin(), regel.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return nummer && r + 1 < deRegels.Count() && isTijdRegel(deRegels[r + 1]);
 }
 
 void TleesSRTs::herschrijfSprekers() {

@@ -88,8 +88,7 @@ TEST(uLeesSRTVTTs, ReadsCuesFromSubtitleLines) {
     srts.schrijfBestand();
     srts.leesBestand();
     ASSERT_EQ(srts.aantalCues, 4);
-    EXPECT_EQ(teksten(srts), (QStringList{"Hello there second line", "[empty cue]",
-                                          "text 00:00:07,000 --> 00:00:08,000", ""}));
+    EXPECT_EQ(teksten(srts), (QStringList{"Hello there second line", "[empty cue]", "text", ""}));
     const std::int64_t tijden[][2] = {{1000, 2500}, {3000, 4000}, {5500, 6000}, {7000, 8000}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(srts.Cues[i].id, i + 1);
@@ -97,6 +96,24 @@ TEST(uLeesSRTVTTs, ReadsCuesFromSubtitleLines) {
         EXPECT_EQ(srts.Cues[i].et, tijden[i][1]) << i;
         EXPECT_EQ(srts.Cues[i].sp, QString());
     }
+}
+
+// Without empty lines between them each cue still holds only its own text: it ends where the next cue
+// begins, at its number line or, without one, at its time line.
+TEST(uLeesSRTVTTs, CuesWithoutEmptyLinesBetweenThemKeepTheirOwnText) {
+    QTemporaryDir map;
+    TleesSRTs srts;
+    srts.deRegels.SetText(QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nHello\nthere\n"
+                                         "2\n00:00:03,000 --> 00:00:04,000\n42\nis the answer\n"
+                                         "00:00:05,000 --> 00:00:06,000\nno number\n"
+                                         "4\n00:00:07,000 --> 00:00:08,000\nlast\n"));
+    srts.fileNaam = map.filePath("joined.srt");
+    srts.schrijfBestand();
+    srts.leesBestand();
+    EXPECT_EQ(teksten(srts), (QStringList{"Hello there", "42 is the answer", "no number", "last"}));
+    ASSERT_EQ(srts.aantalCues, 4);
+    EXPECT_EQ(srts.Cues[2].st, 5000);
+    EXPECT_EQ(srts.Cues[3].et, 8000);
 }
 
 TEST(uLeesSRTVTTs, UnreadableTimeLineIsAClearConversionError) {
