@@ -96,21 +96,21 @@ private Q_SLOTS:
     void undecodableWideDocumentKeepsTheOpenOne_data() {
         QTest::addColumn<QByteArray>("inhoud");
         QTest::addColumn<QString>("waar");
-        const QString begin = QStringLiteral("<conversation><dialogue>\n<turn speakerId=\"");
-        QTest::newRow("lone surrogate")
-            << QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(begin) +
-                   QByteArray("\x00\xDC", 2)
-            << QStringLiteral("line 2, column 18: bytes that are not UTF-16LE");
+        // A whole document in the encoding, with bytes that break it at "@".
+        const auto breed = [](QStringConverter::Encoding codering, const QByteArray& rauw) {
+            const QString voor = QStringLiteral("<conversation><dialogue>\n<turn speakerId=\"ab");
+            const QString na = QStringLiteral("\"/></dialogue></conversation>");
+            return QStringEncoder(codering, QStringConverter::Flag::WriteBom)(voor) + rauw +
+                   QStringEncoder(codering)(na);
+        };
+        QTest::newRow("lone surrogate") << breed(QStringConverter::Utf16LE, QByteArray("\x00\xDC", 2))
+                                        << QStringLiteral("line 2, column 20: bytes that are not UTF-16LE");
         QTest::newRow("beyond U+10FFFF")
-            << QStringEncoder(QStringConverter::Utf32BE,
-                              QStringConverter::Flag::WriteBom)(begin + QStringLiteral("ab")) +
-                   QByteArray("\x00\x11\x00\x00", 4)
+            << breed(QStringConverter::Utf32BE, QByteArray("\x00\x11\x00\x00", 4))
             << QStringLiteral("line 2, column 20: bytes that are not UTF-32BE");
         QTest::newRow("odd byte at the end")
-            << QStringEncoder(QStringConverter::Utf16BE,
-                              QStringConverter::Flag::WriteBom)(QStringLiteral("<conversation/>")) +
-                   QByteArray(" ")
-            << QStringLiteral("line 1, column 16: bytes that are not UTF-16BE");
+            << breed(QStringConverter::Utf16BE, QByteArray()) + ' '
+            << QStringLiteral("line 2, column 49: bytes that are not UTF-16BE");
     }
     void undecodableWideDocumentKeepsTheOpenOne() {
         QFETCH(QByteArray, inhoud);
