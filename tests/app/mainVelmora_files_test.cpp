@@ -179,6 +179,25 @@ private Q_SLOTS:
             QVERIFY2(regels[i].startsWith(comments.value(i, comments.value(0))), qPrintable(regels[i]));
     }
 
+    // A text of only a white-space reference is no text: the first save writes what every later save
+    // writes, not an element that only the next load empties.
+    void whiteSpaceReferencesSaveTheSameEveryTime() {
+        QByteArray bytes = tekst::readFile(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
+        QVERIFY(bytes.contains("<speakers/>"));
+        schrijf("talk.xml",
+                bytes.replace("<speakers/>", "<speakers/><note>&#9;</note><note>&#32;&#13;</note>"));
+        QByteArray eerste;
+        for (int keer = 0; keer < 2; ++keer) {
+            Editor e;
+            e.open(pad("talk.xml"));
+            e->miSaveXML->trigger();
+            QCOMPARE(e->laXMLfile->text(), QStringLiteral("XML-file saved: talk.xml"));
+            if (keer == 0) eerste = tekst::readFile(pad("talk.xml"));
+        }
+        QCOMPARE(tekst::readFile(pad("talk.xml")), eerste);
+        QVERIFY2(eerste.contains("<note/><note/>"), eerste.constData());
+    }
+
     void saveAsWritesUnderTheNewName() {
         Editor e;
         openMetTypen(e);

@@ -339,7 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"undeclared_entity", "<turn speakerId=\"&who;\"/>"},
                     Refused{"invalid_utf8", "<turn speakerId=\"caf\xE9\"/>"},
                     Refused{"split_cdata", "<turn><transcription><utterance><![CDATA[a]]>]]></utterance>"
-                                           "</transcription></turn>"}),
+                                           "</transcription></turn>"},
+                    Refused{"attribute_name_of_a_quotation_mark", "<turn \xE2\x80\xB9=\"1\"/>"},
+                    Refused{"element_name_of_a_quotation_mark", "<\xE2\x80\xB9turn/>"}),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 TEST_F(TCXMLfileTest, SaveIntoAFolderWithoutRightsWritesTheFileInPlace) {
