@@ -1,7 +1,9 @@
 // Times the SRT import of a word file of 60,000 one-word cues joined into a single turn, beside the same
 // file joined into turns of about 40 characters, and the same for a file twice as long. Reading the lines
-// costs both alike, so the gap shows what joining costs.
-// Goal: joining stays linear: the single turn takes at most 1.5 times as long as the short turns.
+// costs both alike, so the gap shows what joining costs. Then the import of 8,000 cues each opening with
+// a speaker label of its own ("[SPEAKER_00]: ...", one speaker each), and of twice as many.
+// Goals: joining stays linear: the single turn takes at most 1.5 times as long as the short turns; the
+// speaker labels are counted linearly: twice the labels, a ratio below 2.5.
 #include "benchSupport.h"
 #include "defWaves.h"
 #include "obCXML.h"
@@ -24,6 +26,24 @@ QString writeWordFile(const QString& dir, int cues) {
     const QString path = dir + QStringLiteral("/talk%1.word.srt").arg(cues);
     tekst::writeFile(path, text.toUtf8());
     return path;
+}
+
+// An SRT file of `cues` cues, cue k spoken by "[SPEAKER_k]" with a colon after the label.
+QString writeLabelFile(const QString& dir, int cues) {
+    QString text;
+    for (int i = 0; i < cues; ++i)
+        text += QString::number(i + 1) + u'\n' + FormatSRTTime(i * 1000LL) + QStringLiteral(" --> ") +
+                FormatSRTTime(i * 1000LL + 900) + QStringLiteral("\n[SPEAKER_") + tekst::zeroPad(i, 2) +
+                QStringLiteral("]: words of this speaker\n\n");
+    const QString path = dir + QStringLiteral("/labels%1.srt").arg(cues);
+    tekst::writeFile(path, text.toUtf8());
+    return path;
+}
+
+double measureLabels(const QString& dir, int cues) {
+    const QString path = writeLabelFile(dir, cues);
+    TCXMLfile doc;
+    return bench::medianSeconds(5, [&] { doc.maakCXMLfileFromSRT(path); });
 }
 
 struct Times {
@@ -52,5 +72,9 @@ int main(int argc, char* argv[]) {
     const Times one = measure(dir.path(), cues), two = measure(dir.path(), 2 * cues);
     bench::reportScaling("one turn", one.oneTurn, two.oneTurn, cues);
     bench::reportScaling("short turns", one.shortTurns, two.shortTurns, cues);
-    return bench::verdict(one.oneTurn <= 1.5 * one.shortTurns && two.oneTurn <= 1.5 * two.shortTurns);
+    const int labels = 8000;
+    const double ratio = bench::reportScaling("labels", measureLabels(dir.path(), labels),
+                                              measureLabels(dir.path(), 2 * labels), labels);
+    return bench::verdict(one.oneTurn <= 1.5 * one.shortTurns && two.oneTurn <= 1.5 * two.shortTurns &&
+                          ratio < 2.5);
 }

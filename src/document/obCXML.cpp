@@ -4,10 +4,50 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QString quoted(const QString& s) {
     return u'"' + s + u'"';
+}
+
+// A numbered speaker label in a text: `voor`, the number k as zeroPad(k, breedte) writes it, `na`.
+struct Label {
+    qsizetype begin, eind; // eind just after `na`
+    int k;
+};
+
+// The labels of t from left to right, in one pass however many there are. With `overlappend` a label
+// may begin inside the one before it (a quote closing one and opening the next), as a search for each
+// label on its own would find it.
+std::vector<Label> zoekLabels(const QString& t, QStringView voor, QChar na, int breedte, bool overlappend) {
+    std::vector<Label> labels;
+    for (qsizetype p = t.indexOf(voor); p >= 0;) {
+        const qsizetype cijfers = p + voor.size();
+        qsizetype q = cijfers;
+        while (q < t.size() && t[q] >= u'0' && t[q] <= u'9')
+            ++q;
+        const qsizetype n = q - cijfers;
+        // More than nine digits cannot number a label: no text holds that many.
+        const bool label =
+            q < t.size() && t[q] == na && n >= breedte && n <= 9 && (n == breedte || t[cijfers] != u'0');
+        if (label) labels.push_back({p, q + 1, QStringView(t).mid(cijfers, n).toInt()});
+        p = t.indexOf(voor, label && !overlappend ? q + 1 : p + 1);
+    }
+    return labels;
+}
+
+// The first number from `van` on that no label carries.
+int eersteOntbrekende(const std::vector<Label>& labels, int van) {
+    std::vector<bool> er(labels.size() + size_t(van) + 1, false);
+    for (const Label& l : labels)
+        if (size_t(l.k) < er.size()) er[size_t(l.k)] = true;
+    int k = van;
+    while (er[size_t(k)])
+        ++k;
+    return k;
 }
 
 } // namespace
@@ -146,37 +186,43 @@ void TCXMLfile::voegWoordToe(const QString& woord, const QString& start, const Q
     eenWoord.Set_Speaker(spreker);
 }
 
+// Labels 00, 01, ... counted up to the first gap, and the colon after each of those taken away; in one
+// pass over the text, not one per label.
 std::int32_t TCXMLfile::telSRTSprekers(tekst::TStringList& regels) {
-    QString t = regels.Text();
-    auto label = [](int k) { return QStringLiteral("[SPEAKER_") + tekst::zeroPad(k, 2) + u']'; };
-    int k = 0;
-    t.replace(label(k) + u':', label(k));
-    while (t.contains(label(k))) {
-        ++k;
-        t.replace(label(k) + u':', label(k));
+    const QString t = regels.Text();
+    const std::vector<Label> labels = zoekLabels(t, u"[SPEAKER_", u']', 2, false);
+    const int k = eersteOntbrekende(labels, 0);
+    QString uit;
+    uit.reserve(t.size());
+    qsizetype van = 0;
+    for (const Label& l : labels) {
+        if (l.k >= k || l.eind >= t.size() || t[l.eind] != u':') continue;
+        uit += QStringView(t).mid(van, l.eind - van);
+        van = l.eind + 1;
     }
-    regels.SetText(tekst::trim(t));
+    uit += QStringView(t).mid(van);
+    regels.SetText(tekst::trim(uit));
     return k;
 }
 
 std::int32_t TCXMLfile::telJSONSprekers(const tekst::TStringList& regels) {
     const QString t = regels.Text();
-    int k = 0;
-    while (t.contains(quoted(QStringLiteral("SPEAKER_") + tekst::zeroPad(k, 2))))
-        ++k;
-    if (k == 0)
-        while (t.contains(quoted(QStringLiteral("Speaker ") + QString::number(k + 1))))
-            ++k;
-    return k;
+    const int k = eersteOntbrekende(zoekLabels(t, u"\"SPEAKER_", u'"', 2, true), 0);
+    return k > 0 ? k : eersteOntbrekende(zoekLabels(t, u"\"Speaker ", u'"', 1, true), 1) - 1;
 }
 
+// "Speaker 1" always, then "Speaker 2", ... up to the first one missing, become "SPEAKER_00", ...
 void TCXMLfile::hernoemSprekers(QString& t) {
-    int j = 1;
-    t.replace(quoted(QStringLiteral("Speaker 1")), quoted(QStringLiteral("SPEAKER_00")));
-    while (true) {
-        ++j;
-        const QString oud = quoted(QStringLiteral("Speaker ") + QString::number(j));
-        if (!t.contains(oud)) break;
-        t.replace(oud, quoted(QStringLiteral("SPEAKER_") + tekst::zeroPad(j - 1, 2)));
+    const int laatste = std::max(1, eersteOntbrekende(zoekLabels(t, u"\"Speaker ", u'"', 1, true), 2) - 1);
+    QString uit;
+    uit.reserve(t.size());
+    qsizetype van = 0;
+    for (const Label& l : zoekLabels(t, u"\"Speaker ", u'"', 1, false)) {
+        if (l.k < 1 || l.k > laatste) continue;
+        uit += QStringView(t).mid(van, l.begin - van);
+        uit += quoted(QStringLiteral("SPEAKER_") + tekst::zeroPad(l.k - 1, 2));
+        van = l.eind;
     }
+    uit += QStringView(t).mid(van);
+    t = uit;
 }

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <charconv>
@@ -283,12 +282,63 @@ ByteOrderMark byteOrderMark(const QByteArray& bytes) {
     return {QStringConverter::Utf8, 0};
 }
 
-QString decodeText(const QByteArray& bytes) {
+namespace {
+
+// The characters of UTF-16 or UTF-32 bytes from `from` on, each code unit that is not well-formed (a lone
+// surrogate, a code above U+10FFFF, bytes left over at the end) as U+FFFD; `bad` is the position in the
+// text of the first of those, or -1. Qt's decoder (6.4) lets such units through unreported.
+QString decodeWide(const QByteArray& bytes, QStringConverter::Encoding encoding, qsizetype from,
+                   qsizetype& bad) {
+    const bool utf32 = encoding == QStringConverter::Utf32LE || encoding == QStringConverter::Utf32BE;
+    const bool bigEndian = encoding == QStringConverter::Utf16BE || encoding == QStringConverter::Utf32BE;
+    const int size = utf32 ? 4 : 2;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    auto unit = [&](qsizetype i) {
+        char32_t u = 0;
+        for (int k = 0; k < size; ++k)
+            u |= char32_t(b[i + k]) << (8 * (bigEndian ? size - 1 - k : k));
+        return u;
+    };
+    QString text;
+    text.reserve((n - from) / size + 1);
+    bad = -1;
+    for (qsizetype i = from; i < n; i += size) {
+        const char32_t u = i + size <= n ? unit(i) : 0xFFFFFFFF;
+        if (!utf32 && QChar::isHighSurrogate(u) && i + 2 * size <= n &&
+            QChar::isLowSurrogate(unit(i + size))) {
+            text += QChar(char16_t(u));
+            i += size;
+            text += QChar(char16_t(unit(i)));
+        } else if (QChar::isSurrogate(u) || u > 0x10FFFF) {
+            if (bad < 0) bad = text.size();
+            text += QChar(QChar::ReplacementCharacter);
+        } else if (QChar::requiresSurrogates(u)) {
+            text += QChar(QChar::highSurrogate(u));
+            text += QChar(QChar::lowSurrogate(u));
+        } else {
+            text += QChar(char16_t(u));
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+QString decodeText(const QByteArray& bytes, qsizetype* bad) {
     const ByteOrderMark bom = byteOrderMark(bytes);
-    if (bom.encoding == QStringConverter::Utf8)
-        return QString::fromUtf8(bytes.constData() + bom.size, bytes.size() - bom.size);
-    QStringDecoder decoder(bom.encoding, QStringConverter::Flag::Default);
-    return decoder(bytes.mid(bom.size));
+    if (bom.encoding != QStringConverter::Utf8) {
+        qsizetype first = -1;
+        QString text = decodeWide(bytes, bom.encoding, bom.size, first);
+        if (bad) *bad = first;
+        return text;
+    }
+    const QByteArrayView utf8 = QByteArrayView(bytes).sliced(bom.size);
+    if (bad) {
+        const qsizetype stop = invalidUtf8At(bytes, bom.size);
+        *bad = stop < 0 ? -1 : QString::fromUtf8(utf8.first(stop - bom.size)).size();
+    }
+    return QString::fromUtf8(utf8);
 }
 
 qsizetype invalidUtf8At(const QByteArray& bytes, qsizetype from) {
@@ -352,14 +402,15 @@ QByteArray readFile(const QString& path) {
 
 QString readText(const QString& path) {
     const QByteArray bytes = readFile(path);
-    if (byteOrderMark(bytes).encoding == QStringConverter::Utf8) {
-        const qsizetype bad = invalidUtf8At(bytes);
-        if (bad >= 0)
-            throw std::runtime_error('"' + path.toStdString() + "\" is not UTF-8 text (line " +
-                                     std::to_string(lineOfOffset(bytes, bad)) +
-                                     "); save it as UTF-8 and import it again");
-    }
-    return decodeText(bytes);
+    qsizetype bad = -1;
+    const QString text = decodeText(bytes, &bad);
+    if (bad >= 0)
+        throw std::runtime_error('"' + path.toStdString() + "\" is not " +
+                                 QStringConverter::nameForEncoding(byteOrderMark(bytes).encoding) +
+                                 " text (line " +
+                                 std::to_string(QStringView(text).first(bad).count(u'\n') + 1) +
+                                 "); save it as UTF-8 and import it again");
+    return text;
 }
 
 QStringList readLines(const QString& path) {

@@ -72,8 +72,12 @@ struct ByteOrderMark {
     qsizetype size;
 };
 ByteOrderMark byteOrderMark(const QByteArray& bytes);
-// Text of a file's bytes: a UTF-8, UTF-16 or UTF-32 byte-order mark decides, otherwise UTF-8.
-QString decodeText(const QByteArray& bytes);
+// Text of a file's bytes: a UTF-8, UTF-16 or UTF-32 byte-order mark decides, otherwise UTF-8. With `bad`,
+// also where the bytes stop being well-formed in that encoding (a byte that is not UTF-8, a lone
+// surrogate, a code above U+10FFFF, bytes left over at the end): the position in the text (UTF-16 code
+// units) of the first character they would have given, -1 when there is none. The text goes on after it
+// as well as it can be decoded.
+QString decodeText(const QByteArray& bytes, qsizetype* bad = nullptr);
 // Offset of the first byte from `from` on that is not part of well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing above U+10FFFF), or -1 when all of it is.
 qsizetype invalidUtf8At(const QByteArray& bytes, qsizetype from = 0);
@@ -84,9 +88,9 @@ qsizetype lineOfOffset(const QByteArray& bytes, qsizetype offset);
 // control characters shown as blanks.
 QString quoteInput(const QString& s, qsizetype maxChars = 80);
 QByteArray readFile(const QString& path); // throws std::runtime_error when unreadable
-// The text of a file as decodeText reads it, for the imports: without a UTF-16 or UTF-32 mark it must be
-// well-formed UTF-8, else std::runtime_error names the file and the first bad line, so that no byte of a
-// user's file silently becomes U+FFFD.
+// The text of a file as decodeText reads it, for the imports: it must be well-formed in its encoding, else
+// std::runtime_error names the file and the first bad line, so that no byte of a user's file silently
+// becomes U+FFFD or "?".
 QString readText(const QString& path);
 QStringList readLines(const QString& path); // decodeText + splitLines
 // Writes through a temporary file renamed over the target, so a failure never leaves half a file; only

@@ -64,12 +64,27 @@ QString naStreep(const QString& s) {
     return s.contains(QStringLiteral(" - ")) ? tekst::trim(s.mid(s.indexOf(QStringLiteral(" -")) + 2)) : s;
 }
 
-// A speaker's name as a voice tag, "<" and ">" in it as entities so that the tag ends where the name
-// does. An empty name gets no voice tag: "<v >" is not valid WebVTT.
-QString stemTag(QString naam) {
-    if (tekst::trim(naam).isEmpty()) return QString();
-    naam.replace(u'<', QLatin1String("&lt;")).replace(u'>', QLatin1String("&gt;"));
-    return QStringLiteral("<v ") + naam + u'>';
+// A longer "name" is taken for text: a voice tag opens every part of a split cue, so a long one would
+// be written again with each part.
+constexpr qsizetype langsteStemNaam = 200;
+
+// A speaker's name as a voice tag that the writers take for one: "<" and ">" as entities so that the tag
+// ends where the name does, "|" (a line break in a cue) as a blank so that the tag stays on one line,
+// cut to langsteStemNaam characters. An empty name gets no voice tag: "<v >" is not valid WebVTT.
+QString stemTag(const QString& naam) {
+    QString uit;
+    for (qsizetype i = 0; i < naam.size(); ++i) {
+        const QChar c = naam[i];
+        QString teken = c == u'<'   ? QStringLiteral("&lt;")
+                        : c == u'>' ? QStringLiteral("&gt;")
+                        : c == u'|' ? QStringLiteral(" ")
+                                    : QString(c);
+        if (c.isHighSurrogate() && i + 1 < naam.size()) teken += naam[++i];
+        if (uit.size() + teken.size() > langsteStemNaam) break;
+        uit += teken;
+    }
+    if (tekst::trim(uit).isEmpty()) return QString();
+    return QStringLiteral("<v ") + uit + u'>';
 }
 
 // A voice tag as WebVTT writes it: the name read back from stemTag's entities, then escaped whole.
@@ -80,13 +95,9 @@ QString vttStem(const QString& tag) {
     return QStringLiteral("<v ") + tekst::escapeMarkup(naam) + u'>';
 }
 
-// A longer "name" is taken for text: a voice tag opens every part of a split cue, so a long one would
-// be written again with each part.
-constexpr qsizetype langsteStemNaam = 200;
-
-// Finds the voice tags "<v name>" (a name that is not blank, holds no "<" and is at most langsteStemNaam
-// long) of a text from left to right. Its searches only move forward, so a walk over the whole text
-// stays linear however many "<v " lack their ">".
+// Finds the voice tags "<v name>" (a name that is not blank, holds no "<" and no "|", and is at most
+// langsteStemNaam long) of a text from left to right: a tag never spans a line break. Its searches only move
+// forward, so a walk over the whole text stays linear however many "<v " lack their ">".
 class StemZoeker {
 public:
     explicit StemZoeker(const QString& s) : s_(s) {}
@@ -96,7 +107,7 @@ public:
         if (QStringView(s_).mid(i, 3) != QLatin1String("<v ")) return 0;
         const qsizetype j = volgende(sluit_, i + 3, [](QChar c) { return c == u'>'; });
         if (j == s_.size() || j - i - 3 > langsteStemNaam) return 0;
-        if (volgende(open_, i + 3, [](QChar c) { return c == u'<'; }) < j) return 0;
+        if (volgende(open_, i + 3, [](QChar c) { return c == u'<' || c == u'|'; }) < j) return 0;
         return volgende(teken_, i + 3, [](QChar c) { return c.unicode() > 32; }) < j ? j - i + 1 : 0;
     }
 
@@ -111,7 +122,7 @@ private:
     }
 
     const QString& s_;
-    qsizetype sluit_ = -1, open_ = -1, teken_ = -1;
+    qsizetype sluit_ = -1, open_ = -1, teken_ = -1; // the next ">", "<" or "|", character above 32
 };
 
 enum class Stuk { Teken, Stem, Sluit };
@@ -297,6 +308,10 @@ Snede zoekSpatie(const Snijplekken& plekken, qsizetype begin, qsizetype lengte, 
     return {};
 }
 
+bool isTijdRegel(const QString& regel) {
+    return regel.contains(QStringLiteral(" --> "));
+}
+
 QString tijdRegel(const TCue& c, QChar weg, QChar door) {
     QString regel = FormatSRTTime(c.st) + QStringLiteral(" --> ") + FormatSRTTime(c.et);
     return regel.replace(weg, door);
@@ -331,13 +346,26 @@ void TleesSRTs::leesCues() {
     };
     for (std::int32_t j = 0; j < aantalRegels; ++j) {
         const QString regel = deRegels[j];
-        if (!regel.contains(QStringLiteral(" --> "))) continue;
+        if (!isTijdRegel(regel)) continue;
         TCue cue{aantalCues + 1, tijd(j, regel.left(regel.indexOf(u' ') + 1), "start"),
                  tijd(j, regel.mid(regel.indexOf(QStringLiteral("> ")) + 1), "end"), QString(), QString()};
-        for (std::int32_t r = j + 1; r < deRegels.Count() && !deRegels[r].isEmpty(); ++r)
-            cue.T = tekst::trim(cue.T + u' ' + deRegels[r]);
+        for (std::int32_t r = j + 1; r < deRegels.Count() && !eindeVanCue(r); ++r) {
+            if (!cue.T.isEmpty()) cue.T += u' '; // in place: a cue of many lines stays linear
+            cue.T += deRegels[r];
+        }
+        cue.T = tekst::trim(cue.T);
         Cues[aantalCues++] = cue;
     }
+}
+
+// A cue's text ends at an empty line, or where the next cue begins without one: at a time line, or at
+// the number line before it. So no line is read into more than one cue.
+bool TleesSRTs::eindeVanCue(std::int32_t r) const {
+    const QString& regel = deRegels[r];
+    if (regel.isEmpty() || isTijdRegel(regel)) return true;
+    const bool nummer =
+        std::all_of(regel.begin(), regel.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return nummer && r + 1 < deRegels.Count() && isTijdRegel(deRegels[r + 1]);
 }
 
 void TleesSRTs::herschrijfSprekers() {

@@ -28,8 +28,9 @@ public:
     float maxRGlengte = 45.0f;   // longest line, in characters, that is not broken
     std::vector<TCue> Cues;
 
-    // The subtitle read of fileNaam, then the cues parsed from its lines (none when there are none). A
-    // time text that cannot be read throws std::invalid_argument naming the file line and quoting it;
+    // The subtitle read of fileNaam, then the cues parsed from its lines (none when there are none): each
+    // line holding " --> " begins a cue, whose text runs to the next empty line or the next cue. A time
+    // text that cannot be read throws std::invalid_argument naming the file line and quoting it;
     // aantalCues then counts the cues read before it.
     void leesBestand();
     // aantalCues := N, with room for N cues; the cues already there are kept.
@@ -53,6 +54,7 @@ public:
 
 private:
     void leesCues();
+    bool eindeVanCue(std::int32_t r) const;
     void splitsCue(const TCue& cue, std::vector<TCue>& uit) const;
     // One "|" at the blank nearest to the middle of a line longer than maxRGlengte.
     QString breekRegel(const QString& s) const;

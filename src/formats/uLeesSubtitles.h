@@ -15,4 +15,7 @@ public:
 
     // The line read of TLeesFile followed by the subtitle normalisation.
     void leesBestand();
+
+private:
+    void markeerLegeCues(QStringList& regels, int n);
 };

@@ -57,11 +57,16 @@ bool plainAsciiEdge(unsigned char c) {
     return c > 32 && c < 128;
 }
 
-// pugixml trims ASCII white space only; the rest of Unicode white space is taken off here.
+// pugixml trims ASCII white space only; the rest of Unicode white space is taken off here. A text that
+// is white space only goes: pugixml leaves an empty one where a reference such as "&#9;" stood.
 void trimUnicodeSpace(pugi::xml_node text) {
     const char* v = text.value();
     const size_t n = std::strlen(v);
-    if (n > 0 && plainAsciiEdge(v[0]) && plainAsciiEdge(v[n - 1])) return;
+    if (n == 0) {
+        text.parent().remove_child(text);
+        return;
+    }
+    if (plainAsciiEdge(v[0]) && plainAsciiEdge(v[n - 1])) return;
     const QString s = QString::fromUtf8(v, qsizetype(n));
     qsizetype a = 0, b = s.size();
     while (a < b && s[a].isSpace())

@@ -4,7 +4,6 @@
 
 #include <QByteArrayView>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -23,14 +22,33 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Names are checked on their ASCII characters; every other character may stand in a name.
-bool isNameStart(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
+// The characters XML 1.0 lets a name begin with, and those it lets follow.
+bool isNameStart(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+    return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
+           (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
+           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
 }
 
-bool isNameChar(char c) {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+bool isNameChar(char32_t c) {
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// What a version number and an encoding name may hold (expat's reading of both).
+bool isVersionChar(char c) {
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+}
+
+// The characters a public identifier may hold.
+bool isPubidChar(char c) {
+    return c == ' ' || c == '\r' || c == '\n' || isAsciiLetter(c) || (c >= '0' && c <= '9') ||
+           (c != '\0' && std::strchr("-'()+,./:=?;!*#@$_%", c) != nullptr);
 }
 
 bool isXmlChar(char32_t c) {
@@ -74,9 +92,14 @@ private:
     [[noreturn]] static void fail(qsizetype at, const QString& why) { throw Fault{at, why}; }
     bool at(const char* s) const { return b_.sliced(i_).startsWith(s); }
     char peek(qsizetype k = 0) const { return i_ + k < n_ ? b_[i_ + k] : '\0'; }
+    char32_t characterAt(qsizetype i, int& length) const;
+    bool nameStartsAt(qsizetype i) const;
     void skipBlanks();
+    bool skipBlanksBefore(const char* what);
     void skipPast(const char* end, qsizetype from, const char* what);
     QByteArrayView name();
+    void declaration();
+    bool pseudoAttribute(const char* name, QByteArrayView& value);
     bool misc();
     void element();
     void startTag();
@@ -89,6 +112,8 @@ private:
     void comment();
     void processingInstruction();
     void doctype();
+    void externalId();
+    void literal(bool publicId);
     void internalSubset();
     void declarationRest(qsizetype from);
     void quoted();
@@ -104,7 +129,7 @@ private:
 
 void Scanner::document() {
     if (at("\xEF\xBB\xBF")) i_ += 3;
-    if (at("<?xml") && (isBlank(peek(5)) || peek(5) == '?')) skipPast("?>", i_, "declaration");
+    if (at("<?xml") && (isBlank(peek(5)) || peek(5) == '?')) declaration();
     for (bool doctypeSeen = false;;) {
         if (misc()) continue;
         if (doctypeSeen || !at("<!DOCTYPE")) break;
@@ -112,7 +137,7 @@ void Scanner::document() {
         doctype();
     }
     if (i_ >= n_) fail(i_, QStringLiteral("the file holds no document element"));
-    if (peek() != '<' || !isNameStart(peek(1)))
+    if (peek() != '<' || peek(1) == '!' || peek(1) == '/')
         fail(i_, QStringLiteral("unexpected content before the document element"));
     element();
     while (misc()) {
@@ -137,6 +162,35 @@ void Scanner::skipBlanks() {
         ++i_;
 }
 
+// Skips blanks when `what` follows them, failing when none stood before it; false (nothing skipped) when
+// `what` does not follow.
+bool Scanner::skipBlanksBefore(const char* what) {
+    const qsizetype before = i_;
+    skipBlanks();
+    if (!at(what)) {
+        i_ = before;
+        return false;
+    }
+    if (i_ == before) fail(i_, QStringLiteral("a blank was expected before \"%1\"").arg(QLatin1String(what)));
+    return true;
+}
+
+// The character of the UTF-8 sequence at i (the bytes are known to be UTF-8) and its length in bytes.
+char32_t Scanner::characterAt(qsizetype i, int& length) const {
+    const auto c = static_cast<unsigned char>(b_[i]);
+    length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    if (i + length > n_) return 0; // cannot happen in UTF-8; no name character
+    char32_t u = length == 1 ? c : c & (0x7F >> length);
+    for (int k = 1; k < length; ++k)
+        u = (u << 6) | (static_cast<unsigned char>(b_[i + k]) & 0x3F);
+    return u;
+}
+
+bool Scanner::nameStartsAt(qsizetype i) const {
+    int length = 0;
+    return i < n_ && isNameStart(characterAt(i, length));
+}
+
 void Scanner::skipPast(const char* end, qsizetype from, const char* what) {
     const qsizetype k = b_.indexOf(QByteArrayView(end), i_);
     if (k < 0) fail(from, QStringLiteral("%1 not closed").arg(QLatin1String(what)));
@@ -145,10 +199,48 @@ void Scanner::skipPast(const char* end, qsizetype from, const char* what) {
 
 QByteArrayView Scanner::name() {
     const qsizetype start = i_;
-    if (!isNameStart(peek())) fail(i_, QStringLiteral("a name was expected"));
-    while (i_ < n_ && isNameChar(b_[i_]))
-        ++i_;
+    if (!nameStartsAt(i_)) fail(i_, QStringLiteral("a name was expected"));
+    int length = 0;
+    while (i_ < n_ && isNameChar(characterAt(i_, length)))
+        i_ += length;
     return b_.sliced(start, i_ - start);
+}
+
+// The XML declaration: a version, then an encoding and a standalone flag when given, in this order.
+void Scanner::declaration() {
+    const qsizetype start = i_;
+    i_ += 5; // "<?xml"
+    QByteArrayView value;
+    auto valueAt = [&] { return value.data() - b_.data(); };
+    if (!pseudoAttribute("version", value))
+        fail(start, QStringLiteral("the XML declaration names no version"));
+    if (!std::all_of(value.begin(), value.end(), isVersionChar))
+        fail(valueAt(), QStringLiteral("a version that is no version number"));
+    if (pseudoAttribute("encoding", value) && (value.isEmpty() || !isAsciiLetter(value[0]) ||
+                                               !std::all_of(value.begin(), value.end(), isVersionChar)))
+        fail(valueAt(), QStringLiteral("an encoding that is no encoding name"));
+    if (pseudoAttribute("standalone", value) && value != "yes" && value != "no")
+        fail(valueAt(), QStringLiteral("standalone must be \"yes\" or \"no\""));
+    skipBlanks();
+    if (!at("?>")) fail(i_, QStringLiteral("unexpected content in the XML declaration"));
+    i_ += 2;
+}
+
+// One pseudo-attribute of the declaration: a blank, its name, "=" and a quoted value; false (nothing
+// read) when the name does not come next.
+bool Scanner::pseudoAttribute(const char* name, QByteArrayView& value) {
+    if (!skipBlanksBefore(name)) return false;
+    i_ += qsizetype(std::strlen(name));
+    skipBlanks();
+    if (peek() != '=') fail(i_, QStringLiteral("\"=\" was expected after %1").arg(QLatin1String(name)));
+    ++i_;
+    skipBlanks();
+    const char quote = peek();
+    if (quote != '"' && quote != '\'') fail(i_, QStringLiteral("a value in quotes was expected"));
+    const qsizetype open = i_;
+    quoted();
+    value = b_.sliced(open + 1, i_ - open - 2);
+    return true;
 }
 
 // The document element and everything in it, without recursion: nesting depth is the file's choice.
@@ -259,7 +351,7 @@ void Scanner::text() {
 void Scanner::reference() {
     const qsizetype amp = i_++;
     if (peek() == '#') return characterReference(amp);
-    if (!isNameStart(peek())) fail(amp, QStringLiteral("\"&\" that begins no reference (write \"&amp;\")"));
+    if (!nameStartsAt(i_)) fail(amp, QStringLiteral("\"&\" that begins no reference (write \"&amp;\")"));
     const QByteArrayView entity = name();
     if (peek() != ';') fail(amp, QStringLiteral("\"&\" that begins no reference (write \"&amp;\")"));
     ++i_;
@@ -303,22 +395,44 @@ void Scanner::processingInstruction() {
     skipPast("?>", start, "processing instruction");
 }
 
+// "<!DOCTYPE", a blank, the name, an external identifier and an internal subset when given, ">".
 void Scanner::doctype() {
     const qsizetype start = i_;
     i_ += 9; // "<!DOCTYPE"
-    while (true) {
-        if (i_ >= n_) fail(start, QStringLiteral("document type declaration not closed"));
-        const char c = b_[i_];
-        if (c == '"' || c == '\'') {
-            quoted();
-        } else if (c == '[') {
-            ++i_;
-            internalSubset();
-        } else {
-            ++i_;
-            if (c == '>') return;
-        }
+    if (!isBlank(peek())) fail(i_, QStringLiteral("a blank was expected after \"<!DOCTYPE\""));
+    skipBlanks();
+    name();
+    externalId();
+    skipBlanks();
+    if (peek() == '[') {
+        ++i_;
+        internalSubset();
+        skipBlanks();
     }
+    if (i_ >= n_) fail(start, QStringLiteral("document type declaration not closed"));
+    if (peek() != '>') fail(i_, QStringLiteral("unexpected content in the document type declaration"));
+    ++i_;
+}
+
+// SYSTEM and a literal, or PUBLIC, a public identifier and a literal; nothing when neither comes next.
+void Scanner::externalId() {
+    const bool system = skipBlanksBefore("SYSTEM");
+    if (!system && !skipBlanksBefore("PUBLIC")) return;
+    i_ += 6;
+    if (!system) literal(true);
+    literal(false);
+}
+
+// A blank and a quoted literal; a public identifier holds only the characters XML allows there.
+void Scanner::literal(bool publicId) {
+    if (!isBlank(peek())) fail(i_, QStringLiteral("a blank was expected"));
+    skipBlanks();
+    const qsizetype open = i_;
+    if (peek() != '"' && peek() != '\'') fail(i_, QStringLiteral("a literal in quotes was expected"));
+    quoted();
+    if (!publicId) return;
+    for (qsizetype k = open + 1; k < i_ - 1; ++k)
+        if (!isPubidChar(b_[k])) fail(k, QStringLiteral("a character a public identifier cannot hold"));
 }
 
 void Scanner::internalSubset() {
@@ -386,14 +500,14 @@ QByteArray utf8Document(const QByteArray& bytes, XMLFault& fault) {
     fault = XMLFault();
     if (isLatin1(bytes)) return QString::fromLatin1(bytes).toUtf8();
     const tekst::ByteOrderMark bom = tekst::byteOrderMark(bytes);
-    if (bom.encoding != QStringConverter::Utf8) {
-        QStringDecoder decode(bom.encoding);
-        const QString text = decode(bytes);
-        if (decode.hasError())
-            fault = {0, QStringLiteral("bytes that are not %1").arg(QLatin1String(decode.name()))};
-        return text.toUtf8();
-    }
-    return bytes;
+    if (bom.encoding == QStringConverter::Utf8) return bytes;
+    qsizetype bad = -1;
+    const QString text = tekst::decodeText(bytes, &bad);
+    if (bad < 0) return text.toUtf8();
+    const QByteArray before = QStringView(text).first(bad).toUtf8();
+    fault = {before.size(), QStringLiteral("bytes that are not %1")
+                                .arg(QLatin1String(QStringConverter::nameForEncoding(bom.encoding)))};
+    return before + QStringView(text).sliced(bad).toUtf8();
 }
 
 XMLFault findXMLFault(const QByteArray& utf8) {
@@ -411,7 +525,8 @@ XMLFault findXMLFault(const QByteArray& utf8) {
 
 QString positionOf(const QByteArray& utf8, qsizetype offset) {
     offset = std::clamp<qsizetype>(offset, 0, utf8.size());
-    const qsizetype lineStart = utf8.lastIndexOf('\n', offset - 1) + 1;
+    const qsizetype lineStart =
+        offset == 0 ? 0 : utf8.lastIndexOf('\n', offset - 1) + 1; // -1 searches from the end
     const qsizetype column = QString::fromUtf8(utf8.mid(lineStart, offset - lineStart)).size() + 1;
     return QStringLiteral("line %1, column %2").arg(tekst::lineOfOffset(utf8, offset)).arg(column);
 }

@@ -850,6 +850,20 @@ private Q_SLOTS:
         QCOMPARE(tijdRegels(pad(QStringLiteral("t.vtt"))), tijdRegels(pad(QStringLiteral("t.srt"))));
     }
 
+    // Turns that the overlap repair joins into "<v y" and "z>" on two lines are one cue in both files: no
+    // voice tag is read across the line break, so WebVTT does not drop the cue as a voice without text.
+    void joinedTurnsAreOneCueInBothFiles() {
+        Editor e;
+        open(e, {{0, 2000, "A", "<v y", {}}, {1000, 1000, "B", "z>", {}}});
+        e->cbShowSpeakers->setChecked(false);
+        e.dialogs->saveAnswers << pad(QStringLiteral("t.srt"));
+        e->miExportSRT->trigger();
+        QCOMPARE(bytesVan(pad(QStringLiteral("t.srt"))),
+                 metBOM(QStringLiteral("1\n00:00:00,000 --> 00:00:02,000\n<v y\nz>\n\n")));
+        QCOMPARE(bytesVan(pad(QStringLiteral("t.vtt"))),
+                 metBOM(QStringLiteral("WEBVTT\n\n00:00:00.000 --> 00:00:02.000\n&lt;v y\nz&gt;\n\n")));
+    }
+
     // An export that fails ends the run with its message; the single exports still ask for their file.
     void allFilesStoppedByAFailure() {
         Editor e;

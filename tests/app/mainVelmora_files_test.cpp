@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStringEncoder>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -98,6 +99,43 @@ private Q_SLOTS:
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 2"));
     }
 
+    // A UTF-16 or UTF-32 document that cannot be decoded is refused where it breaks, not read with "?";
+    // the open document stays.
+    void undecodableWideDocumentKeepsTheOpenOne_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("waar");
+        // A whole document in the encoding, with bytes that break it at "@".
+        const auto breed = [](QStringConverter::Encoding codering, const QByteArray& rauw) {
+            const QString voor = QStringLiteral("<conversation><dialogue>\n<turn speakerId=\"ab");
+            const QString na = QStringLiteral("\"/></dialogue></conversation>");
+            return QStringEncoder(codering, QStringConverter::Flag::WriteBom)(voor) + rauw +
+                   QStringEncoder(codering)(na);
+        };
+        QTest::newRow("lone surrogate") << breed(QStringConverter::Utf16LE, QByteArray("\x00\xDC", 2))
+                                        << QStringLiteral("line 2, column 20: bytes that are not UTF-16LE");
+        QTest::newRow("beyond U+10FFFF")
+            << breed(QStringConverter::Utf32BE, QByteArray("\x00\x11\x00\x00", 4))
+            << QStringLiteral("line 2, column 20: bytes that are not UTF-32BE");
+        QTest::newRow("odd byte at the end")
+            << breed(QStringConverter::Utf16BE, QByteArray()) + ' '
+            << QStringLiteral("line 2, column 49: bytes that are not UTF-16BE");
+    }
+    void undecodableWideDocumentKeepsTheOpenOne() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, waar);
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
+        e.open(schrijf("wide.xml", inhoud));
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QVERIFY2(e.dialogs->messages[0].contains(u'"' + pad("wide.xml") +
+                                                 QStringLiteral("\" is not well-formed XML at ") + waar),
+                 qPrintable(e.dialogs->messages[0]));
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(e->deCXMLfile->cxmlFilenaam, pad("talk.xml"));
+        e->btNext->click();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 2"));
+    }
+
     // A document that is read but whose first turn cannot be shown (an unreadable time) is the open one:
     // the footer and the turn labels name it, not the document before it.
     void documentWithAnUnreadableTimeIsTheOpenOne() {
@@ -147,6 +185,25 @@ private Q_SLOTS:
         QCOMPARE(regels.size(), uitlijnen ? 3 : comments.size()); // one alignment line per turn
         for (int i = 0; i < regels.size(); ++i)
             QVERIFY2(regels[i].startsWith(comments.value(i, comments.value(0))), qPrintable(regels[i]));
+    }
+
+    // A text of only a white-space reference is no text: the first save writes what every later save
+    // writes, not an element that only the next load empties.
+    void whiteSpaceReferencesSaveTheSameEveryTime() {
+        QByteArray bytes = tekst::readFile(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
+        QVERIFY(bytes.contains("<speakers/>"));
+        schrijf("talk.xml",
+                bytes.replace("<speakers/>", "<speakers/><note>&#9;</note><note>&#32;&#13;</note>"));
+        QByteArray eerste;
+        for (int keer = 0; keer < 2; ++keer) {
+            Editor e;
+            e.open(pad("talk.xml"));
+            e->miSaveXML->trigger();
+            QCOMPARE(e->laXMLfile->text(), QStringLiteral("XML-file saved: talk.xml"));
+            if (keer == 0) eerste = tekst::readFile(pad("talk.xml"));
+        }
+        QCOMPARE(tekst::readFile(pad("talk.xml")), eerste);
+        QVERIFY2(eerste.contains("<note/><note/>"), eerste.constData());
     }
 
     void saveAsWritesUnderTheNewName() {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,11 @@ protected:
     TCXMLfile c;
     QTemporaryDir dir;
 };
+
+// `voor` in a wide encoding with its byte-order mark, then raw bytes that break that encoding.
+QByteArray breed(QStringConverter::Encoding codering, const QString& voor, const QByteArray& rauw) {
+    return QStringEncoder(codering, QStringConverter::Flag::WriteBom)(voor) + rauw;
+}
 
 const QString drieCues = QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
                                         "2\n00:00:03,000 --> 00:00:04,500\nTwo\n\n"
@@ -257,6 +263,11 @@ TEST_F(SRTImport, RefusedFilesSayWhyAndChangeNothing) {
     } cases[] = {
         {"1\n00:00:01,000 --> 00:00:02,000\nd\xE9j\xE0 vu\n",
          bestand + " is not UTF-8 text (line 3); save it as UTF-8 and import it again"},
+        {breed(QStringConverter::Utf16LE, "1\n00:00:01,000 --> 00:00:02,000\nd", QByteArray("\x00\xDC", 2)),
+         bestand + " is not UTF-16LE text (line 3); save it as UTF-8 and import it again"},
+        {breed(QStringConverter::Utf32BE, "1\n00:00:01,000 --> 00:00:02,000\nx\n",
+               QByteArray("\0\x11\0\0", 4)),
+         bestand + " is not UTF-32BE text (line 4); save it as UTF-8 and import it again"},
         {"\r\n\r\n1\r\n00:00:01,000-->00:00:02,000\r\nx\r\n",
          "Line 4 of " + bestand +
              ": the time line \"00:00:01,000-->00:00:02,000\" cannot be read: \"-->\" needs a blank on "

@@ -149,12 +149,57 @@ TEST_F(TCXMLfileTest, CountsAndStripsSubtitleSpeakerLabels) {
     EXPECT_EQ(l.items(), QStringList{QStringLiteral("[SPEAKER_01]: only")});
 }
 
+// Labels count only written as the count writes them ("05", "100", not "5" or "007"), without a gap
+// from 00; the colon goes after counted labels only, once.
+TEST_F(TCXMLfileTest, SubtitleSpeakerLabelsCountOnlyInTheirOwnForm) {
+    const struct {
+        const char *in, *uit;
+        int n;
+    } gevallen[] = {
+        {"[SPEAKER_01]: b\n[SPEAKER_00]:: a\n", "[SPEAKER_01] b\n[SPEAKER_00]: a", 2},
+        {"[SPEAKER_00] [SPEAKER_1]: [SPEAKER_001]: [SPEAKER_02]:",
+         "[SPEAKER_00] [SPEAKER_1]: [SPEAKER_001]: "
+         "[SPEAKER_02]:",
+         1},
+        {"[SPEAKER_00]x[SPEAKER_00]:[SPEAKER_01]:[SPEAKER_03]:",
+         "[SPEAKER_00]x[SPEAKER_00][SPEAKER_01][SPEAKER_03]:", 2},
+        {"[SPEAKER_[SPEAKER_00]: [SPEAKER_99999999999]:", "[SPEAKER_[SPEAKER_00] [SPEAKER_99999999999]:", 1},
+    };
+    for (const auto& g : gevallen) {
+        tekst::TStringList l;
+        l.SetText(QString::fromUtf8(g.in));
+        EXPECT_EQ(telSRT(c, l), g.n) << g.in;
+        EXPECT_EQ(l.Text(), QString::fromUtf8(g.uit) + u'\n') << g.in;
+    }
+    QString honderd;
+    for (int k = 0; k <= 100; ++k)
+        honderd += QStringLiteral("[SPEAKER_%1]: x\n").arg(k, 2, 10, QChar(u'0'));
+    tekst::TStringList l;
+    l.SetText(honderd);
+    EXPECT_EQ(telSRT(c, l), 101);
+    EXPECT_EQ(l[100], QStringLiteral("[SPEAKER_100] x"));
+}
+
 TEST_F(TCXMLfileTest, CountsAndRenamesJsonSpeakerLabels) {
     EXPECT_EQ(telJSON(c, QStringLiteral("{\"s\":\"Speaker 1\",\"t\":\"Speaker 2\"}")), 2);
     EXPECT_EQ(telJSON(c, QStringLiteral("\"SPEAKER_00\" \"Speaker 1\"")), 1);
     EXPECT_EQ(telJSON(c, QStringLiteral("Speaker 1")), 0);
     EXPECT_EQ(hernoem(c, QStringLiteral("\"Speaker 1\" \"Speaker 2\" \"Speaker 10\"")),
               QStringLiteral("\"SPEAKER_00\" \"SPEAKER_01\" \"Speaker 10\""));
+    EXPECT_EQ(telJSON(c, QStringLiteral("\"SPEAKER_01\" \"SPEAKER_00\" \"SPEAKER_3\"")), 2);
+    EXPECT_EQ(telJSON(c, QStringLiteral("\"Speaker 2\" \"Speaker 01\" \"Speaker 1\" \"Speaker 3\"")), 3);
+    EXPECT_EQ(telJSON(c, QStringLiteral("\"Speaker 2\" \"Speaker 01\"")), 0);
+    EXPECT_EQ(
+        hernoem(c, QStringLiteral("\"Speaker 0\" \"Speaker 3\" \"Speaker 02\" \"Speaker 2\" \"Speaker 1\"")),
+        QStringLiteral("\"Speaker 0\" \"SPEAKER_02\" \"Speaker 02\" \"SPEAKER_01\" \"SPEAKER_00\""));
+    EXPECT_EQ(hernoem(c, QStringLiteral("\"Speaker 2\" x")), QStringLiteral("\"SPEAKER_01\" x"));
+    QString veel, wil;
+    for (int k = 1; k <= 120; ++k) {
+        veel += QStringLiteral("\"Speaker %1\",").arg(k);
+        wil += QStringLiteral("\"SPEAKER_%1\",").arg(k - 1, 2, 10, QChar(u'0'));
+    }
+    EXPECT_EQ(hernoem(c, veel), wil);
+    EXPECT_EQ(telJSON(c, veel), 120);
 }
 
 TEST_F(TCXMLfileTest, SaveAndLoad) {
@@ -194,6 +239,24 @@ TEST_F(TCXMLfileTest, SaveAndLoad) {
     ASSERT_TRUE(other.leesCXMLfile(none));
     EXPECT_EQ(other.turnNum, -1);
     EXPECT_FALSE(other.deTurn);
+}
+
+// A text of nothing but a white-space reference loads as no text: the first save writes the file every
+// later save writes, not an element that only the next load empties.
+TEST_F(TCXMLfileTest, WhiteSpaceReferencesAloneSaveTheSameEveryTime) {
+    const QString path = dir.filePath(QStringLiteral("doc.xml"));
+    tekst::writeFile(path, "<?xml version=\"1.0\"?><conversation><dialogue><turn><transcription>"
+                           "<utterance>&#9;</utterance><word><text>&#13;</text></word><word><text>&#32;"
+                           "</text></word></transcription></turn></dialogue></conversation>");
+    QByteArray saved;
+    for (int keer = 0; keer < 2; ++keer) {
+        ASSERT_TRUE(c.leesCXMLfile(path));
+        EXPECT_EQ(c.deTurn.Get_Transcription().Get_Utterance(), QString());
+        ASSERT_TRUE(c.schrijfCXMLfile(path));
+        if (keer == 0) saved = tekst::readFile(path);
+    }
+    EXPECT_EQ(tekst::readFile(path), saved);
+    EXPECT_TRUE(saved.contains("<utterance/><word><text/></word><word><text/></word>")) << saved.constData();
 }
 
 TEST_F(TCXMLfileTest, FailedLoadOrSaveKeepsDocumentAndFile) {
@@ -276,7 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"undeclared_entity", "<turn speakerId=\"&who;\"/>"},
                     Refused{"invalid_utf8", "<turn speakerId=\"caf\xE9\"/>"},
                     Refused{"split_cdata", "<turn><transcription><utterance><![CDATA[a]]>]]></utterance>"
-                                           "</transcription></turn>"}),
+                                           "</transcription></turn>"},
+                    Refused{"attribute_name_of_a_quotation_mark", "<turn \xE2\x80\xB9=\"1\"/>"},
+                    Refused{"element_name_of_a_quotation_mark", "<\xE2\x80\xB9turn/>"}),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 TEST_F(TCXMLfileTest, SaveIntoAFolderWithoutRightsWritesTheFileInPlace) {

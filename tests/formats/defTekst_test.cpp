@@ -137,6 +137,35 @@ TEST(defTekst, DecodesByByteOrderMark) {
     EXPECT_EQ(decodeText(QByteArray("\0\0\xFE\xFF\0\0\0h\0\0\0\xE9", 12)), want);
 }
 
+// Where wide text stops being well-formed, as a position in the text; what follows is still decoded.
+TEST(defTekst, FindsWhereTextStopsBeingWellFormedInItsEncoding) {
+    const struct {
+        QByteArray bytes;
+        qsizetype bad;
+        QString before;
+    } cases[] = {
+        {QByteArray("\xFF\xFEh\0\x3D\xD8\x00\xDE", 8), -1, QStringLiteral("h\U0001F600")},
+        {QByteArray("\xFF\xFEh\0\x00\xD8i\0", 8), 1, QStringLiteral("h")},         // high surrogate alone
+        {QByteArray("\xFE\xFF\0h\xDC\x00", 6), 1, QStringLiteral("h")},            // low surrogate alone
+        {QByteArray("\xFE\xFF\0h\xD8\x00", 6), 1, QStringLiteral("h")},            // high one at the end
+        {QByteArray("\xFF\xFEh\0i", 5), 1, QStringLiteral("h")},                   // an odd byte left
+        {QByteArray("\xFF\xFE\0\0h\0\0\0\0\0\x11\0", 12), 1, QStringLiteral("h")}, // above U+10FFFF
+        {QByteArray("\0\0\xFE\xFF\0\0\xDF\xFF", 8), 0, QString()},                 // a surrogate code
+        {QByteArray("\0\0\xFE\xFF\0\0\0h\0\0", 10), 1, QStringLiteral("h")},       // two bytes left
+        {QByteArray("\xEF\xBB\xBFh\xE9"), 1, QStringLiteral("h")},                 // not UTF-8
+    };
+    for (const auto& c : cases) {
+        qsizetype bad = -2;
+        const QString text = decodeText(c.bytes, &bad);
+        EXPECT_EQ(bad, c.bad) << c.bytes.toHex().constData();
+        EXPECT_EQ(text.left(bad < 0 ? text.size() : bad), c.before) << c.bytes.toHex().constData();
+        EXPECT_EQ(text, decodeText(c.bytes)) << c.bytes.toHex().constData();
+        if (bad >= 0) {
+            EXPECT_GT(text.size(), bad) << c.bytes.toHex().constData();
+        }
+    }
+}
+
 TEST(defTekst, FindsTheFirstByteThatIsNotUtf8) {
     const struct {
         QByteArray bytes;

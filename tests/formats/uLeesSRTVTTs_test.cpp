@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -87,8 +88,7 @@ TEST(uLeesSRTVTTs, ReadsCuesFromSubtitleLines) {
     srts.schrijfBestand();
     srts.leesBestand();
     ASSERT_EQ(srts.aantalCues, 4);
-    EXPECT_EQ(teksten(srts), (QStringList{"Hello there second line", "[empty cue]",
-                                          "text 00:00:07,000 --> 00:00:08,000", ""}));
+    EXPECT_EQ(teksten(srts), (QStringList{"Hello there second line", "[empty cue]", "text", ""}));
     const std::int64_t tijden[][2] = {{1000, 2500}, {3000, 4000}, {5500, 6000}, {7000, 8000}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(srts.Cues[i].id, i + 1);
@@ -96,6 +96,24 @@ TEST(uLeesSRTVTTs, ReadsCuesFromSubtitleLines) {
         EXPECT_EQ(srts.Cues[i].et, tijden[i][1]) << i;
         EXPECT_EQ(srts.Cues[i].sp, QString());
     }
+}
+
+// Without empty lines between them each cue still holds only its own text: it ends where the next cue
+// begins, at its number line or, without one, at its time line.
+TEST(uLeesSRTVTTs, CuesWithoutEmptyLinesBetweenThemKeepTheirOwnText) {
+    QTemporaryDir map;
+    TleesSRTs srts;
+    srts.deRegels.SetText(QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nHello\nthere\n"
+                                         "2\n00:00:03,000 --> 00:00:04,000\n42\nis the answer\n"
+                                         "00:00:05,000 --> 00:00:06,000\nno number\n"
+                                         "4\n00:00:07,000 --> 00:00:08,000\nlast\n"));
+    srts.fileNaam = map.filePath("joined.srt");
+    srts.schrijfBestand();
+    srts.leesBestand();
+    EXPECT_EQ(teksten(srts), (QStringList{"Hello there", "42 is the answer", "no number", "last"}));
+    ASSERT_EQ(srts.aantalCues, 4);
+    EXPECT_EQ(srts.Cues[2].st, 5000);
+    EXPECT_EQ(srts.Cues[3].et, 8000);
 }
 
 TEST(uLeesSRTVTTs, UnreadableTimeLineIsAClearConversionError) {
@@ -415,6 +433,114 @@ TEST(uLeesSRTVTTs, OverlapRepairOfRandomCues) {
     }
 }
 
+namespace {
+
+// One cue as a file shows it: its time line ("," as in SRT) and its visible text: its lines joined,
+// voice tags and "</v>" left out, WebVTT's entities read back, a run of dashes before ">" as one (the
+// SRT writer shortens it, WebVTT escapes the ">"), words separated by single blanks.
+struct GetoondeCue {
+    QString tijd, tekst;
+    bool operator==(const GetoondeCue&) const = default;
+};
+
+void PrintTo(const GetoondeCue& c, std::ostream* os) {
+    *os << c.tijd.toStdString() << " \"" << c.tekst.toStdString() << '"';
+}
+
+QString zichtbaar(const QStringList& regels, bool vtt) {
+    // In WebVTT every "<" of the text is escaped, so each one left opens a tag; in SRT a voice tag is
+    // what the writers take for one: a name not blank, without "<", at most 200 characters.
+    static const QRegularExpression vttTag(QStringLiteral("</?v[^>]*>"));
+    static const QRegularExpression srtTag(QStringLiteral("<v ([^<>]{0,200})>|</v>"));
+    static const QRegularExpression pijl(QStringLiteral("-+>"));
+    QStringList delen;
+    for (QString regel : regels) {
+        if (vtt) {
+            regel.remove(vttTag);
+            regel.replace(QLatin1String("&lt;"), QLatin1String("<"))
+                .replace(QLatin1String("&gt;"), QLatin1String(">"));
+            regel.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        } else {
+            QString zonder;
+            qsizetype van = 0;
+            for (auto it = srtTag.globalMatch(regel); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QString naam = m.captured(1);
+                const bool tag =
+                    m.captured(0) == u"</v>" ||
+                    std::any_of(naam.begin(), naam.end(), [](QChar c) { return c.unicode() > 32; });
+                zonder += regel.mid(van, (tag ? m.capturedStart() : m.capturedEnd()) - van);
+                van = m.capturedEnd();
+            }
+            regel = zonder + regel.mid(van);
+        }
+        delen << regel.replace(pijl, QStringLiteral("->"));
+    }
+    return delen.join(u' ').simplified();
+}
+
+// The cues of SRT lines (number, time line, text lines, empty line) or WebVTT lines (after the head).
+std::vector<GetoondeCue> getoond(const QStringList& regels, bool vtt) {
+    std::vector<GetoondeCue> cues;
+    for (qsizetype i = vtt ? 2 : 0; i < regels.size(); ++i) {
+        if (!vtt) ++i; // the number line
+        GetoondeCue cue{QString(regels.value(i)).replace(u'.', u','), QString()};
+        QStringList tekst;
+        while (++i < regels.size() && !regels[i].isEmpty())
+            tekst << regels[i];
+        cue.tekst = zichtbaar(tekst, vtt);
+        cues.push_back(cue);
+    }
+    return cues;
+}
+
+// A cue list of random times (overlapping, of no length, out of order) and texts made of pieces that
+// voice tags, line-break marks, markers and markup are made of.
+std::vector<TCue> willekeurigeCues(std::mt19937& kans) {
+    static const char* stukken[] = {"<v y",  "z>",      "<v ",          ">",     "|",   " ",   "y",
+                                    "a b",   "</v>",    "[SP_1 - Ann]", "R&D",   "<",   "-->", "-",
+                                    "<v a>", "<v a|b>", "\u00A0",       "woord", "&lt;"};
+    static const QString sprekers[] = {
+        "",           "",           "SP_1 - Ann", "B",
+        "SP_2 - a<b", "SP_3 - x|y", "SP_4 - |",   "SP_5 - " + QString(190, u'n') + "<>"};
+    std::vector<TCue> cues(1 + kans() % 5);
+    for (size_t i = 0; i < cues.size(); ++i) {
+        TCue& c = cues[i];
+        c.id = std::int32_t(i + 1);
+        c.st = std::int64_t(kans() % 8) * 500;
+        c.et = c.st + std::int64_t(kans() % 7) * 500 - 500;
+        for (int k = 1 + kans() % 4; k > 0; --k)
+            c.T += QString::fromUtf8(stukken[kans() % std::size(stukken)]);
+        c.sp = sprekers[kans() % std::size(sprekers)];
+    }
+    return cues;
+}
+
+} // namespace
+
+// The SRT and the WebVTT of one export hold the same cues: as many, with the same times and the same
+// visible text, whatever the cue list.
+TEST(uLeesSRTVTTs, SRTAndWebVTTOfOneExportHoldTheSameCues) {
+    std::mt19937 kans(22);
+    for (int ronde = 0; ronde < 20000; ++ronde) {
+        const std::vector<TCue> bron = willekeurigeCues(kans);
+        TleesSRTs srts = metCues(bron);
+        const bool sprekers =
+            std::any_of(bron.begin(), bron.end(), [](const TCue& c) { return !c.sp.isEmpty(); });
+        if (sprekers) srts.herschrijfSprekers(); // the export's order when speakers are shown
+        srts.maakMooi();
+        srts.schrijfSRTResultaat();
+        const QStringList srt = srts.deRegels.items();
+        srts.schrijfVTTResultaat();
+        const std::vector<GetoondeCue> inSrt = getoond(srt, false),
+                                       inVtt = getoond(srts.deRegels.items(), true);
+        EXPECT_EQ(inSrt, inVtt) << "round " << ronde << "\n"
+                                << srt.join(u'\n').toStdString() << "\n"
+                                << srts.deRegels.items().join(u'\n').toStdString();
+        if (::testing::Test::HasFailure()) break;
+    }
+}
+
 // Exact files of the export's calling order: SRT, then WebVTT from the same cues.
 TEST(uLeesSRTVTTs, ExactFilesOfTheExport) {
     struct Geval {
@@ -449,6 +575,14 @@ TEST(uLeesSRTVTTs, ExactFilesOfTheExport) {
          "2\n00:00:01,000 --> 00:00:02,000\n<v R&D>\nyo -> there\n\n",
          "WEBVTT\n\n00:00:00.000 --> 00:00:01.000\n<v x&gt;y> hi\n\n"
          "00:00:01.000 --> 00:00:02.000\n<v R&amp;D> yo ----&gt; there\n\n"},
+        {"a voice tag is never read across the line break that joins two cues",
+         {{1, 0, 2000, "<v y", ""}, {2, 1000, 1000, "z>", ""}},
+         "1\n00:00:00,000 --> 00:00:02,000\n<v y\nz>\n\n",
+         "WEBVTT\n\n00:00:00.000 --> 00:00:02.000\n&lt;v y\nz&gt;\n\n"},
+        {"a speaker's name stays one voice tag on one line",
+         {{1, 0, 1000, "[SP_2 - p|q] hi", "SP_1 - a|b"}},
+         "1\n00:00:00,000 --> 00:00:01,000\n<v a b>\n<v p q> hi\n\n",
+         "WEBVTT\n\n00:00:00.000 --> 00:00:01.000\n<v p q> hi\n\n"},
     };
     for (const Geval& g : gevallen) {
         QTemporaryDir map;

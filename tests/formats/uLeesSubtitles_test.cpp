@@ -45,3 +45,28 @@ TEST(uLeesSubtitles, CleansBreaksAndPunctuationSpacing) {
 TEST(uLeesSubtitles, EmptyFileGivesNoLines) {
     EXPECT_EQ(leesSubtitles({}), QStringList());
 }
+
+// Marks and runs of empty lines over many cues, read in one pass: only the positions the file's lines
+// had are looked at, counted after the marks before them, so the last time lines may stay unmarked.
+TEST(uLeesSubtitles, ManyEmptyCuesAreMarkedAsFarAsTheFileReached) {
+    QStringList regels, wil;
+    std::vector<std::int32_t> wilNummers;
+    const int cues = 3000;
+    for (int i = 0; i < cues; ++i) {
+        const QString tijd = QStringLiteral("00:00:%1,000 --> 00:00:%1,500").arg(i % 60, 2, 10, QChar(u'0'));
+        regels << QString::number(i + 1) << tijd << QString() << QString();
+        const std::int32_t eerste = 4 * i + 1;
+        wil << QString::number(i + 1) << tijd;
+        wilNummers.insert(wilNummers.end(), {eerste, eerste + 1});
+        if (5 * i + 1 < 4 * cues) { // this time line, after the five lines each mark left before it
+            wil << QStringLiteral("[empty cue]") << QString();
+            wilNummers.insert(wilNummers.end(), {eerste + 2, eerste + 2});
+        } else {
+            wil << QString();
+            wilNummers.push_back(eerste + 2);
+        }
+    }
+    std::vector<std::int32_t> nummers;
+    EXPECT_EQ(leesSubtitles(regels, &nummers), wil);
+    EXPECT_EQ(nummers, wilNummers);
+}

@@ -263,6 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"text_after_root", "<u/>x", 1, 5, "after the document element"},
         Refusal{"second_root", "<u/><u/>", 1, 5, "after the document element"},
         Refusal{"text_before_root", "x<u/>", 1, 1, "before the document element"},
+        Refusal{"fault_at_the_first_byte", "x\n<u/>", 1, 1, "before the document element"},
+        Refusal{"fault_at_the_start_of_a_line", "<u>\n&#0;</u>", 2, 1, "character reference"},
+        Refusal{"declaration_without_version", "<?xml encoding=\"UTF-8\"?><u/>", 1, 1, "no version"},
+        Refusal{"doctype_without_blank", "<!DOCTYPEu><u/>", 1, 10, "blank"},
+        Refusal{"name_opening_with_a_quotation_mark", "<u>\n <\xE2\x80\xB9/></u>", 2, 3, "name"},
         Refusal{"mismatched_end_tag", "<u><w></u></w>", 1, 7, "\"</w>\""},
         Refusal{"unclosed_element", "<u><w>", 1, 7, "not closed"},
         Refusal{"reserved_pi_target", "<u/><?xml version=\"1.0\"?>", 1, 5, "processing instruction"},
@@ -292,6 +297,155 @@ TEST(xmlBinding, Utf16AndUtf32WithAByteOrderMarkAreRead) {
         const auto d = parseXMLDocument(bytes, QStringLiteral("wide.xml"));
         EXPECT_EQ(body(d), "<?xml version=\"1.0\"?><r a=\"\xC3\xA9\">\xF0\x9D\x84\x9E</r>") << encode.name();
     }
-    QByteArray lone("\xFF\xFE<\0r\0>\0\0\xD8<\0/\0r\0>\0", 20); // a high surrogate alone
-    EXPECT_THROW(parseXMLDocument(lone, QStringLiteral("lone.xml")), std::runtime_error);
+}
+
+namespace {
+
+// A wide document: `before` encoded with a byte-order mark, then raw bytes that may break the encoding,
+// then `after` encoded.
+QByteArray wide(QStringConverter::Encoding encoding, const QString& before, const QByteArray& raw,
+                const QString& after) {
+    QStringEncoder withMark(encoding, QStringConverter::Flag::WriteBom);
+    QStringEncoder plain(encoding);
+    return withMark(before) + raw + plain(after);
+}
+
+struct Undecodable {
+    const char* name;
+    QByteArray bytes;
+    int line, column; // where the first character that cannot be decoded stands
+    const char* encoding;
+};
+
+void PrintTo(const Undecodable& u, std::ostream* os) {
+    *os << u.name;
+}
+
+class UndecodableWideText : public testing::TestWithParam<Undecodable> {};
+
+// Qt's decoder lets these through (as "?" once saved): each is refused where it stands.
+TEST_P(UndecodableWideText, IsRefusedNamingLineAndColumn) {
+    const Undecodable& u = GetParam();
+    try {
+        parseXMLDocument(u.bytes, QStringLiteral("wide.xml"));
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("\"wide.xml\" is not well-formed XML at line " + std::to_string(u.line) +
+                            ", column " + std::to_string(u.column) + ": bytes that are not " + u.encoding),
+                  std::string::npos)
+            << what;
+    }
+}
+
+using E = QStringConverter;
+INSTANTIATE_TEST_SUITE_P(
+    xmlBinding, UndecodableWideText,
+    testing::Values(
+        Undecodable{"lone_high_surrogate_16le", wide(E::Utf16LE, "<r>", QByteArray("\x00\xD8", 2), "</r>"), 1,
+                    4, "UTF-16LE"},
+        Undecodable{"lone_low_surrogate_16le",
+                    wide(E::Utf16LE, "<r>\n\u00E9", QByteArray("\x00\xDC", 2), "</r>"), 2, 2, "UTF-16LE"},
+        Undecodable{"high_surrogate_before_a_letter_16be",
+                    wide(E::Utf16BE, "<r a='\U0001D11E", QByteArray("\xD8\x00", 2), "x'/>"), 1, 9,
+                    "UTF-16BE"},
+        Undecodable{"high_surrogate_at_the_end_16be", wide(E::Utf16BE, "<r/>", QByteArray("\xDB\xFF", 2), ""),
+                    1, 5, "UTF-16BE"},
+        Undecodable{"odd_trailing_byte_16le", wide(E::Utf16LE, "<r/>\n", QByteArray("\x20", 1), ""), 2, 1,
+                    "UTF-16LE"},
+        Undecodable{"beyond_unicode_32le",
+                    wide(E::Utf32LE, "<r>ab", QByteArray("\x00\x00\x11\x00", 4), "</r>"), 1, 6, "UTF-32LE"},
+        Undecodable{"surrogate_code_32be", wide(E::Utf32BE, "<r>", QByteArray("\x00\x00\xD8\x00", 4), "</r>"),
+                    1, 4, "UTF-32BE"},
+        Undecodable{"stray_bytes_32be", wide(E::Utf32BE, "<r/>", QByteArray("\x00\x00\x00", 3), ""), 1, 5,
+                    "UTF-32BE"},
+        Undecodable{"first_unit_16le", QByteArray("\xFF\xFE\x00\xDC<\0r\0/\0>\0", 12), 1, 1, "UTF-16LE"}),
+    [](const testing::TestParamInfo<Undecodable>& info) { return std::string(info.param.name); });
+
+// A verdict of expat on a document, which this reader must give too.
+struct Verdict {
+    const char* name;
+    QByteArray xml;
+    bool wellFormed;
+};
+
+void PrintTo(const Verdict& v, std::ostream* os) {
+    *os << v.name;
+}
+
+class ExpatVerdict : public testing::TestWithParam<Verdict> {};
+
+TEST_P(ExpatVerdict, IsGivenToo) {
+    const Verdict& v = GetParam();
+    if (v.wellFormed) {
+        EXPECT_NO_THROW(parseXMLDocument(v.xml, QStringLiteral("v.xml")));
+    } else {
+        EXPECT_THROW(parseXMLDocument(v.xml, QStringLiteral("v.xml")), std::runtime_error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    xmlBinding, ExpatVerdict,
+    testing::Values(
+        Verdict{"declaration_in_full", "<?xml version='1.0' encoding='UTF-8' standalone='yes'?><r/>", true},
+        Verdict{"declaration_with_blanks", "<?xml\tversion = \"1.1\"  encoding= \"latin1\"\n?><r/>", true},
+        Verdict{"standalone_without_encoding", "<?xml version=\"1.0\" standalone=\"no\" ?><r/>", true},
+        Verdict{"declaration_without_pseudo_attributes", "<?xml?><r/>", false},
+        Verdict{"declaration_of_a_blank", "<?xml ?><r/>", false},
+        Verdict{"encoding_without_version", "<?xml encoding=\"UTF-8\"?><r/>", false},
+        Verdict{"version_unquoted", "<?xml version=1.0?><r/>", false},
+        Verdict{"version_with_a_blank", "<?xml version=\" 1.0\"?><r/>", false},
+        Verdict{"no_blank_before_encoding", "<?xml version=\"1.0\"encoding=\"UTF-8\"?><r/>", false},
+        Verdict{"empty_encoding", "<?xml version=\"1.0\" encoding=\"\"?><r/>", false},
+        Verdict{"encoding_opening_with_a_digit", "<?xml version=\"1.0\" encoding=\"8bit\"?><r/>", false},
+        Verdict{"standalone_maybe", "<?xml version=\"1.0\" standalone=\"maybe\"?><r/>", false},
+        Verdict{"standalone_before_encoding",
+                "<?xml version=\"1.0\" standalone=\"yes\" encoding=\"UTF-8\"?><r/>", false},
+        Verdict{"unknown_pseudo_attribute", "<?xml version=\"1.0\" foo=\"bar\"?><r/>", false},
+        Verdict{"version_twice", "<?xml version=\"1.0\" version=\"1.0\"?><r/>", false},
+        Verdict{"blank_inside_the_end", "<?xml version=\"1.0\" ?  ><r/>", false},
+        Verdict{"instruction_named_like_the_declaration", "<?xml-stylesheet href=\"a\"?><?xmlfoo?><r/>",
+                true},
+        Verdict{"doctype_name_only", "<!DOCTYPE  r  ><r/>", true},
+        Verdict{"doctype_subset_without_blanks", "<!DOCTYPE r[]><r/>", true},
+        Verdict{"doctype_system_then_subset", "<!DOCTYPE r SYSTEM \"x\"[]><r/>", true},
+        Verdict{"doctype_public", "<!DOCTYPE r PUBLIC \"-//A//B 1.0//EN\" 'http://x/y.dtd'><r/>", true},
+        Verdict{"doctype_without_name", "<!DOCTYPE><r/>", false},
+        Verdict{"doctype_without_blank", "<!DOCTYPEr><r/>", false},
+        Verdict{"doctype_name_opening_with_a_digit", "<!DOCTYPE 1r><r/>", false},
+        Verdict{"doctype_system_without_literal", "<!DOCTYPE r SYSTEM><r/>", false},
+        Verdict{"doctype_system_without_blank", "<!DOCTYPE r SYSTEM\"x\"><r/>", false},
+        Verdict{"doctype_public_without_system_literal", "<!DOCTYPE r PUBLIC \"p\"><r/>", false},
+        Verdict{"doctype_public_id_with_a_quote", "<!DOCTYPE r PUBLIC 'a\"b' \"s\"><r/>", false},
+        Verdict{"doctype_unknown_keyword", "<!DOCTYPE r FOO><r/>", false},
+        Verdict{"doctype_text_after_subset", "<!DOCTYPE r [ ] x><r/>", false},
+        Verdict{"doctype_twice", "<!DOCTYPE r><!DOCTYPE r><r/>", false},
+        Verdict{"names_of_letters_and_marks",
+                "<\xC3\xA9 a\xC2\xB7=\"1\" \xE0\xB8\xB3=\"2\"><a\xCC\x80/><\xE4\xB8\x80/>"
+                "</\xC3\xA9>",
+                true},
+        Verdict{"name_opening_with_a_quotation_mark", "<\xE2\x80\xB9/>", false}, // U+2039
+        Verdict{"name_holding_a_quotation_mark", "<a\xE2\x80\xB9/>", false},
+        Verdict{"name_opening_with_a_middle_dot", "<\xC2\xB7/>", false},
+        Verdict{"name_opening_with_a_combining_mark", "<\xCC\x80/>", false},
+        Verdict{"name_opening_with_a_multiplication_sign", "<\xC3\x97/>", false},
+        Verdict{"name_of_a_private_plane", "<\xF3\xB0\x80\x80/>", false}, // U+F0000
+        Verdict{"attribute_name_of_a_quotation_mark", "<r \xE2\x80\xB9=\"1\"/>", false},
+        Verdict{"entity_name_of_a_quotation_mark", "<r>&\xE2\x80\xB9;</r>", false},
+        Verdict{"instruction_target_of_a_quotation_mark", "<?\xE2\x80\xB9 x?><r/>", false},
+        Verdict{"name_opening_with_a_hyphen", "<-a/>", false}),
+    [](const testing::TestParamInfo<Verdict>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+// A text of nothing but a white-space reference is white space too: the first save already writes the
+// empty element that every later save writes.
+TEST(xmlBinding, TextOfAWhiteSpaceReferenceOnlyLeavesTheElementEmpty) {
+    for (const char* reference : {"&#9;", "&#13;", "&#32;", "&#10;", " &#x20;&#xA0; "}) {
+        const QByteArray src = QByteArray("<r><u>") + reference + "</u><v>a</v></r>";
+        const auto first = parseXMLDocument(src, QStringLiteral("t"));
+        const QByteArray saved = xmlBytes(*first, false);
+        EXPECT_EQ(saved.mid(3).toStdString(), "<?xml version=\"1.0\"?><r><u/><v>a</v></r>") << reference;
+        EXPECT_EQ(xmlBytes(*parseXMLDocument(saved, QStringLiteral("t")), false), saved) << reference;
+    }
 }
