@@ -107,7 +107,7 @@ public:
 
 private: // obCXML_turns.cpp
     // Turn i takes copies of the transcription words of turn i + 1 after its own, both first brought in
-    // line with their texts (turn i only when `eerste`), gap words left out.
+    // line with their texts (turn i only when `eerste`); the caller fits the joined text afterwards.
     void neemWoordenOver(std::int32_t i, bool eerste);
     // Deals turn i's transcription words out over it and the k - 1 turns after it, as the pieces of
     // tussenTurns hold their words.
@@ -165,7 +165,8 @@ public:
     std::int32_t UTnaarWL();
     // A gap word an alignment inserted: text "-", times 0, prob 100 (read without adding attributes).
     static bool isGatwoord(const IXMLWord& woord);
-    static void verwijderGatwoorden(const IXMLWordList& woorden);
+    // Deletes the gap words; the texts of the words that stay, in one pass.
+    static QStringList verwijderGatwoorden(const IXMLWordList& woorden);
     // The texts of the words in list order, if asked without the gap words.
     static QStringList woordTeksten(const IXMLWordList& woorden, bool zonderGatwoorden);
 

@@ -3,6 +3,7 @@
 #include "uTekstWoorden.h"
 #include "unitNeedlemanWunschCXML.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -33,9 +34,18 @@ void splitsIn(tekst::TStringList& lijst, const QString& s) {
 
 } // namespace
 
-void TCXMLfile::verwijderGatwoorden(const IXMLWordList& woorden) {
-    for (int k = woorden.GetCount() - 1; k >= 0; --k)
-        if (isGatwoord(woorden.Get_Item(k))) woorden.Delete(k);
+QStringList TCXMLfile::verwijderGatwoorden(const IXMLWordList& woorden) {
+    QStringList teksten;
+    teksten.reserve(woorden.GetCount());
+    for (int k = woorden.GetCount() - 1; k >= 0; --k) {
+        const IXMLWord woord = woorden.Get_Item(k);
+        if (isGatwoord(woord))
+            woorden.Delete(k);
+        else
+            teksten << woord.Get_Text();
+    }
+    std::reverse(teksten.begin(), teksten.end());
+    return teksten;
 }
 
 QStringList TCXMLfile::woordTeksten(const IXMLWordList& woorden, bool zonderGatwoorden) {

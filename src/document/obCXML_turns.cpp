@@ -171,11 +171,8 @@ void TCXMLfile::neemWoordenOver(std::int32_t i, bool eerste) {
     houdWoordenBij(i + 1);
     const IXMLWordList naar = deDialoog.Get_Turn(i).Get_Transcription().Get_Word();
     const IXMLWordList van = deDialoog.Get_Turn(i + 1).Get_Transcription().Get_Word();
-    verwijderGatwoorden(naar);
-    for (int w = 0; w < van.GetCount(); ++w) {
-        const IXMLWord woord = van.Get_Item(w);
-        if (!isGatwoord(woord)) naar.AddCopy(woord);
-    }
+    for (int w = 0; w < van.GetCount(); ++w)
+        naar.AddCopy(van.Get_Item(w)); // gap words too: the fit of the joined text removes them
 }
 
 // The split turn's words are fitted to the words of all pieces together and then dealt out in order,

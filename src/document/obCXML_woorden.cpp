@@ -105,36 +105,25 @@ QString sprekerVan(const IXMLWord& woord) {
     return QString::fromUtf8(woord.node().attribute("speaker").value());
 }
 
-// Deletes the gap words of the list and gives the texts of the others, in one pass from the end.
-QStringList zonderGatwoorden(const IXMLWordList& woorden) {
-    QStringList teksten;
-    teksten.reserve(woorden.GetCount());
-    for (int k = woorden.GetCount() - 1; k >= 0; --k) {
-        const IXMLWord woord = woorden.Get_Item(k);
-        if (TCXMLfile::isGatwoord(woord))
-            woorden.Delete(k);
-        else
-            teksten << woord.Get_Text();
+// Whether the words, gap words aside, read the tokens one to one, each word after a marker carrying its
+// label.
+bool staanVoor(const IXMLWordList& woorden, const QList<TTekstWoord>& tokens) {
+    qsizetype k = 0;
+    for (int w = 0; w < woorden.GetCount(); ++w) {
+        const IXMLWord woord = woorden.Get_Item(w);
+        if (TCXMLfile::isGatwoord(woord)) continue;
+        if (k == tokens.size() || woord.Get_Text() != tokens[k].tekst) return false;
+        if (!tokens[k].spreker.isEmpty() && sprekerVan(woord) != tokens[k].spreker) return false;
+        ++k;
     }
-    std::reverse(teksten.begin(), teksten.end());
-    return teksten;
+    return k == tokens.size();
 }
 
 } // namespace
 
 bool TCXMLfile::woordenKloppen(std::int32_t i) {
     const IXMLTranscription transcriptie = deDialoog.Get_Turn(i).Get_Transcription();
-    const QList<TTekstWoord> tokens = woordenVoorLijst(transcriptie.Get_Utterance());
-    const IXMLWordList woorden = transcriptie.Get_Word();
-    qsizetype k = 0;
-    for (int w = 0; w < woorden.GetCount(); ++w) {
-        const IXMLWord woord = woorden.Get_Item(w);
-        if (isGatwoord(woord)) continue;
-        if (k == tokens.size() || woord.Get_Text() != tokens[k].tekst) return false;
-        if (!tokens[k].spreker.isEmpty() && sprekerVan(woord) != tokens[k].spreker) return false;
-        ++k;
-    }
-    return k == tokens.size();
+    return staanVoor(transcriptie.Get_Word(), woordenVoorLijst(transcriptie.Get_Utterance()));
 }
 
 void TCXMLfile::pasWoordenAan(std::int32_t i) {
@@ -150,7 +139,7 @@ void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) 
         std::any_of(tokens.begin(), tokens.end(), [](const TTekstWoord& t) { return !t.tekst.isEmpty(); });
     if (woorden.GetCount() == 0 && heeftWoorden)
         kopieerHerkenning(turn, turn.Get_Recognition().Get_Word().GetCount());
-    const QStringList oud = zonderGatwoorden(woorden); // they stand for no word of the text
+    const QStringList oud = verwijderGatwoorden(woorden); // they stand for no word of the text
     QStringList nieuw;
     nieuw.reserve(tokens.size());
     for (const TTekstWoord& t : tokens)
@@ -186,8 +175,10 @@ void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) 
 }
 
 bool TCXMLfile::houdWoordenBij(std::int32_t i) {
-    if (woordenKloppen(i)) return false;
-    pasWoordenAan(i);
+    const IXMLTranscription transcriptie = deDialoog.Get_Turn(i).Get_Transcription();
+    const QList<TTekstWoord> tokens = woordenVoorLijst(transcriptie.Get_Utterance());
+    if (staanVoor(transcriptie.Get_Word(), tokens)) return false;
+    pasWoordenAan(i, tokens);
     return true;
 }
 
