@@ -307,14 +307,13 @@ public:
 
     // --- mainVelmora_store.cpp: storing a turn's edits
     void miCorrectTransClick();
-    // The memo into turn turnNum's transcription, then its words rebuilt unless they already stand for
-    // the same text word for word.
+    // The memo into turn turnNum's transcription, then its words fitted to it unless they already stand
+    // for it (TCXMLfile::houdWoordenBij).
     void bewaarTurn();
-    // The memo's text stored as the utterance; true when the words must be rebuilt: the text changed, or
-    // the words (the save alignment's gap words aside) do not read it.
-    bool bewaarUiting();
-    void woordenUitTekst(); // the words fitted to the utterance by position, gap words left out
-    static std::int32_t telWoorden(const QString& s); // words outside speaker markers; 1 for ""
+    // The memo's text stored as the utterance; an empty one takes the recognised text.
+    void bewaarUiting();
+    void woordenUitTekst(); // the words fitted to the utterance by content, gap words left out
+    void toonTranscriptieWoorden(); // each transcription word and its speaker in the word grid
     void vulLegeTranscriptie();
     void kopieerHerkenning(std::int32_t n);
     // The nearest blank around the 1-based position `pos` of `s`, searching both ways at once.

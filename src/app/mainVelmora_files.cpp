@@ -148,11 +148,14 @@ void TformVelmora::bewaarCXML(const QString& fn) {
     if (!cxmlGeladen) return;
     bewaarTurn();
     deCXMLfile->mooiTurns();
-    deCXMLfile->houdAlleWoordenBij(); // what the alignment and the speaker repair read
+    // Every turn's words stand for its text before they are written and the speakers repaired; the
+    // alignment brings each turn's words in line itself.
     if (cbNeedleman->isChecked()) {
         deCXMLfile->doeNeedleman_Wunsch();
         for (const QString& regel : deCXMLfile->mededeling)
             meComments->appendPlainText(regel);
+    } else {
+        deCXMLfile->houdAlleWoordenBij();
     }
     if (cbRepairSpeakers->isChecked()) {
         zetSprekerPerWoord();

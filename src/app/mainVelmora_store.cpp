@@ -30,27 +30,29 @@ void TformVelmora::miCorrectTransClick() {
 // them as they are, with the times, gap words and speakers the alignment and the save gave them.
 void TformVelmora::bewaarTurn() {
     if (!haalHuidigeTurn()) return; // nothing is shown, so there is nothing to store
-    if (bewaarUiting()) woordenUitTekst();
+    bewaarUiting();
+    if (deCXMLfile->houdWoordenBij(deCXMLfile->turnNum)) toonTranscriptieWoorden();
 }
 
-bool TformVelmora::bewaarUiting() {
+void TformVelmora::bewaarUiting() {
     QString t = maakTekstSchoon(tekst::trim(meTranscriptie->toPlainText()));
     t.replace(QLatin1String(" ["), QLatin1String("\n["));
     t = tekst::trim(t);
-    deCXMLfile->deTurn.Get_Transcription().Set_Utterance(t);
-    return t.isEmpty() || !deCXMLfile->woordenKloppen(deCXMLfile->turnNum);
+    const IXMLTurn turn = deCXMLfile->deTurn;
+    if (t.isEmpty()) t = maakTekstSchoon(turn.Get_Recognition().Get_Utterance());
+    turn.Get_Transcription().Set_Utterance(t);
 }
 
 // The words follow the text by content (TCXMLfile::pasWoordenAan): a word keeps the times of the
 // recognised word it stands for, wherever words were typed or deleted around it.
 void TformVelmora::woordenUitTekst() {
     if (!haalHuidigeTurn()) return;
-    const IXMLTurn turn = deCXMLfile->deTurn;
-    const IXMLTranscription transcriptie = turn.Get_Transcription();
-    if (maakTekstSchoon(transcriptie.Get_Utterance()).isEmpty())
-        transcriptie.Set_Utterance(maakTekstSchoon(turn.Get_Recognition().Get_Utterance()));
     deCXMLfile->pasWoordenAan(deCXMLfile->turnNum);
-    const IXMLWordList woorden = transcriptie.Get_Word();
+    toonTranscriptieWoorden();
+}
+
+void TformVelmora::toonTranscriptieWoorden() {
+    const IXMLWordList woorden = deCXMLfile->deTurn.Get_Transcription().Get_Word();
     sgNeedleman->setRowCount(woorden.GetCount());
     {
         const QSignalBlocker eenmaal(sgNeedleman->model()); // a long turn has thousands of cells
@@ -61,20 +63,6 @@ void TformVelmora::woordenUitTekst() {
         }
     }
     sgNeedleman->viewport()->update();
-}
-
-// Each marker becomes one blank, the text on both sides of it trimmed; read in one pass.
-std::int32_t TformVelmora::telWoorden(const QString& s) {
-    QString t;
-    qsizetype i = 0;
-    for (qsizetype open = s.indexOf(u'['); open >= 0; open = s.indexOf(u'[', i)) {
-        const qsizetype sluit = s.indexOf(u']', open);
-        if (sluit < 0) break;
-        t += tekst::trim(s.mid(i, open - i)) + u' ';
-        i = sluit + 1;
-    }
-    t += tekst::trim(s.mid(i));
-    return 1 + std::int32_t(tekst::trim(tekst::collapseBlanks(t)).count(u' '));
 }
 
 void TformVelmora::vulLegeTranscriptie() {

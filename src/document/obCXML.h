@@ -125,13 +125,15 @@ public:
 
     // --- obCXML_woorden.cpp: a turn's transcription words kept in step with its text
     // True when turn i's transcription words, the save alignment's gap words left out, read the words of
-    // its text (woordenVoorLijst) one to one, each word after a speaker marker carrying its label.
+    // its text (woordenVoorLijst) one to one, each word a speaker marker governs carrying its label.
     bool woordenKloppen(std::int32_t i);
     // Brings turn i's transcription words in line with its text by content. An empty list first takes
-    // copies of the recognition words when the text has words; gap words go. The old words are aligned to the
-    // words of the text as the document's word aligner compares them: a word facing an old one (equal or
-    // changed) keeps that element with its times, confidence, affixes and, unless a marker now names it,
-    // speaker; a new word gets a new element (times and confidence 0); an old word facing nothing is deleted.
+    // copies of the recognition words when the text has words; gap words go. The old words are aligned to
+    // the words of the text as the document's word aligner compares them, a changed word pairing with the
+    // old word it is most like where that costs no more: a word facing an old one (equal or changed) keeps
+    // that element with its times, confidence, affixes and speaker; a new word gets a new element (times
+    // and confidence 0). Old words the text writes as one word are joined into the first of them, which
+    // spans their times; an old word facing nothing is deleted. A word a marker governs takes its label.
     // The words are numbered from 1. Where the changed words are too many to align, they are fitted by
     // position and a log line says so.
     void pasWoordenAan(std::int32_t i);
@@ -142,9 +144,13 @@ public:
     static void zetLeegWoord(const IXMLWord& woord, std::int32_t nr, std::int32_t prob);
     // Appends copies of the first n recognition words of `turn` to its transcription words.
     void kopieerHerkenning(const IXMLTurn& turn, std::int32_t n);
+    // Deletes the gap words from transcription words that stand for `tokens`; a word that looks like one
+    // but stands for a "-" of the text stays.
+    static void verwijderGatwoorden(const IXMLWordList& woorden, const QList<TTekstWoord>& tokens);
 
 private: // obCXML_woorden.cpp
     void pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens);
+    bool houdWoordenBij(std::int32_t i, const QList<TTekstWoord>& tokens);
 
 public:
     // --- obCXML_align.cpp: word alignment of the document
@@ -173,7 +179,6 @@ public:
 private: // obCXML_align.cpp
     void woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& woorden,
                           bool zonderGatwoorden = false);
-    bool uitingNaarLijst(tekst::TStringList& lijst, const QString& uiting);
     // Writes the last alignment of the word aligner back: gap words in, every word numbered.
     void schrijfUitlijning(const IXMLWordList& herkenning, const IXMLWordList& transcriptie);
     void sorteerWoorden(const IXMLWordList& woorden);

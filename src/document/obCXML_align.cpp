@@ -87,18 +87,21 @@ bool TCXMLfile::doeNeedleman_Wunsch() {
 std::int32_t TCXMLfile::doeNeedleman_Wunsch_Enkel(std::int32_t i) {
     if (!deDialoog || i < 0 || i >= deDialoog.GetCount())
         throw std::out_of_range("There is no turn " + std::to_string(i) + " to align");
-    // Words that lag their text (a text changed without them, no words yet) would be numbered as the
-    // wrong words: they are brought in line with it first, each keeping its times.
-    houdWoordenBij(i);
     deTurn = deDialoog.Get_Turn(i);
     const IXMLWordList herkenning = deTurn.Get_Recognition().Get_Word();
     const IXMLWordList transcriptie = deTurn.Get_Transcription().Get_Word();
+    // Words that lag their text (a text changed without them, no words yet) would be numbered as the
+    // wrong words: they are brought in line with it first, each keeping its times.
+    const QList<TTekstWoord> tokens = woordenVoorLijst(deTurn.Get_Transcription().Get_Utterance());
+    houdWoordenBij(i, tokens);
     // Gap words of an earlier run take no part, so that running again changes nothing.
     woordenNaarLijst(slH, herkenning, true);
-    uitingNaarLijst(slT, deTurn.Get_Transcription().Get_Utterance());
+    slT.Clear();
+    for (const TTekstWoord& token : tokens)
+        slT.Add(token.tekst);
     const std::int32_t kost = NeedlemanWunschWoorden(slH, slT, false);
     verwijderGatwoorden(herkenning);
-    verwijderGatwoorden(transcriptie);
+    verwijderGatwoorden(transcriptie, tokens);
     schrijfUitlijning(herkenning, transcriptie);
     return kost;
 }
@@ -108,17 +111,6 @@ void TCXMLfile::woordenNaarLijst(tekst::TStringList& lijst, const IXMLWordList& 
     lijst.Clear();
     for (const QString& tekst : woordTeksten(woorden, zonderGatwoorden))
         lijst.Add(tekst);
-}
-
-// The words the transcription word list holds for the text (woordenVoorLijst), so that they face
-// each other one to one.
-bool TCXMLfile::uitingNaarLijst(tekst::TStringList& lijst, const QString& uiting) {
-    lijst.Clear();
-    const QList<TTekstWoord> woorden = woordenVanTekst(uiting);
-    for (const TTekstWoord& woord : woorden)
-        lijst.Add(woord.tekst);
-    if (woorden.isEmpty()) lijst.Add(QString()); // the one empty word of woordenVoorLijst
-    return !woorden.isEmpty();
 }
 
 void TCXMLfile::schrijfUitlijning(const IXMLWordList& herkenning, const IXMLWordList& transcriptie) {

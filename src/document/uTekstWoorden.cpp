@@ -59,21 +59,24 @@ QList<TTekstWoord> woordenVanTekst(const QString& uiting) {
     QList<TTekstWoord> woorden;
     if (s.isEmpty()) return woorden;
     Zoeker zoek(s);
-    QString spreker;
+    TTekstWoord bestuur; // the marker that governs the words read next
     qsizetype i = 0;
     const auto woordTot = [&](qsizetype eind) {
-        woorden.append({tekst::trim(s.mid(i, eind - i)), spreker});
-        spreker.clear();
+        const QString woord = tekst::trimWhiteSpace(s.mid(i, eind - i));
+        if (!woord.isEmpty()) woorden.append({woord, bestuur.spreker, bestuur.bestuurd});
     };
     for (;;) {
-        // Markers where a word would begin: the last one names the speaker of the word after them.
+        // Markers where a word would begin: the last one governs the words after them.
         int markers = 0;
         for (Marker m = zoek.marker(i); m.open == i; m = zoek.marker(i), ++markers) {
             const QString label = s.mid(i + 1, m.sluit - i - 1);
-            spreker = markers == 0 ? label : tekst::trim(label);
+            bestuur = {QString(), markers == 0 ? label : tekst::trim(label), true};
             i = zoek.naBlancos(m.sluit + 1);
         }
-        if (i == s.size() && markers > 1) break;
+        if (i == s.size()) { // the empty word of a single marker at the end
+            if (markers == 1) woorden.append(bestuur);
+            break;
+        }
         const Marker m = zoek.marker(i);
         const qsizetype b = zoek.blank(i);
         if (m.open != geen && (b == geen || m.open < b)) { // a marker glued to the word ends it

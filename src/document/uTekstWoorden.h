@@ -1,5 +1,5 @@
 // uTekstWoorden: the words of a turn's transcription text, each with the label of the speaker marker
-// right before it (TTekstWoord). Storing a turn rebuilds its word list from these words and the save
+// that governs it (TTekstWoord). Storing a turn rebuilds its word list from these words and the save
 // alignment aligns these same words, so the two always agree on what the words of a text are.
 // QtCore and the text helpers only; it knows nothing of the conversation document or the window.
 #pragma once
@@ -9,17 +9,20 @@
 
 struct TTekstWoord {
     QString tekst;
-    QString spreker; // label of the speaker marker right before the word, or empty
+    QString spreker;       // label of the marker that governs the word, or empty
+    bool bestuurd = false; // a marker stands before the word in its text: its speaker is that label
 };
 
 // Line feeds, carriage returns and tabs to blanks, runs of blanks to one, trimmed.
 QString schoneTekst(const QString& s);
 
 // The words of schoneTekst(uiting), split at blanks; quotes are ordinary characters. A marker
-// "[label]" is no word: the word after it carries its label. A marker glued to a word ("there[SP_2]")
-// ends that word; of two markers in a row the later one counts. Two or more markers at the very end make
-// no word, whatever their labels; a single one there gives an empty word carrying its label. A "[" that
-// no "]" follows is part of its word. An empty text has no words.
+// "[label]" is no word: it governs the words after it up to the next marker, which carry its label. A
+// marker glued to a word ("there[SP_2]") ends that word; of two markers in a row the later one counts.
+// Two or more markers at the very end make no word, whatever their labels; a single one there gives an
+// empty word carrying its label. A "[" that no "]" follows is part of its word. Each word is trimmed as
+// the document's loader trims an element's text, so that a word reads back as it was written; a word of
+// white space only is none. An empty text has no words.
 QList<TTekstWoord> woordenVanTekst(const QString& uiting);
 
 // The words a transcription's word list holds for its text: those of woordenVanTekst, or one empty word

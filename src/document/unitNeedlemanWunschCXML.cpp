@@ -23,24 +23,44 @@ QString vergelijkVorm(const QString& woord, bool hoofdlettergevoelig) {
 // so two rows of them suffice and a cell takes one byte.
 enum Regel : std::uint8_t { paarKlopt = 1, omhoogKlopt = 2 };
 
-std::vector<std::uint8_t> vulRegels(const Woordnummers& nr) {
-    const size_t n = nr.h.size(), m = nr.t.size(), breed = m + 1;
+// `paar(i, j)` scores h[i] against t[j], `gat` a word against a gap; a Score adds and compares.
+template <typename Score, typename Paar>
+std::vector<std::uint8_t> vulRegels(size_t n, size_t m, const Paar& paar, Score gat) {
+    const size_t breed = m + 1;
     std::vector<std::uint8_t> regels((n + 1) * breed);
-    std::vector<std::int32_t> boven(breed), rij(breed);
-    for (size_t j = 0; j <= m; ++j)
-        boven[j] = -2 * std::int32_t(j);
+    std::vector<Score> boven(breed), rij(breed);
+    for (size_t j = 1; j <= m; ++j)
+        boven[j] = boven[j - 1] + gat;
     for (size_t i = 1; i <= n; ++i) {
-        rij[0] = -2 * std::int32_t(i);
+        rij[0] = boven[0] + gat;
         for (size_t j = 1; j <= m; ++j) {
-            const std::int32_t paar = boven[j - 1] + (nr.h[i - 1] == nr.t[j - 1] ? 2 : -1);
-            const std::int32_t omhoog = boven[j] - 2;
-            rij[j] = Max3(paar, omhoog, rij[j - 1] - 2);
+            const Score schuin = boven[j - 1] + paar(i - 1, j - 1);
+            const Score omhoog = boven[j] + gat;
+            rij[j] = std::max({schuin, omhoog, rij[j - 1] + gat});
             regels[i * breed + j] =
-                std::uint8_t((rij[j] == paar ? paarKlopt : 0) | (rij[j] == omhoog ? omhoogKlopt : 0));
+                std::uint8_t((rij[j] == schuin ? paarKlopt : 0) | (rij[j] == omhoog ? omhoogKlopt : 0));
         }
         std::swap(boven, rij);
     }
     return regels;
+}
+
+// The score of an alignment, and beside it how alike its unequal pairs are, which only decides a tie.
+struct MetGelijkenis {
+    std::int32_t score = 0, gelijkenis = 0;
+    MetGelijkenis operator+(MetGelijkenis o) const { return {score + o.score, gelijkenis + o.gelijkenis}; }
+    auto operator<=>(const MetGelijkenis&) const = default;
+};
+
+// How alike two word forms are: the characters they begin with and end with in common.
+std::int32_t gelijkenis(const QString& a, const QString& b) {
+    const qsizetype kort = std::min(a.size(), b.size());
+    qsizetype voor = 0, na = 0;
+    while (voor < kort && a[voor] == b[voor])
+        ++voor;
+    while (na < kort - voor && a[a.size() - 1 - na] == b[b.size() - 1 - na])
+        ++na;
+    return std::int32_t(voor + na);
 }
 
 // From the end backwards: a pairing first, then a recognition word against a gap.
@@ -77,7 +97,24 @@ Woordnummers nummerWoorden(const QStringList& h, const QStringList& t, bool hoof
 
 std::vector<Stap> lijnNummersUit(const Woordnummers& nr) {
     eisUitlijnGeheugen(nr.h.size(), nr.t.size());
-    return terugspoor(vulRegels(nr), nr.h.size(), nr.t.size());
+    const auto paar = [&nr](size_t i, size_t j) { return std::int32_t(nr.h[i] == nr.t[j] ? 2 : -1); };
+    return terugspoor(vulRegels(nr.h.size(), nr.t.size(), paar, std::int32_t(-2)), nr.h.size(), nr.t.size());
+}
+
+std::vector<Stap> lijnUitNaarGelijkenis(const QStringList& h, const QStringList& t) {
+    eisUitlijnGeheugen(size_t(h.size()), size_t(t.size()));
+    const Woordnummers nr = nummerWoorden(h, t, false);
+    QStringList vormH, vormT;
+    for (const QString& w : h)
+        vormH << vergelijkVorm(w, false);
+    for (const QString& w : t)
+        vormT << vergelijkVorm(w, false);
+    const auto paar = [&](size_t i, size_t j) {
+        return nr.h[i] == nr.t[j] ? MetGelijkenis{2, 0}
+                                  : MetGelijkenis{-1, gelijkenis(vormH[qsizetype(i)], vormT[qsizetype(j)])};
+    };
+    return terugspoor(vulRegels(nr.h.size(), nr.t.size(), paar, MetGelijkenis{-2, 0}), nr.h.size(),
+                      nr.t.size());
 }
 
 std::int32_t Max3(std::int32_t a, std::int32_t b, std::int32_t c) {

@@ -30,6 +30,10 @@ Woordnummers nummerWoorden(const QStringList& h, const QStringList& t, bool hoof
 // How the best alignment of numbered words forms its positions, ties resolved as NeedlemanWunschWoorden
 // does. Throws std::length_error when the words are too many for the memory of one alignment.
 std::vector<Stap> lijnNummersUit(const Woordnummers& nr);
+// The best alignment of h with t as words compared by vergelijkWoorden without letter case. Where scores
+// tie, the unequal pairs more alike win: the characters their forms begin and end with in common; other
+// ties go as in lijnNummersUit. Throws std::length_error as that does.
+std::vector<Stap> lijnUitNaarGelijkenis(const QStringList& h, const QStringList& t);
 
 std::int32_t Max3(std::int32_t a, std::int32_t b, std::int32_t c);
 // 0 when the words count as equal: one trailing . , : ; ? or ! is dropped from each, and without

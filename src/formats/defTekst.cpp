@@ -54,6 +54,16 @@ QString trim(const QString& s) {
     return trimRight(trimLeft(s));
 }
 
+QString trimWhiteSpace(const QString& s) {
+    const auto wit = [](QChar c) { return isLow(c) || c.isSpace(); };
+    qsizetype a = 0, b = s.size();
+    while (a < b && wit(s[a]))
+        ++a;
+    while (b > a && wit(s[b - 1]))
+        --b;
+    return a == 0 && b == s.size() ? s : s.mid(a, b - a);
+}
+
 QString trimLeft(const QString& s) {
     qsizetype i = 0;
     while (i < s.size() && isLow(s[i]))

@@ -17,6 +17,9 @@ namespace tekst {
 QString trim(const QString& s);
 QString trimLeft(const QString& s);
 QString trimRight(const QString& s);
+// Codes up to 32 and Unicode white space (QChar::isSpace) taken off both ends: how the XML loader trims
+// an element's text.
+QString trimWhiteSpace(const QString& s);
 
 // Every run of blanks (code 32) becomes one blank.
 QString collapseBlanks(const QString& s);

@@ -62,23 +62,13 @@ bool plainAsciiEdge(unsigned char c) {
 void trimUnicodeSpace(pugi::xml_node text) {
     const char* v = text.value();
     const size_t n = std::strlen(v);
-    if (n == 0) {
+    if (n > 0 && plainAsciiEdge(v[0]) && plainAsciiEdge(v[n - 1])) return;
+    const QString s = xmlValueText(v);
+    const QString t = tekst::trimWhiteSpace(s);
+    if (t.isEmpty())
         text.parent().remove_child(text);
-        return;
-    }
-    if (plainAsciiEdge(v[0]) && plainAsciiEdge(v[n - 1])) return;
-    const QString s = QString::fromUtf8(v, qsizetype(n));
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a].isSpace())
-        ++a;
-    while (b > a && s[b - 1].isSpace())
-        --b;
-    if (a == 0 && b == s.size()) return;
-    if (a == b) {
-        text.parent().remove_child(text);
-        return;
-    }
-    text.set_value(s.mid(a, b - a).toUtf8().constData());
+    else if (t.size() != s.size())
+        text.set_value(t.toUtf8().constData());
 }
 
 // The node after `c` in document order below `root`, null at the end.
@@ -150,6 +140,12 @@ pugi::xml_node textNodeOf(pugi::xml_node element) {
 }
 
 } // namespace
+
+QString xmlValueText(const char* utf8) {
+    const auto* b = reinterpret_cast<const unsigned char*>(utf8);
+    const bool bom = b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF; // stops at the terminating NUL
+    return bom ? QChar(0xFEFF) + QString::fromUtf8(utf8) : QString::fromUtf8(utf8);
+}
 
 QString xmlSafe(const QString& s) {
     auto bad = [](QChar c) {
@@ -321,7 +317,7 @@ void saveXMLDocument(const XMLDocState& state, const QString& path, bool indent)
 }
 
 QString XMLNode::attributeText(const char* name) const {
-    return QString::fromUtf8(attributeOf(node_, name).value());
+    return xmlValueText(attributeOf(node_, name).value());
 }
 
 pugi::xml_attribute XMLNode::attributeToWrite(const char* name) const {
@@ -423,7 +419,7 @@ void XMLNode::setTextChild(const char* name, const QString& value) const {
 }
 
 QString XMLNode::ownText() const {
-    return QString::fromUtf8(textNodeOf(node_).value());
+    return xmlValueText(textNodeOf(node_).value());
 }
 
 void XMLNode::setOwnText(const QString& value) const {

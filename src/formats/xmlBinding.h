@@ -70,6 +70,10 @@ void saveXMLDocument(const XMLDocState& state, const QString& path, bool indent 
 // Throws std::runtime_error naming the file, the document element it holds and the one expected.
 [[noreturn]] void wrongDocumentElement(const XMLDocState& state, const char* expected);
 
+// A text or attribute value as it was written: QString::fromUtf8 would drop a leading U+FEFF, which is
+// a character of the value here.
+QString xmlValueText(const char* utf8);
+
 // Drops the characters XML 1.0 cannot hold (controls other than tab, LF and CR; U+FFFE, U+FFFF).
 QString xmlSafe(const QString& s);
 

@@ -163,28 +163,44 @@ private Q_SLOTS:
     }
 
     // Typed, deleted and changed words move no other word's times, in the shown turn and in the saved file;
-    // a word typed anywhere gets no time of its own.
+    // a word typed anywhere gets no time of its own. A corrected word keeps the time of the word it is
+    // most like, and words joined into one span their times.
     void editsMoveNoOtherTimes_data() {
+        QTest::addColumn<QStringList>("herkend");
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QStringList>("woorden");
+        const QStringList zin{"we", "go", "home", "now"};
         QTest::newRow("a word typed")
-            << "we really go home now"
+            << zin << "we really go home now"
             << QStringList{"we 0-90", "really 0-0", "go 100-190", "home 200-290", "now 300-390"};
         QTest::newRow("a word typed first")
-            << "so we go home now"
+            << zin << "so we go home now"
             << QStringList{"so 0-0", "we 0-90", "go 100-190", "home 200-290", "now 300-390"};
         QTest::newRow("a word deleted")
-            << "we home now" << QStringList{"we 0-90", "home 200-290", "now 300-390"};
+            << zin << "we home now" << QStringList{"we 0-90", "home 200-290", "now 300-390"};
         QTest::newRow("a word changed")
-            << "we go House now" << QStringList{"we 0-90", "go 100-190", "House 200-290", "now 300-390"};
+            << zin << "we go House now" << QStringList{"we 0-90", "go 100-190", "House 200-290", "now 300-390"};
         QTest::newRow("two words swapped")
-            << "we home go now" << QStringList{"we 0-90", "home 100-190", "go 200-290", "now 300-390"};
+            << zin << "we home go now" << QStringList{"we 0-90", "home 100-190", "go 200-290", "now 300-390"};
+        QTest::newRow("a correction beside a deletion")
+            << QStringList{"I", "um", "their", "car"} << "I there car"
+            << QStringList{"I 0-90", "there 200-290", "car 300-390"};
+        QTest::newRow("a correction beside an insertion")
+            << QStringList{"I", "their", "car"} << "I saw there car"
+            << QStringList{"I 0-90", "saw 0-0", "there 100-190", "car 200-290"};
+        QTest::newRow("two words joined")
+            << QStringList{"we", "can", "not", "go"} << "we cannot go"
+            << QStringList{"we 0-90", "cannot 100-290", "go 300-390"};
+        // Saving tidies "Hello ..." into "Hello...", which takes the time of the "...".
+        QTest::newRow("a word typed before a lone ...")
+            << QStringList{"..."} << "Hello ..." << QStringList{"Hello... 0-90"};
     }
     void editsMoveNoOtherTimes() {
+        QFETCH(QStringList, herkend);
         QFETCH(QString, memo);
         QFETCH(QStringList, woorden);
         const QString pad = schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
-                                                     {{{"we", "go", "home", "now"}, "we go home now"}});
+                                                     {{herkend, herkend.join(u' ')}});
         Editor e;
         e.open(pad);
         e->meTranscriptie->setPlainText(memo);
@@ -194,8 +210,71 @@ private Q_SLOTS:
         QVERIFY(e.dialogs->messages.isEmpty());
     }
 
-    // Saving tidies the text of every turn ("...and" becomes "... and"): the words of turns never shown
-    // follow their texts by content, and showing those turns and saving again changes nothing.
+    // A speaker marker the user adds, removes or moves governs the words after it up to the next one: the
+    // saved words, the word transcript and the karaoke page change speaker where the text does, each word
+    // keeps its time, and reopening and saving changes nothing.
+    void markersGovernTheirWords_data() {
+        QTest::addColumn<QStringList>("memos"); // typed and saved one after the other
+        QTest::addColumn<QStringList>("sprekers");
+        QTest::addColumn<QStringList>("transcript");
+        const QString ann = QStringLiteral("SP_1 - Ann"), bob = QStringLiteral("SP_2 - Bob");
+        const QString gesplitst = QStringLiteral("[SP_1 - Ann] a b\n[SP_2 - Bob] c d");
+        QTest::newRow("added") << QStringList{gesplitst} << QStringList{ann, ann, bob, bob}
+                               << QStringList{"Ann\t00:00:00,000", "\ta b", "Bob\t00:00:00,200", "\tc d"};
+        QTest::newRow("removed") << QStringList{gesplitst, "[SP_1 - Ann] a b c d"}
+                                 << QStringList{ann, ann, ann, ann}
+                                 << QStringList{"Ann\t00:00:00,000", "\ta b c d"};
+        QTest::newRow("moved") << QStringList{gesplitst, "[SP_1 - Ann] a b c\n[SP_2 - Bob] d"}
+                               << QStringList{ann, ann, ann, bob}
+                               << QStringList{"Ann\t00:00:00,000", "\ta b c", "Bob\t00:00:00,300", "\td"};
+    }
+    void markersGovernTheirWords() {
+        QFETCH(QStringList, memos);
+        QFETCH(QStringList, sprekers);
+        QFETCH(QStringList, transcript);
+        const QString pad = voegSprekersToe(
+            schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
+                                     {{{"a", "b", "c", "d"}, "[SP_1 - Ann] a b c d", "SP_1 - Ann"}}),
+            {{"SP_1", "Ann", ""}, {"SP_2", "Bob", ""}});
+        Editor e;
+        e.open(pad);
+        e->cbExpertmode->setChecked(true); // where the export menu is shown
+        for (const QString& memo : memos) {
+            e->meTranscriptie->setPlainText(memo);
+            e->miSaveXML->trigger();
+        }
+        QStringList woorden;
+        for (int k = 0; k < 4; ++k)
+            woorden << QStringLiteral("%1 %2-%3 80 %4").arg(QChar(u'a' + k)).arg(100 * k).arg(100 * k + 90).arg(
+                           sprekers[k]);
+        const IXMLWordList opgeslagen = Loadconversation(pad).Get_Dialogue().Get_Turn(0).Get_Transcription().Get_Word();
+        QStringList zonderGaten = wordLines(opgeslagen);
+        zonderGaten.removeIf([](const QString& w) { return w.startsWith(QLatin1String("- ")); });
+        QCOMPARE(zonderGaten, woorden);
+
+        e.dialogs->saveAnswers << home->filePath(QStringLiteral("w.txt")) << home->filePath(QStringLiteral("p.html"));
+        e->miExportWord->trigger();
+        e->miExportHTML->trigger();
+        const QStringList regels = tekst::readLines(home->filePath(QStringLiteral("w.txt")));
+        QCOMPARE(regels.mid(regels.indexOf(QStringLiteral("Transcript")) + 1), transcript);
+        QStringList koppen;
+        for (const QString& regel : tekst::readLines(home->filePath(QStringLiteral("p.html"))))
+            if (regel.trimmed().startsWith(QLatin1String("<h2>"))) koppen << regel.trimmed();
+        QStringList verwacht;
+        for (const QString& spreker : sprekers)
+            if (verwacht.isEmpty() || verwacht.last() != "<h2>" + spreker + "</h2>") verwacht << "<h2>" + spreker + "</h2>";
+        QCOMPARE(koppen, verwacht);
+
+        const QByteArray bewaard = tekst::readFile(pad);
+        e.open(pad);
+        e->miSaveXML->trigger();
+        QCOMPARE(tekst::readFile(pad), bewaard);
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // Saving tidies the text of every turn ("...and" becomes "... and", "wait ..." becomes "wait..."): the
+    // words of turns never shown follow their texts by content, words joined into one span their times,
+    // and showing those turns and saving again changes nothing.
     void tidyingTurnsNotShownMovesNoTimes() {
         const QString pad = schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
                                                      {{{"hello"}, "hello"},
@@ -206,9 +285,9 @@ private Q_SLOTS:
         e->miSaveXML->trigger();
         QCOMPARE(turn(e, 1).Get_Transcription().Get_Utterance(), QStringLiteral("... and so on"));
         QCOMPARE(transcriptieTijden(turn(e, 1)),
-                 (QStringList{"... 10000-10090", "and 0-0", "so 10100-10190", "on 10200-10290"}));
+                 (QStringList{"... 0-0", "and 10000-10090", "so 10100-10190", "on 10200-10290"}));
         QCOMPARE(turn(e, 2).Get_Transcription().Get_Utterance(), QStringLiteral("wait... what"));
-        QCOMPARE(transcriptieTijden(turn(e, 2)), (QStringList{"wait... 20000-20090", "what 20200-20290"}));
+        QCOMPARE(transcriptieTijden(turn(e, 2)), (QStringList{"wait... 20000-20190", "what 20200-20290"}));
         const QByteArray eerste = tekst::readFile(pad);
         e->btNext->click();
         e->btNext->click();
@@ -301,7 +380,7 @@ private Q_SLOTS:
         QTest::newRow("marker, then two words over two")
             << "[SP_1 - Anna] hello world"
             << "" << 2 << "[SP_1 - Anna] hello world" << QStringList{"hello", "world"}
-            << QStringList{"SP_1 - Anna", ""} << QList<qint64>{0, 100};
+            << QStringList{"SP_1 - Anna", "SP_1 - Anna"} << QList<qint64>{0, 100};
         QTest::newRow("marker at the end") << "hello [SP_2]"
                                            << "" << 1 << "hello\n[SP_2]" << QStringList{"hello", ""}
                                            << QStringList{"", "SP_2"} << QList<qint64>{0, 0};
@@ -366,24 +445,6 @@ private Q_SLOTS:
             QCOMPARE(cel(e->sgNeedleman, i, 6), sprekers[i]); // under "Speaker"
         }
         QCOMPARE(e->sgNeedleman->rowCount(), woorden.size());
-    }
-
-    void wordCount_data() {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<int>("aantal");
-        QTest::newRow("empty") << "" << 1;
-        QTest::newRow("two words") << "a b" << 2;
-        QTest::newRow("double blank") << "a  b" << 2;
-        QTest::newRow("marker first") << "[SP_1 - Anna] a" << 1;
-        QTest::newRow("marker last") << "a [SP_2]" << 1;
-        QTest::newRow("marker glued") << "a[X]b" << 2;
-        QTest::newRow("closing bracket first") << "x] [y] z" << 2;
-        QTest::newRow("bracket that does not close") << "a [b c" << 3;
-    }
-    void wordCount() {
-        QFETCH(QString, tekst);
-        QFETCH(int, aantal);
-        QCOMPARE(TformVelmora::telWoorden(tekst), aantal);
     }
 
     // Number attributes that cannot be read become 0; texts and the rest stay.

@@ -54,11 +54,11 @@ protected:
         w.node().print(out, "", pugi::format_raw);
         return QString::fromStdString(out.str());
     }
-    bool naarLijst(tekst::TStringList& l, const QString& uiting) { return c.uitingNaarLijst(l, uiting); }
+    // The transcription words the alignment of a turn with this text aligns.
     QString woorden(const QString& uiting) {
-        tekst::TStringList l;
-        naarLijst(l, uiting);
-        return l.items().join(u'|');
+        turn(QStringLiteral("x"), uiting);
+        c.doeNeedleman_Wunsch_Enkel(c.deDialoog.GetCount() - 1);
+        return slT().items().join(u'|');
     }
     std::string body() const { return xmlBytes(*c.deConversatie.doc(), false).toStdString(); }
     const tekst::TStringList& slH() const { return c.slH; }
@@ -208,17 +208,18 @@ TEST_F(TCXMLfileTest, WordsThatLagTheTextAreFittedFirst) {
     EXPECT_EQ(nummers(anders.Get_Transcription().Get_Word()), QStringLiteral("1 2 3"));
 }
 
-// The words of the text as storing the turn makes them (uTekstWoorden), without the markers' labels.
+// The words of the text as storing the turn makes them (uTekstWoorden), without the markers' labels; a
+// text without words is one empty word.
 TEST_F(TCXMLfileTest, UtteranceToWords) {
     EXPECT_EQ(woorden(QStringLiteral("[SP_1 - Ann]\nHello there\n[SP_2 - Bob]\nHi")),
               QStringLiteral("Hello|there|Hi"));
     EXPECT_EQ(woorden(QStringLiteral("Hello\nthere")), QStringLiteral("Hello|there"));
     EXPECT_EQ(woorden(QStringLiteral("say \"hello  world\"now")), QStringLiteral("say|\"hello|world\"now"));
     EXPECT_EQ(woorden(QStringLiteral("hello [SP_2]")), QStringLiteral("hello|"));
-    tekst::TStringList l;
-    EXPECT_FALSE(naarLijst(l, QStringLiteral(" \t ")));
-    EXPECT_TRUE(naarLijst(l, QStringLiteral("[only a tag]")));
-    EXPECT_EQ(l.Count(), 1);
+    EXPECT_EQ(woorden(QStringLiteral(" \t ")), QString());
+    EXPECT_EQ(slT().Count(), 1);
+    EXPECT_EQ(woorden(QStringLiteral("[only a tag]")), QString());
+    EXPECT_EQ(slT().Count(), 1);
 }
 
 TEST_F(TCXMLfileTest, MaakRegelSchoon) {

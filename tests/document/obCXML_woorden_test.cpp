@@ -3,6 +3,8 @@
 #include "cxmlTestSupport.h"
 #include "printQString.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,12 +63,35 @@ INSTANTIATE_TEST_SUITE_P(
               {"we 0", "go 100", "home 200"},
               "We go home.",
               {"1 We 0*", "2 go 100*", "3 home. 200*"}},
-        // A marker names the speaker of the word after it; a word no marker names keeps its own.
+        // A marker governs the words after it up to the next one, added, removed or moved; a word
+        // before the first marker keeps its own speaker.
+        Geval{"marker added",
+              {"a 0 Ann", "b 100 Ann", "c 200 Ann", "d 300 Ann"},
+              "[Ann] a b\n[Bob] c d",
+              {"1 a 0* Ann", "2 b 100* Ann", "3 c 200* Bob", "4 d 300* Bob"}},
+        Geval{"marker removed",
+              {"a 0 Ann", "b 100 Ann", "c 200 Bob", "d 300 Bob"},
+              "[Ann] a b c d",
+              {"1 a 0* Ann", "2 b 100* Ann", "3 c 200* Ann", "4 d 300* Ann"}},
         Geval{"marker moved",
-              {"a 0 A", "b 100 B", "c 200"},
+              {"a 0 X", "b 100 B", "c 200"},
               "a [A] b c",
-              {"1 a 0* A", "2 b 100* A", "3 c 200*"}},
+              {"1 a 0* X", "2 b 100* A", "3 c 200* A"}},
+        Geval{"words before the first marker",
+              {"a 0 X", "b 100 Y", "c 200"},
+              "a b [Z] c",
+              {"1 a 0* X", "2 b 100* Y", "3 c 200* Z"}},
         Geval{"new word after a marker", {"a 0"}, "a [SP_2 - Bob] b", {"1 a 0*", "2 b 0 SP_2 - Bob"}},
+        // A corrected word pairs with the old word it is most like, not with a deleted or an inserted
+        // neighbour.
+        Geval{"correction beside a deletion",
+              {"I 0", "um 100", "their 200", "car 300"},
+              "I there car",
+              {"1 I 0*", "2 there 200*", "3 car 300*"}},
+        Geval{"correction beside an insertion",
+              {"I 0", "their 100", "car 200"},
+              "I saw there car",
+              {"1 I 0*", "2 saw 0", "3 there 100*", "4 car 200*"}},
         // Retyped completely: the elements are kept in order, the rest deleted.
         Geval{"retyped", {"a 0", "b 100", "c 200", "d 300"}, "x y z", {"1 x 0*", "2 y 100*", "3 z 200*"}},
         Geval{"gap words present", {"a 0", "-", "b 100", "-"}, "a b c", {"1 a 0*", "2 b 100*", "3 c 0"}},
@@ -76,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"bracketed token",
               {"we 0", "[Music] 100", "go 200", "home 300"},
               "we [Music] go home",
-              {"1 we 0*", "2 go 200* Music", "3 home 300*"}},
+              {"1 we 0*", "2 go 200* Music", "3 home 300* Music"}},
         // Two markers at the end make no word, whatever blanks their labels hold.
         Geval{"markers at the end",
               {"hello 0", "there 100"},
@@ -169,16 +194,110 @@ TEST(PasWoordenAan, WordsStandForTheirText) {
     TCXMLfile c;
     c.maakCXMLfile(QString());
     const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("[SP_1] a b"));
-    voegTranscriptieToe(turn, {"a 0 SP_1", "-", "b 100 X"});
-    EXPECT_TRUE(c.woordenKloppen(0)); // gap words aside; b keeps its own speaker
-    turn.Get_Transcription().Get_Word().Get_Item(0).Set_Speaker(QStringLiteral("SP_2"));
-    EXPECT_FALSE(c.woordenKloppen(0)); // the marker names another speaker
+    voegTranscriptieToe(turn, {"a 0 SP_1", "-", "b 100 SP_1"});
+    EXPECT_TRUE(c.woordenKloppen(0)); // gap words aside
+    turn.Get_Transcription().Get_Word().Get_Item(2).Set_Speaker(QStringLiteral("SP_2"));
+    EXPECT_FALSE(c.woordenKloppen(0)); // the marker governs b too
     turn.Get_Transcription().Set_Utterance(QStringLiteral("a b"));
     EXPECT_TRUE(c.woordenKloppen(0));
     turn.Get_Transcription().Set_Utterance(QStringLiteral("a b c"));
     EXPECT_FALSE(c.woordenKloppen(0));
     turn.Get_Transcription().Set_Utterance(QString());
     EXPECT_FALSE(c.woordenKloppen(0)); // an empty text has one empty word
+}
+
+// The words as "text start-end".
+QStringList tijden(const IXMLTurn& turn) {
+    QStringList uit;
+    const IXMLWordList lijst = turn.Get_Transcription().Get_Word();
+    for (int k = 0; k < lijst.GetCount(); ++k) {
+        const IXMLWord w = lijst.Get_Item(k);
+        uit << QStringLiteral("%1 %2-%3").arg(w.Get_Text()).arg(w.Get_StartMs()).arg(w.Get_EndMs());
+    }
+    return uit;
+}
+
+// Old words the text writes as one word are joined into the first of them, which spans their times: from
+// the start of the first that has a time to the end of the last that has one.
+TEST(PasWoordenAan, JoinedWordsSpanTheirTimes) {
+    const struct {
+        QStringList oud;
+        const char* tekst;
+        QStringList nieuw;
+    } gevallen[] = {
+        {{"wait 0", "... 100", "what 200"}, "wait... what", {"wait... 0-190", "what 200-290"}},
+        {{"we 0", "can 100", "not 200", "go 300"}, "we cannot go", {"we 0-90", "cannot 100-290", "go 300-390"}},
+        {{"a 0", "to 100", "do 200", "list 300"}, "a ToDoList", {"a 0-90", "ToDoList 100-390"}},
+        // Only adjacent words that were deleted or changed join; others stay apart.
+        {{"can 0", "we 100", "not 200"}, "cannot", {"cannot 0-90"}},
+    };
+    for (const auto& g : gevallen) {
+        TCXMLfile c;
+        c.maakCXMLfile(QString());
+        const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QString::fromUtf8(g.tekst));
+        voegTranscriptieToe(turn, g.oud);
+        c.pasWoordenAan(0);
+        EXPECT_EQ(tijden(turn), g.nieuw) << g.tekst;
+        EXPECT_TRUE(c.woordenKloppen(0)) << g.tekst;
+    }
+    // A word typed before a lone "..." and then joined to it, as saving tidies it: "Hello..." takes the
+    // time of the "..." it joined, the typed word having none.
+    TCXMLfile c;
+    c.maakCXMLfile(QString());
+    const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("Hello ..."));
+    voegTranscriptieToe(turn, {"... 80"});
+    c.pasWoordenAan(0);
+    EXPECT_EQ(tijden(turn), (QStringList{"Hello 0-0", "... 80-170"}));
+    turn.Get_Transcription().Set_Utterance(QStringLiteral("Hello..."));
+    c.pasWoordenAan(0);
+    EXPECT_EQ(tijden(turn), QStringList{"Hello... 80-170"});
+}
+
+// A dash the user typed over a word without times and with confidence 100 looks like a gap word of the
+// save alignment, but it stands for the text's "-": it keeps its element through later fits and the
+// save alignment.
+TEST(PasWoordenAan, ATypedDashIsNoGapWord) {
+    TCXMLfile c;
+    c.maakCXMLfile(QString());
+    const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("a -"));
+    voegTranscriptieToe(turn, {"a 0 SP_1", "b 0 SP_1"});
+    const IXMLWord b = turn.Get_Transcription().Get_Word().Get_Item(1);
+    b.Set_EndMs(0);
+    b.Set_Prob(100);
+    c.pasWoordenAan(0);
+    EXPECT_TRUE(TCXMLfile::isGatwoord(b));
+    EXPECT_TRUE(c.woordenKloppen(0));
+    turn.Get_Transcription().Set_Utterance(QStringLiteral("a - c"));
+    EXPECT_TRUE(c.houdWoordenBij(0));
+    EXPECT_EQ(woorden(turn), (QStringList{"1 a 0* SP_1", "2 - 0* SP_1", "3 c 0"}));
+    EXPECT_EQ(turn.Get_Transcription().Get_Word().Get_Item(1), b);
+    turn.Get_Recognition().Set_Utterance(QStringLiteral("a b c"));
+    c.doeNeedleman_Wunsch_Enkel(0);
+    EXPECT_EQ(woorden(turn), (QStringList{"1 a 0* SP_1", "2 - 0* SP_1", "3 c 0"}));
+    EXPECT_EQ(b.Get_Prob(), 100);
+    // A gap word where the text holds no dash goes, as ever; one facing another word makes way for it.
+    turn.Get_Transcription().Set_Utterance(QStringLiteral("a x c"));
+    c.pasWoordenAan(0);
+    EXPECT_EQ(woorden(turn), (QStringList{"1 a 0* SP_1", "2 x 0", "3 c 0"}));
+}
+
+// A word of the text that the document's loader would read back otherwise (a leading byte-order mark, an
+// ideographic space at its end) is written as it reads back, so a saved and reopened turn stands for its
+// text and storing it changes nothing.
+TEST(PasWoordenAan, WordsReadBackAsWritten) {
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("t.xml"));
+    {
+        TCXMLfile c;
+        c.maakCXMLfile(pad);
+        voegTurnToe(c, QStringLiteral("A"), QStringLiteral("a \ufeffb c\u3000 d"));
+        c.pasWoordenAan(0);
+        c.schrijfCXMLfile(pad);
+    }
+    TCXMLfile c;
+    ASSERT_TRUE(c.leesCXMLfile(pad));
+    EXPECT_EQ(woorden(c.deDialoog.Get_Turn(0)), (QStringList{"1 a 0", "2 \ufeffb 0", "3 c 0", "4 d 0"}));
+    EXPECT_TRUE(c.woordenKloppen(0));
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 
 namespace {
 
-// Words as "text/speaker", joined by "|".
+// Words as "text", or "text/label" where a marker governs them, joined by "|".
 QString samen(const QList<TTekstWoord>& woorden) {
     QStringList uit;
     for (const TTekstWoord& w : woorden)
-        uit << w.tekst + u'/' + w.spreker;
+        uit << (w.bestuurd ? w.tekst + u'/' + w.spreker : w.tekst);
     return uit.join(u'|');
 }
 
@@ -30,18 +30,23 @@ TEST_P(WoordenVanTekst, SplitsAsStoringATurnDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WoordenVanTekst,
     ::testing::Values(
-        Geval{"", ""}, Geval{" \t\r\n ", ""}, Geval{"one", "one/"},
-        Geval{"  one\ttwo\n\nthree  ", "one/|two/|three/"},
-        Geval{"[SP_1 - Ann]\nHello there\n[SP_2 - Bob]\nHi", "Hello/SP_1 - Ann|there/|Hi/SP_2 - Bob"},
+        Geval{"", ""}, Geval{" \t\r\n ", ""}, Geval{"one", "one"},
+        Geval{"  one\ttwo\n\nthree  ", "one|two|three"},
+        // A marker governs the words after it up to the next one; words before the first have none.
+        Geval{"[SP_1 - Ann]\nHello there\n[SP_2 - Bob]\nHi", "Hello/SP_1 - Ann|there/SP_1 - Ann|Hi/SP_2 - Bob"},
+        Geval{"a b [X] c d", "a|b|c/X|d/X"}, Geval{"[] a", "a/"},
         // Quotes are characters of their words.
-        Geval{"he said \"go home\"", "he/|said/|\"go/|home\"/"},
+        Geval{"he said \"go home\"", "he|said|\"go|home\""},
         // A marker at the end gives an empty word carrying it; two or more give none,
         // whatever blanks their labels hold.
-        Geval{"hello there [SP_2]", "hello/|there/|/SP_2"}, Geval{"a [X] [Y]", "a/"},
-        Geval{"hello [SP_1 - Ann] [SP_2 - Bob]", "hello/"}, Geval{"a [X] [Y] [Z]", "a/"},
-        Geval{"a[X - 1][Y - 2]", "a/"}, Geval{"[A] [B]", ""}, Geval{"[only a tag]", "/only a tag"},
-        Geval{"[A] [B] x", "x/B"}, Geval{"there[SP_2] Hi", "there/|Hi/SP_2"}, Geval{"a[X]b", "a/|b/X"},
-        Geval{"a [b c", "a/|[b/|c/"}, Geval{"x] [y] z", "x]/|z/y"}, Geval{"a]b [c] d", "a]b/|d/c"}));
+        Geval{"hello there [SP_2]", "hello|there|/SP_2"}, Geval{"a [X] [Y]", "a"},
+        Geval{"hello [SP_1 - Ann] [SP_2 - Bob]", "hello"}, Geval{"a [X] [Y] [Z]", "a"},
+        Geval{"a[X - 1][Y - 2]", "a"}, Geval{"[A] [B]", ""}, Geval{"[only a tag]", "/only a tag"},
+        Geval{"[A] [B] x y", "x/B|y/B"}, Geval{"there[SP_2] Hi", "there|Hi/SP_2"}, Geval{"a[X]b", "a|b/X"},
+        Geval{"a [b c", "a|[b|c"}, Geval{"x] [y] z", "x]|z/y"}, Geval{"a]b [c] d", "a]b|d/c"},
+        // A word is trimmed of Unicode white space, as the document's loader trims a text; one that is
+        // nothing else is no word. A byte-order mark is a character of its word.
+        Geval{"a\u3000 \u3000 \u00a0b \ufeffc", "a|b|\ufeffc"}));
 
 // Long texts are read in one pass; markers far apart still find their words.
 TEST(WoordenVanTekst, LongTextWithMarkersFarApart) {
@@ -52,7 +57,8 @@ TEST(WoordenVanTekst, LongTextWithMarkersFarApart) {
     ASSERT_EQ(woorden.size(), 20000);
     EXPECT_EQ(woorden[15000].tekst, QStringLiteral("w15000"));
     EXPECT_EQ(woorden[15000].spreker, QStringLiteral("S15000"));
-    EXPECT_EQ(woorden[19999].spreker, QString());
+    EXPECT_EQ(woorden[19999].spreker, QStringLiteral("S15000"));
+    EXPECT_EQ(woorden[4999].spreker, QStringLiteral("S0"));
 }
 
 TEST(SchoneTekst, BlanksForBreaksAndTabsCollapsedAndTrimmed) {
