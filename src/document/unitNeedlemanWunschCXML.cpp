@@ -23,7 +23,7 @@ QString vergelijkVorm(const QString& woord, bool hoofdlettergevoelig) {
 // so two rows of them suffice and a cell takes one byte.
 enum Regel : std::uint8_t { paarKlopt = 1, omhoogKlopt = 2 };
 
-// `paar(i, j)` scores h[i] against t[j], `gat` a word against a gap; a Score adds and compares.
+// `paar(i, j)` scores h[i] against t[j], `gat` a word against a gap.
 template <typename Score, typename Paar>
 std::vector<std::uint8_t> vulRegels(size_t n, size_t m, const Paar& paar, Score gat) {
     const size_t breed = m + 1;
@@ -45,20 +45,33 @@ std::vector<std::uint8_t> vulRegels(size_t n, size_t m, const Paar& paar, Score 
     return regels;
 }
 
-// The score of an alignment, and beside it how alike its unequal pairs are, which only decides a tie.
-struct MetGelijkenis {
-    std::int32_t score = 0, gelijkenis = 0;
-    MetGelijkenis operator+(MetGelijkenis o) const { return {score + o.score, gelijkenis + o.gelijkenis}; }
-    auto operator<=>(const MetGelijkenis&) const = default;
+// The score of an alignment in the high half, and in the low half how alike its unequal pairs are, which
+// so only decides a tie (the likeness of a turn's pairs stays far below 2^32).
+constexpr std::int64_t metGelijkenis(std::int32_t score, std::int32_t gelijkenis) {
+    return std::int64_t(score) * (std::int64_t(1) << 32) + gelijkenis;
+}
+
+// A word form as the likeness of two forms reads it, for every cell of a matrix.
+struct Vorm {
+    const char16_t* tekens;
+    qsizetype lengte;
 };
 
+std::vector<Vorm> vormenVan(const QStringList& vormen) {
+    std::vector<Vorm> uit;
+    uit.reserve(size_t(vormen.size()));
+    for (const QString& v : vormen)
+        uit.push_back({reinterpret_cast<const char16_t*>(v.constData()), v.size()});
+    return uit;
+}
+
 // How alike two word forms are: the characters they begin with and end with in common.
-std::int32_t gelijkenis(const QString& a, const QString& b) {
-    const qsizetype kort = std::min(a.size(), b.size());
+std::int32_t gelijkenis(Vorm a, Vorm b) {
+    const qsizetype kort = std::min(a.lengte, b.lengte);
     qsizetype voor = 0, na = 0;
-    while (voor < kort && a[voor] == b[voor])
+    while (voor < kort && a.tekens[voor] == b.tekens[voor])
         ++voor;
-    while (na < kort - voor && a[a.size() - 1 - na] == b[b.size() - 1 - na])
+    while (na < kort - voor && a.tekens[a.lengte - 1 - na] == b.tekens[b.lengte - 1 - na])
         ++na;
     return std::int32_t(voor + na);
 }
@@ -104,16 +117,16 @@ std::vector<Stap> lijnNummersUit(const Woordnummers& nr) {
 std::vector<Stap> lijnUitNaarGelijkenis(const QStringList& h, const QStringList& t) {
     eisUitlijnGeheugen(size_t(h.size()), size_t(t.size()));
     const Woordnummers nr = nummerWoorden(h, t, false);
-    QStringList vormH, vormT;
+    QStringList vormenH, vormenT; // they hold the characters the Vorm entries point into
     for (const QString& w : h)
-        vormH << vergelijkVorm(w, false);
+        vormenH << vergelijkVorm(w, false);
     for (const QString& w : t)
-        vormT << vergelijkVorm(w, false);
+        vormenT << vergelijkVorm(w, false);
+    const std::vector<Vorm> vh = vormenVan(vormenH), vt = vormenVan(vormenT);
     const auto paar = [&](size_t i, size_t j) {
-        return nr.h[i] == nr.t[j] ? MetGelijkenis{2, 0}
-                                  : MetGelijkenis{-1, gelijkenis(vormH[qsizetype(i)], vormT[qsizetype(j)])};
+        return nr.h[i] == nr.t[j] ? metGelijkenis(2, 0) : metGelijkenis(-1, gelijkenis(vh[i], vt[j]));
     };
-    return terugspoor(vulRegels(nr.h.size(), nr.t.size(), paar, MetGelijkenis{-2, 0}), nr.h.size(),
+    return terugspoor(vulRegels(nr.h.size(), nr.t.size(), paar, metGelijkenis(-2, 0)), nr.h.size(),
                       nr.t.size());
 }
 
