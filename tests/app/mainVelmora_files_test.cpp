@@ -2,6 +2,7 @@
 
 #include "defTekst.h"
 #include "editorTestSupport.h"
+#include "wordLines.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -442,6 +443,34 @@ private Q_SLOTS:
         again->btNext->click();
         QCOMPARE(again->meTranscriptie->toPlainText(),
                  QStringLiteral("[SPEAKER_01] Thank you so much indeed."));
+    }
+
+    // whisper-timestamped writes its words under "text": they come in with their own times, and each
+    // turn's memo shows them. Its keys make it a Faster-Whisper-XXL file, whose scores are not read.
+    void whisperTimestampedWordsAreImported() {
+        QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whispertimestamped_two.json"),
+                    pad("talk.json"));
+        Editor e;
+        e->spCharLengte->setValue(20);
+        e.dialogs->openAnswers << pad("talk.json");
+        e->miImportJSON->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        QCOMPARE(e->laSenR->text(), QStringLiteral("Imported from a Faster-Whisper-XXL (6) recognition."));
+        QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: 2"));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("Good morning, everybody."));
+        e->btNext->click();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("Bonjour \u00E0 tous !"));
+
+        const IXMLDialogue dialoog = Loadconversation(pad("talk.xml")).Get_Dialogue();
+        const QStringList woorden[] = {
+            {"Good 500-900 0 ", "morning, 980-1400 0 ", "everybody. 1450-1800 0 "},
+            {"Bonjour 2100-2600 0 ", "\u00E0 2700-2800 0 ", "tous ! 2900-3600 0 "}};
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(wordLines(dialoog.Get_Turn(i).Get_Recognition().Get_Word()), woorden[i]);
+            QCOMPARE(wordLines(dialoog.Get_Turn(i).Get_Transcription().Get_Word()), woorden[i]);
+        }
+        QCOMPARE(dialoog.Get_Turn(1).Get_Transcription().Get_Utterance(),
+                 QStringLiteral("Bonjour \u00E0 tous !"));
     }
 
     // A JSON file of no known recogniser: the message, and the open document stays with its footer.
