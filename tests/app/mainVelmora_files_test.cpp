@@ -517,6 +517,39 @@ private Q_SLOTS:
         QCOMPARE(e->laSenR->text(), QString());
     }
 
+    // The columns in the messages count characters, as an editor does: a character beyond U+FFFF is one
+    // column, not two. Nothing is written, and the open document stays.
+    void errorColumnsCountCharacters_data() {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("waar");
+        const QByteArray lach = "\xF0\x9F\x98\x80"; // U+1F600
+        QTest::newRow("JSON import") << QStringLiteral("miImportJSON") << QStringLiteral("broken.json")
+                                     << "{\"a\": \"" + lach + lach + lach + "\", \"b\": x}"
+                                     << QStringLiteral("\" is not JSON at line 1, column 19: ");
+        QTest::newRow("opening XML") << QStringLiteral("miOpenXML") << QStringLiteral("broken.xml")
+                                     << "<conversation>\n<a>" + lach + lach + "&bad;</a></conversation>"
+                                     << QStringLiteral("\" is not well-formed XML at line 2, column 6: ");
+    }
+    void errorColumnsCountCharacters() {
+        QFETCH(QString, opdracht);
+        QFETCH(QString, naam);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, waar);
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
+        tekst::writeFile(home->filePath(naam), inhoud);
+        e.dialogs->openAnswers << home->filePath(naam);
+        e->findChild<QAction*>(opdracht)->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QVERIFY2(e.dialogs->messages[0].contains(u'"' + home->filePath(naam) + waar),
+                 qPrintable(e.dialogs->messages[0]));
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(QDir(home->path()).entryList(QDir::Files), (QStringList{naam, QStringLiteral("talk.xml")}));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 1"));
+    }
+
     void mediumByExtension_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<bool>("video");

@@ -149,6 +149,9 @@ TEST(parseWhisperJSON2XML, WhereATextStopsBeingJSON) {
          "literal; expected '}'"},
         {"{\"a\": 1} x", "line 1, column 10: syntax error while parsing value - invalid literal; last read: "
                          "'1} x'; expected end of input"},
+        // A character beyond U+FFFF is one column, as an editor counts.
+        {"{\"a\": \"\U0001F600\U0001F600\U0001F600\", \"b\": x}",
+         "line 1, column 19: syntax error while parsing value - invalid literal; last read: '\"b\": x'"},
     };
     for (const auto& [json, waar] : cases)
         EXPECT_EQ(jsonFout(QString::fromUtf8(json)), q(waar)) << json;
