@@ -132,7 +132,8 @@ private:
 // --- The readers are one reader driven by these tables.
 
 enum class Bron { Getal, Tekst, Tijdtekst }; // the token a field takes
-enum class Doel { Start, End, Score, Speaker, Text };
+// TextAlsGeenWord: the word's text unless its object gives it under ".word", in either order.
+enum class Doel { Start, End, Score, Speaker, Text, TextAlsGeenWord };
 enum class Layout { Geen, MetSpreker, ZonderSpreker };
 
 struct Veld {
@@ -154,6 +155,7 @@ struct LeesWijze {
 
 const Veld start{".start", Bron::Getal, Doel::Start}, end{".end", Bron::Getal, Doel::End};
 const Veld text{".text", Bron::Tekst, Doel::Text}, word{".word", Bron::Tekst, Doel::Text};
+const Veld textAlsWoord{".text", Bron::Tekst, Doel::TextAlsGeenWord};
 const Veld speaker{".speaker", Bron::Tekst, Doel::Speaker};
 const Veld score{".score", Bron::Getal, Doel::Score}, probability{".probability", Bron::Getal, Doel::Score};
 const std::vector<Veld> regelVelden{{".text", Bron::Tekst, Doel::Text},
@@ -165,8 +167,9 @@ const LeesWijze whisperX{.segment = {start, end, text, speaker}, .woord = {start
 const LeesWijze surfWhisper{.segment = {start, end, text}, .woord = {start, end, probability, word}};
 const LeesWijze whisper{
     .segment = {start, end, text}, .woord = {start, end, word}, .layout = Layout::MetSpreker};
+// whisper-timestamped writes this kind too, with each word's text under ".text".
 const LeesWijze fasterWhisperXXL{.segment = {start, end, text, speaker},
-                                 .woord = {start, end, word, speaker},
+                                 .woord = {start, end, word, textAlsWoord, speaker},
                                  .inSeconden = false,
                                  .factor = 1000,
                                  .xxlTekst = true,
@@ -214,6 +217,7 @@ public:
 
     std::string segment, woord;
     bool woordActief = false; // no word path before the first segment
+    bool wordGelezen = false; // the current word object gave its text under ".word"
     std::vector<std::string> segmentVelden, woordVelden;
 
     void volgendSegment() {
@@ -278,7 +282,8 @@ void zetSegmentVeld(const Veld& v, const QString& waarde, const LeesWijze& w) {
         d.Set_End(waarde);
         break;
     case Doel::Score:
-        break; // segments have no score
+    case Doel::TextAlsGeenWord:
+        break; // segments have no score, and their text is always their own
     case Doel::Speaker:
         d.Set_Speaker(waarde);
         if (w.sprekerLijst) sprekerLijst->Add(waarde);
@@ -289,7 +294,7 @@ void zetSegmentVeld(const Veld& v, const QString& waarde, const LeesWijze& w) {
     }
 }
 
-void zetWoordVeld(const Veld& v, const QString& waarde, const LeesWijze& w) {
+void zetWoordVeld(const Veld& v, const QString& waarde, const LeesWijze& w, bool& wordGelezen) {
     switch (v.doel) {
     case Doel::Start:
         deBronWoord.Set_Start(waarde);
@@ -304,6 +309,9 @@ void zetWoordVeld(const Veld& v, const QString& waarde, const LeesWijze& w) {
         deBronWoord.Set_Speaker(waarde);
         break;
     case Doel::Text:
+    case Doel::TextAlsGeenWord:
+        if (v.doel == Doel::TextAlsGeenWord && wordGelezen) break;
+        wordGelezen = wordGelezen || v.doel == Doel::Text;
         deBronWoord.setOwnText(w.xxlTekst ? xxlWoordTekst(waarde) : waarde);
         break;
     }
@@ -331,6 +339,7 @@ void leesToken(const TJsonLezer::Token& t, Paden& p, const LeesWijze& w) {
             p.eersteWoord();
         } else if (p.woordActief && op(p.woord)) {
             deBronWoord = deBronSegment.Get_Words().Add();
+            p.wordGelezen = false;
         }
         break;
     case Soort::EindObject:
@@ -343,7 +352,12 @@ void leesToken(const TJsonLezer::Token& t, Paden& p, const LeesWijze& w) {
     case Soort::Getal:
     case Soort::Tekst:
         if (deBronSegment && neemVeld(t, p.segmentVelden, w.segment, w, zetSegmentVeld)) break;
-        if (deBronWoord) neemVeld(t, p.woordVelden, w.woord, w, zetWoordVeld);
+        if (deBronWoord) {
+            const auto zet = [&p](const Veld& v, const QString& waarde, const LeesWijze& wijze) {
+                zetWoordVeld(v, waarde, wijze, p.wordGelezen);
+            };
+            neemVeld(t, p.woordVelden, w.woord, w, zet);
+        }
         break;
     default:
         break;

@@ -308,6 +308,16 @@ Snede zoekSpatie(const Snijplekken& plekken, qsizetype begin, qsizetype lengte, 
     return {};
 }
 
+// Whether, after this line of a cue, a "<v" is open that a blank before the next line could make a voice
+// tag of ("<v a" then ">", "<v" then "a>"), given whether one was open before it. Such a "tag" spans a line
+// break, so it was text (a "|" in a name) and is read back so.
+bool stemOpen(const QString& regel, bool open) {
+    if (open && !regel.contains(u'>')) return true;
+    const qsizetype p = regel.lastIndexOf(QLatin1String("<v"));
+    if (p < 0 || regel.indexOf(u'>', p) >= 0) return false;
+    return p + 2 == regel.size() || regel[p + 2] == u' ';
+}
+
 bool isTijdRegel(const QString& regel) {
     return regel.contains(QStringLiteral(" --> "));
 }
@@ -349,9 +359,11 @@ void TleesSRTs::leesCues() {
         if (!isTijdRegel(regel)) continue;
         TCue cue{aantalCues + 1, tijd(j, regel.left(regel.indexOf(u' ') + 1), "start"),
                  tijd(j, regel.mid(regel.indexOf(QStringLiteral("> ")) + 1), "end"), QString(), QString()};
+        bool stem = false; // a "<v" is open at the end of the text so far
         for (std::int32_t r = j + 1; r < deRegels.Count() && !eindeVanCue(r); ++r) {
-            if (!cue.T.isEmpty()) cue.T += u' '; // in place: a cue of many lines stays linear
+            if (!cue.T.isEmpty()) cue.T += stem ? u'|' : u' '; // in place: a cue of many lines stays linear
             cue.T += deRegels[r];
+            stem = stemOpen(deRegels[r], stem);
         }
         cue.T = tekst::trim(cue.T);
         Cues[aantalCues++] = cue;

@@ -29,7 +29,8 @@ public:
     std::vector<TCue> Cues;
 
     // The subtitle read of fileNaam, then the cues parsed from its lines (none when there are none): each
-    // line holding " --> " begins a cue, whose text runs to the next empty line or the next cue. A time
+    // line holding " --> " begins a cue, whose text runs to the next empty line or the next cue, its lines
+    // joined by a blank, or by "|" where a blank would make a voice tag of text across the break. A time
     // text that cannot be read throws std::invalid_argument naming the file line and quoting it;
     // aantalCues then counts the cues read before it.
     void leesBestand();

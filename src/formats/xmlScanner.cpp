@@ -527,7 +527,11 @@ QString positionOf(const QByteArray& utf8, qsizetype offset) {
     offset = std::clamp<qsizetype>(offset, 0, utf8.size());
     const qsizetype lineStart =
         offset == 0 ? 0 : utf8.lastIndexOf('\n', offset - 1) + 1; // -1 searches from the end
-    const qsizetype column = QString::fromUtf8(utf8.mid(lineStart, offset - lineStart)).size() + 1;
+    // Characters, as an editor counts them: a character beyond U+FFFF is one column, not two UTF-16 units.
+    const QString before = QString::fromUtf8(utf8.mid(lineStart, offset - lineStart));
+    const qsizetype column =
+        before.size() -
+        std::count_if(before.begin(), before.end(), [](QChar c) { return c.isLowSurrogate(); }) + 1;
     return QStringLiteral("line %1, column %2").arg(tekst::lineOfOffset(utf8, offset)).arg(column);
 }
 

@@ -2,6 +2,7 @@
 
 #include "defTekst.h"
 #include "editorTestSupport.h"
+#include "wordLines.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -444,6 +445,34 @@ private Q_SLOTS:
                  QStringLiteral("[SPEAKER_01] Thank you so much indeed."));
     }
 
+    // whisper-timestamped writes its words under "text": they come in with their own times, and each
+    // turn's memo shows them. Its keys make it a Faster-Whisper-XXL file, whose scores are not read.
+    void whisperTimestampedWordsAreImported() {
+        QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whispertimestamped_two.json"),
+                    pad("talk.json"));
+        Editor e;
+        e->spCharLengte->setValue(20);
+        e.dialogs->openAnswers << pad("talk.json");
+        e->miImportJSON->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        QCOMPARE(e->laSenR->text(), QStringLiteral("Imported from a Faster-Whisper-XXL (6) recognition."));
+        QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: 2"));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("Good morning, everybody."));
+        e->btNext->click();
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("Bonjour \u00E0 tous !"));
+
+        const IXMLDialogue dialoog = Loadconversation(pad("talk.xml")).Get_Dialogue();
+        const QStringList woorden[] = {
+            {"Good 500-900 0 ", "morning, 980-1400 0 ", "everybody. 1450-1800 0 "},
+            {"Bonjour 2100-2600 0 ", "\u00E0 2700-2800 0 ", "tous ! 2900-3600 0 "}};
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(wordLines(dialoog.Get_Turn(i).Get_Recognition().Get_Word()), woorden[i]);
+            QCOMPARE(wordLines(dialoog.Get_Turn(i).Get_Transcription().Get_Word()), woorden[i]);
+        }
+        QCOMPARE(dialoog.Get_Turn(1).Get_Transcription().Get_Utterance(),
+                 QStringLiteral("Bonjour \u00E0 tous !"));
+    }
+
     // A JSON file of no known recogniser: the message, and the open document stays with its footer.
     void unknownJSONKeepsTheOpenDocument() {
         Editor e;
@@ -486,6 +515,39 @@ private Q_SLOTS:
         QCOMPARE(e->laSenR->text(), QStringLiteral("Imported from a WhisperX (1) recognition."));
         e.open(pad("other.xml"));
         QCOMPARE(e->laSenR->text(), QString());
+    }
+
+    // The columns in the messages count characters, as an editor does: a character beyond U+FFFF is one
+    // column, not two. Nothing is written, and the open document stays.
+    void errorColumnsCountCharacters_data() {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("waar");
+        const QByteArray lach = "\xF0\x9F\x98\x80"; // U+1F600
+        QTest::newRow("JSON import") << QStringLiteral("miImportJSON") << QStringLiteral("broken.json")
+                                     << "{\"a\": \"" + lach + lach + lach + "\", \"b\": x}"
+                                     << QStringLiteral("\" is not JSON at line 1, column 19: ");
+        QTest::newRow("opening XML") << QStringLiteral("miOpenXML") << QStringLiteral("broken.xml")
+                                     << "<conversation>\n<a>" + lach + lach + "&bad;</a></conversation>"
+                                     << QStringLiteral("\" is not well-formed XML at line 2, column 6: ");
+    }
+    void errorColumnsCountCharacters() {
+        QFETCH(QString, opdracht);
+        QFETCH(QString, naam);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, waar);
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
+        tekst::writeFile(home->filePath(naam), inhoud);
+        e.dialogs->openAnswers << home->filePath(naam);
+        e->findChild<QAction*>(opdracht)->trigger();
+        QCOMPARE(e.dialogs->messages.size(), 1);
+        QVERIFY2(e.dialogs->messages[0].contains(u'"' + home->filePath(naam) + waar),
+                 qPrintable(e.dialogs->messages[0]));
+        QCOMPARE(e->fnXML, pad("talk.xml"));
+        QCOMPARE(QDir(home->path()).entryList(QDir::Files), (QStringList{naam, QStringLiteral("talk.xml")}));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 1"));
     }
 
     void mediumByExtension_data() {

@@ -4,15 +4,19 @@
 
 #include "defWaves.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ostream>
 
@@ -280,6 +284,17 @@ const nlohmann::json* lijstIn(const nlohmann::json& boom, const char* naam) {
     return nullptr;
 }
 
+// A listed word's text: its "word" string, or for kind 6 (whisper-timestamped writes that kind) its "text"
+// string where it has none.
+std::string woordTekst(const nlohmann::json& x, int soort) {
+    for (const char* sleutel : {"word", "text"}) {
+        const auto w = x.find(sleutel);
+        if (w != x.end() && w->is_string()) return w->get<std::string>();
+        if (soort != 6) break;
+    }
+    return {};
+}
+
 struct Verwacht {
     QStringList teksten;
     std::vector<double> starts; // seconds, NaN where the JSON gives none
@@ -298,7 +313,7 @@ Verwacht verwachteWoorden(const nlohmann::json& segmenten, int soort) {
             for (const auto& x : *w) {
                 if (!x.is_object()) continue;
                 ++gegeven;
-                v.teksten << q(x.value("word", "").c_str());
+                v.teksten << q(woordTekst(x, soort).c_str());
                 v.starts.push_back(x.contains("start") && x["start"].is_number() ? x["start"].get<double>()
                                                                                  : NAN);
             }
@@ -390,3 +405,74 @@ TEST(TCXMLfileJSONFiles, CorpusFilesImportOrAreRefusedCleanly) {
     const int n = controleerMap(corpus);
     if (n == 0) GTEST_SKIP() << "the corpus holds no JSON file";
 }
+
+namespace {
+
+// A corpus file and the first 16 hexadecimal digits of two SHA-256 sums: of the file, and of the
+// document its import writes (at 250 characters per turn, under the file's own name, its folder left out).
+struct VasteImport {
+    const char* pad;
+    const char* bron;
+    const char* xml;
+};
+
+void PrintTo(const VasteImport& v, std::ostream* os) {
+    *os << v.pad;
+}
+
+QByteArray somVan(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16);
+}
+
+class CorpusImportAsBefore : public testing::TestWithParam<VasteImport> {};
+
+} // namespace
+
+// Reading whisper-timestamped words (under "text") leaves every other import as it was: the same bytes,
+// byte for byte, as before that reading was added. Where the import changes on purpose, check the new
+// documents and write their sums here. A corpus file that is absent or has changed is skipped.
+TEST_P(CorpusImportAsBefore, WritesTheSameDocument) {
+    const VasteImport& v = GetParam();
+    const QString pad = QStringLiteral(VELMORA_CORPUS_DIR "/") + q(v.pad);
+    if (!QFile::exists(pad)) GTEST_SKIP() << "no corpus file " << pad.toStdString();
+    if (somVan(tekst::readFile(pad)) != v.bron) GTEST_SKIP() << "the corpus file has changed";
+    QTemporaryDir werk;
+    const QString kopie = werk.filePath(QFileInfo(pad).fileName());
+    ASSERT_TRUE(QFile::copy(pad, kopie));
+    TCXMLfile c;
+    c.charLengte = 250;
+    c.maakCXMLfileFromJSON(kopie);
+    ASSERT_FALSE(c.Fout);
+    QByteArray xml = tekst::readFile(tekst::changeFileExt(kopie, QStringLiteral(".xml")));
+    EXPECT_EQ(somVan(xml.replace(werk.path().toUtf8(), "")), v.xml); // the folder named in "uri" left out
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TCXMLfileJSONFiles, CorpusImportAsBefore,
+    testing::Values(
+        VasteImport{"faster-whisper/wct2_ref-medium-translate_gossos.json", "e19453c2b2948e07",
+                    "62e138aec784bf6a"},
+        VasteImport{"faster-whisper/wct2_ref-small-transcribe-line-max-words_gossos.json", "34a8bb93018e17de",
+                    "7f5ba4b64c2116e9"},
+        VasteImport{"faster-whisper/wct2_ref-small-transcribe-vad_gossos.json", "bbe1039bf30529a1",
+                    "0ff5489169aa9fdd"},
+        VasteImport{"faster-whisper/wct2_ref-small-transcribe_gossos.json", "079fbff44e56265d",
+                    "eeaac01e7c9900e9"},
+        VasteImport{"openai-whisper/chrissolanilla_jfk.json", "548cc918c507cf1d", "629ff38163bfcee0"},
+        VasteImport{"openai-whisper/domenicovillari3_jfk.json", "c37ce91e3f53130e", "f85920aeb8ae26f2"},
+        VasteImport{"openai-whisper/openaiwhisper_commit1caba7_jfk.json", "06503180935a1cc6",
+                    "3d8d10a3bb7f69df"},
+        VasteImport{"openai-whisper/skellytung_audio.json", "2af9309b26980748", "150762a51d31ebe7"},
+        VasteImport{"whisperx/fastapi_aligned_transcript.json", "296e64afc3effeb9", "37a8f3360f14b485"},
+        VasteImport{"whisperx/pr1121_reference_whisperx_transcription.json", "098159b70f8b6d59",
+                    "1f879e590078de48"},
+        VasteImport{"whisperx/pr1121_whisperx_smart_example.json", "0825ed02f5b99567", "c83c999517015b61"},
+        VasteImport{"whisperx/pr1191_English_example.json", "34b9f3f47cd80487", "a3636a4e9b9a1a60"},
+        VasteImport{"whisperx/pr1191_English_example_2.json", "51ed654d4d4f0561", "9b061adb9731edd9"},
+        VasteImport{"whisperx/pr1191_French_example_2.json", "7e6711b6d27a9feb", "e1d9836e2711ba28"}),
+    [](const testing::TestParamInfo<VasteImport>& info) {
+        std::string naam = QFileInfo(q(info.param.pad)).completeBaseName().toStdString();
+        std::replace_if(
+            naam.begin(), naam.end(), [](char c) { return !std::isalnum(uchar(c)); }, '_');
+        return naam;
+    });

@@ -149,6 +149,9 @@ TEST(parseWhisperJSON2XML, WhereATextStopsBeingJSON) {
          "literal; expected '}'"},
         {"{\"a\": 1} x", "line 1, column 10: syntax error while parsing value - invalid literal; last read: "
                          "'1} x'; expected end of input"},
+        // A character beyond U+FFFF is one column, as an editor counts.
+        {"{\"a\": \"\U0001F600\U0001F600\U0001F600\", \"b\": x}",
+         "line 1, column 19: syntax error while parsing value - invalid literal; last read: '\"b\": x'"},
     };
     for (const auto& [json, waar] : cases)
         EXPECT_EQ(jsonFout(QString::fromUtf8(json)), q(waar)) << json;
@@ -246,6 +249,38 @@ TEST(parseWhisperJSON2XML, FasterWhisperXXLStoresMillisecondsAndItsTextRules) {
     EXPECT_EQ(woorden(bronSegmenten.Get_Segment(1)), (QStringList{q("a 30-530"), q("b 530-1030")}));
     EXPECT_EQ(woord(1, 0).Get_Speaker(), QString());
     EXPECT_EQ(woordenIn(2), 0); // nothing to share the time among
+}
+
+// Faster-Whisper-XXL gives a word's text under ".word", whisper-timestamped (the same kind by its keys)
+// under ".text": ".text" counts where the word object gives no ".word", by the same rules. The words keep
+// their own times and are not laid out again; no score is read.
+TEST(parseWhisperJSON2XML, FasterWhisperXXLWordsTakeTheirTextFromWordElseFromText) {
+    const std::pair<const char*, QStringList> cases[] = {
+        {R"([{"word": " Hi", "start": 1.0, "end": 1.5, "probability": 0.9}])", {" Hi 1000-1500"}},
+        {R"([{"text": "Bonjour !", "start": 0.14, "end": 0.94, "confidence": 0.964},
+             {"text": " ca va", "start": 1.0, "end": 1.25}])",
+         {"Bonjour ! 140-940", " ca va 1000-1250"}},
+        {R"([{"text": " [SPEAKER_00]: ", "start": 0.5, "end": 1.0}])", {"[SPEAKER_00]: 500-1000"}},
+        // ".word" wins in either order, and only in its own object.
+        {R"([{"text": "a", "word": " b"}, {"word": " c", "text": "d"}, {"text": "e"}])",
+         {" b -", " c -", "e -"}},
+        {R"([{"word": "", "text": "a"}, {"word": 7, "text": "b"}])", {" -", "b -"}},
+    };
+    for (const auto& [woordenJSON, verwacht] : cases) {
+        const QString json = QStringLiteral(R"({"segments": [{"avg_logprob": -1, "start": 0.0, "end": 2.0,
+            "text": " Bonjour ! ca va", "words": %1}]})")
+                                 .arg(q(woordenJSON));
+        maakJsonLezer(json);
+        ASSERT_TRUE(leesWhisperJSON(json)) << woordenJSON;
+        EXPECT_EQ(bronSoort, 6);
+        ASSERT_EQ(bronSegmenten.GetCount(), 1);
+        EXPECT_EQ(woorden(bronSegmenten.Get_Segment(0)), verwacht) << woordenJSON;
+        for (int j = 0; j < woordenIn(0); ++j)
+            EXPECT_EQ(woord(0, j).Get_Score(), QString()) << woordenJSON;
+    }
+    // The other kinds read ".word" only.
+    ASSERT_TRUE(lees(R"({"word_segments": [], "segments": [{"text": " a", "words": [{"text": "a"}]}]})"));
+    EXPECT_EQ(woord(0, 0).ownText(), QString());
 }
 
 TEST(parseWhisperJSON2XML, PlainWhisperLaysOutInSecondsAndSurfTakesProbability) {

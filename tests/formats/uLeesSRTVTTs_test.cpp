@@ -116,6 +116,35 @@ TEST(uLeesSRTVTTs, CuesWithoutEmptyLinesBetweenThemKeepTheirOwnText) {
     EXPECT_EQ(srts.Cues[3].et, 8000);
 }
 
+// A "voice tag" whose name holds "|" is text, which the SRT writer puts on two lines: read back, it is the
+// same text, not a voice tag made by the blank that joins the lines, and it is written again the same.
+TEST(uLeesSRTVTTs, TextLikeAVoiceTagOverALineBreakIsReadBackAsText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<v a|>", "<v a|>"},
+        {"<v|a> hi", "<v|a> hi"},
+        {"well <v y|z> said", "well <v y|z> said"},
+        {"<v a|b|>", "<v a|b|>"},
+        // A voice tag on one line stays one; other line breaks are read as blanks.
+        {"<v Ann> hi|there|<v Bob> yes", "<v Ann> hi there <v Bob> yes"},
+        {"<vague|> <v|", "<vague > <v"},
+    };
+    for (const auto& [tekst, terug] : cases) {
+        QTemporaryDir map;
+        TleesSRTs srts = metCues({{1, 0, 1000, tekst, ""}});
+        srts.schrijfSRTResultaat();
+        srts.fileNaam = map.filePath("cue.srt");
+        srts.schrijfBestand();
+        const QStringList geschreven = srts.deRegels.items();
+        TleesSRTs gelezen;
+        gelezen.fileNaam = srts.fileNaam;
+        gelezen.leesBestand();
+        EXPECT_EQ(teksten(gelezen), QStringList{terug}) << tekst;
+        if (QString::fromUtf8(tekst) != terug) continue; // lines joined by a blank are written anew
+        gelezen.schrijfSRTResultaat();
+        EXPECT_EQ(gelezen.deRegels.items(), geschreven) << tekst;
+    }
+}
+
 TEST(uLeesSRTVTTs, UnreadableTimeLineIsAClearConversionError) {
     QTemporaryDir map;
     TleesSRTs srts;
