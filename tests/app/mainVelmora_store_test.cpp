@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -367,6 +368,26 @@ private Q_SLOTS:
             }
             QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
         }
+    }
+
+    // A recognition of a silent recording is one "..." with a time; a word typed before it and the save's
+    // tidying join the two into "Hello...", which keeps that time.
+    void aWordTypedBeforeARecognisedPause() {
+        const QString bron =
+            QStringLiteral(VELMORA_CORPUS_DIR "/whisper-timestamped/medium_fr_empty.mp3.words.json");
+        if (!QFileInfo::exists(bron)) QSKIP("the corpus is absent");
+        const QString kopie = home->filePath(QStringLiteral("empty.json"));
+        QVERIFY(QFile::copy(bron, kopie));
+        Editor e;
+        e.dialogs->openAnswers << kopie;
+        e->miImportJSON->trigger();
+        QCOMPARE(transcriptieTijden(turn(e, 0)), QStringList{QStringLiteral("... 80-1580")});
+        e->meTranscriptie->setPlainText(QStringLiteral("Hello ") + e->meTranscriptie->toPlainText());
+        e->miSaveXML->trigger();
+        const IXMLTurn opgeslagen = Loadconversation(e->fnXML).Get_Dialogue().Get_Turn(0);
+        QCOMPARE(opgeslagen.Get_Transcription().Get_Utterance(), QStringLiteral("Hello..."));
+        QCOMPARE(transcriptieTijden(opgeslagen), QStringList{QStringLiteral("Hello... 80-1580")});
+        QVERIFY(e.dialogs->messages.isEmpty());
     }
 
     void storingRebuildsTheWords_data() {
