@@ -45,8 +45,8 @@ std::vector<std::uint8_t> vulRegels(size_t n, size_t m, const Paar& paar, Score 
     return regels;
 }
 
-// The score of an alignment in the high half, and in the low half how alike its unequal pairs are, which
-// so only decides a tie (the likeness of a turn's pairs stays far below 2^32).
+// The score of an alignment in the high half and how alike its unequal pairs are in the low half, so that
+// likeness only decides between equal scores (the likeness of a turn's pairs stays far below 2^32).
 constexpr std::int64_t metGelijkenis(std::int32_t score, std::int32_t gelijkenis) {
     return std::int64_t(score) * (std::int64_t(1) << 32) + gelijkenis;
 }
