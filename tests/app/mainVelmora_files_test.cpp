@@ -686,6 +686,36 @@ private Q_SLOTS:
         QVERIFY(!e->audioGeladen && !e->videoGeladen);
     }
 
+    // A medium that fails to open after the document's own one loaded leaves the player empty: the footer
+    // says so instead of naming the medium that was loaded before.
+    void failedMediumReplacesTheLoadedOnesLabel_data() {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("audio") << "miOpenAudiofile"
+                               << "broken.wav"
+                               << "Error: Problems with Audio file reading. ";
+        QTest::newRow("video") << "miOpenVideofile"
+                               << "broken.mp4"
+                               << "Error: Problems with Video file reading. ";
+    }
+    void failedMediumReplacesTheLoadedOnesLabel() {
+        QFETCH(QString, opdracht);
+        QFETCH(QString, naam);
+        QFETCH(QString, melding);
+        Editor e;
+        e.player->media.insert(schrijf("talk.wav", QByteArray()), {5000 * perMs, {}});
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)));
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded AV-file: talk.wav"));
+        const QString kapot = schrijf(naam.toLatin1().constData(), "no medium");
+        e.dialogs->openAnswers << kapot;
+        e->findChild<QAction*>(opdracht)->trigger();
+        QCOMPARE(e.dialogs->messages, QStringList{melding + QStringLiteral("Cannot play \"%1\"").arg(kapot)});
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Unavailable);
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("No video- or audio-file loaded."));
+        QVERIFY(!e->audioGeladen && !e->videoGeladen && !e->paAudio->isEnabled());
+    }
+
     // The real player: a medium that fails to load does not make the next one fail.
     void validMediumLoadsAfterABrokenOne() {
         schrijf("a.wav", "not a sound");
