@@ -458,7 +458,9 @@ private: // mainVelmora_exports.cpp
     QString resultaatDoel(const QString& ext) const;
     bool isImportBron(const QString& fn) const;
     struct ImportBron {
-        QString bron, document; // a file imported in this session and the document the import made
+        // A file imported in this session and the document the import made, each as the file it is
+        // (links resolved).
+        QString bron, document;
     } importBron;
     static QString bronZin(const QString& fn); // tells that fn, the import's source, is not replaced
     bool magVervangen(const QStringList& bestanden, const QString& noot);
