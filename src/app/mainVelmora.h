@@ -451,6 +451,7 @@ private: // mainVelmora_exports.cpp
     std::int64_t leesWoordStart(const IXMLWord& woord, int i, int j);
     bool documentVoorExport();
     void bewaarVoorExport();
+    void bewaarVoorWoordExport();
     void resultatenMap(const QString& fn);
     QString vraagExportNaam(const QString& fn, int filterIndex, const QString& naam, const QString& ext);
     void herstelDialoogMappen();

@@ -100,10 +100,15 @@ bool TformVelmora::documentVoorExport() {
     return cxmlGeladen;
 }
 
-// Typed edits of the shown turn go into the document first, so an export holds what the user sees,
-// and every turn's words stand for its text.
+// Typed edits of the shown turn go into the document first, so an export holds what the user sees.
 void TformVelmora::bewaarVoorExport() {
     if (isModified) bewaarTurn();
+}
+
+// The exports that read words (karaoke page, word transcript) need every turn's words to stand for its
+// text; fitting them costs a long turn more than the export, so the others leave them as they are.
+void TformVelmora::bewaarVoorWoordExport() {
+    bewaarVoorExport();
     deCXMLfile->houdAlleWoordenBij();
 }
 
@@ -249,7 +254,7 @@ void TformVelmora::schrijfSRTVTT() {
 
 void TformVelmora::miExportHTMLClick() {
     if (!documentVoorExport()) return;
-    bewaarVoorExport();
+    bewaarVoorWoordExport();
     maakHTMLWoorden();
     schrijfHTML();
 }
@@ -374,7 +379,7 @@ QString TformVelmora::markeerSprekers(const QString& s) const {
 
 void TformVelmora::miExportWordClick() {
     if (!documentVoorExport()) return;
-    bewaarVoorExport();
+    bewaarVoorWoordExport();
     fnWord = tekst::changeFileExt(fnXML, QStringLiteral("_word.txt"));
     if (toonOpslag) {
         // ".txt" also for a name typed without extension, whichever export used the dialog before.

@@ -4,6 +4,7 @@
 #include "defTekst.h"
 #include "defVelmoraSetting.h"
 #include "editorTestSupport.h"
+#include "wordLines.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -662,6 +663,58 @@ private Q_SLOTS:
         QCOMPARE(tekst::readLines(pad(QStringLiteral("t.txt"))).at(1), QStringLiteral("Eerst dat"));
         QCOMPARE(e->deCXMLfile->deDialoog.Get_Turn(0).Get_Transcription().Get_Word().Get_Item(1).Get_Text(),
                  QStringLiteral("dat"));
+    }
+
+    // Only the karaoke page and the word transcript read words, so only they first fit every turn's words
+    // to its text: a changed word keeps the times of the word it replaces. The SRT and text exports read
+    // the texts and leave the words as they are. Turn 0's text is typed in the memo; turn 1's changed
+    // ("allemaal" became "iedereen") while its words still read the old text.
+    void onlyTheExportsThatReadWordsFitThem_data() {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<QStringList>("regels"); // lines of the file: turn 0 typed, turn 1 changed
+        QTest::addColumn<bool>("gepast");        // turn 1's words fitted to its text
+        auto span = [](const char* st, const char* woord) {
+            return QStringLiteral(
+                       "     <span class=\"player conf10\" conf=\"0.00\" timestamp=\"%1\">%2</span>")
+                .arg(QLatin1String(st), QLatin1String(woord));
+        };
+        QTest::newRow("SRT-file") << "miExportSRT"
+                                  << QStringList{"Eerst dat", QStringLiteral("Goedemorgen iedereen \u2026")}
+                                  << false;
+        QTest::newRow("Text-file") << "miExportText"
+                                   << QStringList{"Eerst dat", QStringLiteral("Goedemorgen iedereen \u2026")}
+                                   << false;
+        QTest::newRow("HTML-file") << "miExportHTML"
+                                   << QStringList{span("0.200", "dat"), span("1.234", "iedereen")} << true;
+        QTest::newRow("Word-Transcript-file")
+            << "miExportWord" << QStringList{"\tEerst dat", QStringLiteral("\tGoedemorgen iedereen \u2026")}
+            << true;
+    }
+    void onlyTheExportsThatReadWordsFitThem() {
+        QFETCH(QString, opdracht);
+        QFETCH(QStringList, regels);
+        QFETCH(bool, gepast);
+        Editor e;
+        open(e);
+        const IXMLTurn tweede = e->deCXMLfile->deDialoog.Get_Turn(1);
+        tweede.Get_Transcription().Set_Utterance(QStringLiteral("[SP_1 - Ann]\nGoedemorgen iedereen \u2026"));
+        const QStringList woorden = wordLines(tweede.Get_Transcription().Get_Word());
+        e->meTranscriptie->setPlainText(QStringLiteral("Eerst dat"));
+        e->isModified = true;
+        e.dialogs->saveAnswers << pad(QStringLiteral("uit"));
+        e.dialogs->yesNoAnswers << false; // the karaoke page's medium is not beside it
+        e->findChild<QAction*>(opdracht)->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        const QStringList bestand = tekst::readLines(pad(QStringLiteral("uit")));
+        for (const QString& regel : regels)
+            QVERIFY2(bestand.contains(regel), qPrintable(regel));
+        // The shown turn is stored, and its words fitted, before any export.
+        QCOMPARE(transcriptieTijden(turn(e, 0)), (QStringList{"Eerst 100-200", "dat 200-300"}));
+        if (gepast)
+            QCOMPARE(transcriptieTijden(tweede), (QStringList{"Goedemorgen 1000-1100", "iedereen 1234-1334",
+                                                              QStringLiteral("\u2026 1300-1400")}));
+        else
+            QCOMPARE(wordLines(tweede.Get_Transcription().Get_Word()), woorden);
     }
 
     void allFiles() {
