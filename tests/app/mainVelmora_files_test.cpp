@@ -2,6 +2,7 @@
 
 #include "defTekst.h"
 #include "editorTestSupport.h"
+#include "wordLines.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -185,6 +186,27 @@ private Q_SLOTS:
         QCOMPARE(regels.size(), uitlijnen ? 3 : comments.size()); // one alignment line per turn
         for (int i = 0; i < regels.size(); ++i)
             QVERIFY2(regels[i].startsWith(comments.value(i, comments.value(0))), qPrintable(regels[i]));
+    }
+
+    // The speaker repair reads words: saving first fits them to a text that changed without them (turn 1,
+    // not shown), so the repair gives its speaker to the word the text gained.
+    void speakerRepairOnSavingReadsFittedWords() {
+        const QString xml = schrijfGesprekMetWoorden(
+            pad("talk.xml"), {{{"we", "go"}, "we go", "SP_1 - Ann"}, {{"ja", "nee"}, "ja nee"}});
+        {
+            TCXMLfile doc;
+            doc.leesCXMLfile(xml);
+            doc.deDialoog.Get_Turn(1).Get_Transcription().Set_Utterance(QStringLiteral("ja toch nee"));
+            doc.schrijfCXMLfile(xml);
+        }
+        Editor e;
+        e->cbNeedleman->setChecked(false);
+        e->cbRepairSpeakers->setChecked(true);
+        e.open(xml);
+        e->miSaveXML->trigger();
+        const QString ann = QStringLiteral("SP_1 - Ann");
+        QCOMPARE(wordLines(Loadconversation(xml).Get_Dialogue().Get_Turn(1).Get_Transcription().Get_Word()),
+                 (QStringList{"ja 10000-10090 80 " + ann, "toch 0-0 0 " + ann, "nee 10100-10190 80 " + ann}));
     }
 
     // A text of only a white-space reference is no text: the first save writes what every later save
