@@ -1,7 +1,9 @@
 // Times "Export SRT" (the SRT file and the WebVTT file beside it) in the main window, shown offscreen,
 // for a document of one hour-long turn whose transcription is 1 MB of one kind of text: words, speaker
 // markers with the speakers shown, one run of dashes before ">", voice tags that never close, a long
-// voice name before words, and Japanese (no blanks at all); then each kind at 2 MB.
+// voice name before words, and Japanese (no blanks at all); then each kind at 2 MB. Every run exports
+// the document as read from its file, whose turn holds no words yet: what the export costs a user who
+// opens the document and exports it, each run alike.
 // Goals: every 1 MB turn exports in under a second; twice the text, ratio below 2.5.
 #include "benchSupport.h"
 #include "dialogService.h"
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -91,10 +94,15 @@ double measure(const QTemporaryDir& dir, const Kind& kind, int size) {
     form.cbExpertmode->setChecked(true);
     form.tcData->setCurrentWidget(form.tiNewSRT);
     QApplication::processEvents();
-    return bench::medianSeconds(3, [&] {
-        form.miExportSRTClick();
-        QApplication::processEvents();
-    });
+    std::vector<double> times;
+    for (int run = 0; run < 3; ++run) {
+        form.deCXMLfile->leesCXMLfile(xml); // the words as the file has them, untimed
+        times.push_back(bench::medianSeconds(1, [&] {
+            form.miExportSRTClick();
+            QApplication::processEvents();
+        }));
+    }
+    return bench::median(times);
 }
 
 } // namespace

@@ -450,6 +450,7 @@ private: // mainVelmora_exports.cpp
     std::int64_t leesWoordStart(const IXMLWord& woord, int i, int j);
     bool documentVoorExport();
     void bewaarVoorExport();
+    void bewaarVoorWoordExport();
     void resultatenMap(const QString& fn);
     QString vraagExportNaam(const QString& fn, int filterIndex, const QString& naam, const QString& ext);
     void herstelDialoogMappen();
@@ -457,7 +458,9 @@ private: // mainVelmora_exports.cpp
     QString resultaatDoel(const QString& ext) const;
     bool isImportBron(const QString& fn) const;
     struct ImportBron {
-        QString bron, document; // a file imported in this session and the document the import made
+        // A file imported in this session and the document the import made, each as the file it is
+        // (links resolved).
+        QString bron, document;
     } importBron;
     static QString bronZin(const QString& fn); // tells that fn, the import's source, is not replaced
     bool magVervangen(const QStringList& bestanden, const QString& noot);

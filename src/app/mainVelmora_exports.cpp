@@ -24,6 +24,16 @@ QString seconden(std::int64_t ms) {
            tekst::zeroPad(std::int64_t(m % 1000), 3);
 }
 
+// The file a name stands for, links resolved: its canonical path, or for a file not there (yet) its
+// folder's canonical path and its name. Two names of one file give the same text.
+QString echtBestand(const QString& fn) {
+    const QFileInfo info(fn);
+    const QString pad = info.canonicalFilePath();
+    if (!pad.isEmpty()) return pad;
+    const QString map = info.absoluteDir().canonicalPath();
+    return (map.isEmpty() ? QDir::cleanPath(info.absolutePath()) : map) + u'/' + info.fileName();
+}
+
 void toonRegels(QPlainTextEdit* memo, const QStringList& regels) {
     memo->setPlainText(regels.join(u'\n'));
 }
@@ -90,25 +100,27 @@ bool TformVelmora::documentVoorExport() {
     return cxmlGeladen;
 }
 
-// Typed edits of the shown turn go into the document first, so an export holds what the user sees,
-// and every turn's words stand for its text.
+// Typed edits of the shown turn go into the document first, so an export holds what the user sees.
 void TformVelmora::bewaarVoorExport() {
     if (isModified) bewaarTurn();
+}
+
+// The exports that read words (karaoke page, word transcript) need every turn's words to stand for its
+// text; fitting them costs a long turn more than the export, so the others leave them as they are.
+void TformVelmora::bewaarVoorWoordExport() {
+    bewaarVoorExport();
     deCXMLfile->houdAlleWoordenBij();
 }
 
 void TformVelmora::onthoudImportBron(const QString& bron) {
-    importBron = {bron, deCXMLfile->cxmlFilenaam};
+    importBron = {echtBestand(bron), echtBestand(deCXMLfile->cxmlFilenaam)};
 }
 
-// True when fn is the file the open document was imported from, which no export replaces.
+// True when fn is the file the open document was imported from, which no export replaces. Files are
+// compared, not names: a folder reached through a link holds the same files.
 bool TformVelmora::isImportBron(const QString& fn) const {
-    auto zelfde = [](const QString& a, const QString& b) {
-        return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
-               QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-    };
-    return !importBron.bron.isEmpty() && QFileInfo::exists(fn) && zelfde(fn, importBron.bron) &&
-           zelfde(deCXMLfile->cxmlFilenaam, importBron.document);
+    return !importBron.bron.isEmpty() && QFileInfo::exists(fn) && echtBestand(fn) == importBron.bron &&
+           echtBestand(deCXMLfile->cxmlFilenaam) == importBron.document;
 }
 
 QString TformVelmora::bronZin(const QString& fn) {
@@ -242,7 +254,7 @@ void TformVelmora::schrijfSRTVTT() {
 
 void TformVelmora::miExportHTMLClick() {
     if (!documentVoorExport()) return;
-    bewaarVoorExport();
+    bewaarVoorWoordExport();
     maakHTMLWoorden();
     schrijfHTML();
 }
@@ -367,7 +379,7 @@ QString TformVelmora::markeerSprekers(const QString& s) const {
 
 void TformVelmora::miExportWordClick() {
     if (!documentVoorExport()) return;
-    bewaarVoorExport();
+    bewaarVoorWoordExport();
     fnWord = tekst::changeFileExt(fnXML, QStringLiteral("_word.txt"));
     if (toonOpslag) {
         // ".txt" also for a name typed without extension, whichever export used the dialog before.

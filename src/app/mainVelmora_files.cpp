@@ -35,6 +35,9 @@ bool bevat(const QStringList& extensies, const QString& ext) {
 
 enum class Medium { Geen, Audio, Video };
 
+// The footer's line while the player holds no medium.
+const QString geenMedium = QStringLiteral("No video- or audio-file loaded.");
+
 // What a file is by its extension: the video list is looked at first.
 Medium mediumVan(const QString& fn) {
     const QString ext = extensieVan(fn);
@@ -219,7 +222,7 @@ void TformVelmora::laadAVbestand(const QString& fn) {
         laadMedium(fn, soort == Medium::Video);
     } else {
         audioGeladen = videoGeladen = false;
-        laAVfile->setText(QStringLiteral("No video- or audio-file loaded."));
+        laAVfile->setText(geenMedium);
     }
     zetBediening();
 }
@@ -263,8 +266,11 @@ void TformVelmora::laadMedium(const QString& fn, bool video) {
         laAVfile->setText(
             (video ? QStringLiteral("Video-file loaded: ") : QStringLiteral("Audio-file loaded: ")) + fn);
     } catch (const std::exception& e) {
-        // Playback stays off when the player holds no medium after the failure.
-        if (deMediaPlayer->state() == MediaPlayer::State::Unavailable) audioGeladen = videoGeladen = false;
+        // Playback stays off, and the footer names no medium, when the player holds none after the failure.
+        if (deMediaPlayer->state() == MediaPlayer::State::Unavailable) {
+            audioGeladen = videoGeladen = false;
+            laAVfile->setText(geenMedium);
+        }
         zetBediening();
         // The player's message says that the file cannot be played, and why when it knows.
         throw std::runtime_error(std::string(video ? "Error: Problems with Video file reading. "

@@ -4,6 +4,7 @@
 #include "defTekst.h"
 #include "defVelmoraSetting.h"
 #include "editorTestSupport.h"
+#include "wordLines.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -667,6 +668,58 @@ private Q_SLOTS:
                  QStringLiteral("dat"));
     }
 
+    // Only the karaoke page and the word transcript read words, so only they first fit every turn's words
+    // to its text: a changed word keeps the times of the word it replaces. The SRT and text exports read
+    // the texts and leave the words as they are. Turn 0's text is typed in the memo; turn 1's changed
+    // ("allemaal" became "iedereen") while its words still read the old text.
+    void onlyTheExportsThatReadWordsFitThem_data() {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<QStringList>("regels"); // lines of the file: turn 0 typed, turn 1 changed
+        QTest::addColumn<bool>("gepast");        // turn 1's words fitted to its text
+        auto span = [](const char* st, const char* woord) {
+            return QStringLiteral(
+                       "     <span class=\"player conf10\" conf=\"0.00\" timestamp=\"%1\">%2</span>")
+                .arg(QLatin1String(st), QLatin1String(woord));
+        };
+        QTest::newRow("SRT-file") << "miExportSRT"
+                                  << QStringList{"Eerst dat", QStringLiteral("Goedemorgen iedereen \u2026")}
+                                  << false;
+        QTest::newRow("Text-file") << "miExportText"
+                                   << QStringList{"Eerst dat", QStringLiteral("Goedemorgen iedereen \u2026")}
+                                   << false;
+        QTest::newRow("HTML-file") << "miExportHTML"
+                                   << QStringList{span("0.200", "dat"), span("1.234", "iedereen")} << true;
+        QTest::newRow("Word-Transcript-file")
+            << "miExportWord" << QStringList{"\tEerst dat", QStringLiteral("\tGoedemorgen iedereen \u2026")}
+            << true;
+    }
+    void onlyTheExportsThatReadWordsFitThem() {
+        QFETCH(QString, opdracht);
+        QFETCH(QStringList, regels);
+        QFETCH(bool, gepast);
+        Editor e;
+        open(e);
+        const IXMLTurn tweede = e->deCXMLfile->deDialoog.Get_Turn(1);
+        tweede.Get_Transcription().Set_Utterance(QStringLiteral("[SP_1 - Ann]\nGoedemorgen iedereen \u2026"));
+        const QStringList woorden = wordLines(tweede.Get_Transcription().Get_Word());
+        e->meTranscriptie->setPlainText(QStringLiteral("Eerst dat"));
+        e->isModified = true;
+        e.dialogs->saveAnswers << pad(QStringLiteral("uit"));
+        e.dialogs->yesNoAnswers << false; // the karaoke page's medium is not beside it
+        e->findChild<QAction*>(opdracht)->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        const QStringList bestand = tekst::readLines(pad(QStringLiteral("uit")));
+        for (const QString& regel : regels)
+            QVERIFY2(bestand.contains(regel), qPrintable(regel));
+        // The shown turn is stored, and its words fitted, before any export.
+        QCOMPARE(transcriptieTijden(turn(e, 0)), (QStringList{"Eerst 100-200", "dat 200-300"}));
+        if (gepast)
+            QCOMPARE(transcriptieTijden(tweede), (QStringList{"Goedemorgen 1000-1100", "iedereen 1234-1334",
+                                                              QStringLiteral("\u2026 1300-1400")}));
+        else
+            QCOMPARE(wordLines(tweede.Get_Transcription().Get_Word()), woorden);
+    }
+
     void allFiles() {
         Editor e;
         open(e);
@@ -840,6 +893,99 @@ private Q_SLOTS:
             QCOMPARE(QDir(home->path()).entryList({QStringLiteral("talk*")}, QDir::Files).size(), 5);
         else if (gekozen != bron)
             QVERIFY(!QFileInfo::exists(pad(gekozen)));
+    }
+
+    // The folder "src" also reached through the symbolic link "link", the source through "alias": an
+    // export through any of these names is the file itself, so none replaces the import source, nor does
+    // the WebVTT file beside the chosen SRT file. The source is kept while the document its import made is
+    // open, by whichever path; once another document is open it is a file like any other.
+    void noExportReplacesTheSourceBehindALink_data() {
+        QTest::addColumn<QString>("bron");     // the file imported: src/<name> or link/<name>
+        QTest::addColumn<QString>("geopend");  // a document opened after the import, or none
+        QTest::addColumn<QString>("opdracht"); // the export
+        QTest::addColumn<QString>("doel");    // the file chosen in a single export, the folder of "All-files"
+        QTest::addColumn<QString>("genoemd"); // the file the message names as the source; none: replaced
+        QTest::newRow("SRT-file into the link") << "src/talk.srt" << QString() << "miExportSRT"
+                                                << "link/talk.srt"
+                                                << "link/talk.srt";
+        QTest::newRow("SRT-file, imported through the link") << "link/talk.srt" << QString() << "miExportSRT"
+                                                             << "src/talk.srt"
+                                                             << "src/talk.srt";
+        QTest::newRow("WebVTT beside the SRT into the link") << "src/talk.vtt" << QString() << "miExportSRT"
+                                                             << "link/talk.srt"
+                                                             << "link/talk.vtt";
+        QTest::newRow("All-files into the link, Yes") << "src/talk.srt" << QString() << "miExportAll"
+                                                      << "link"
+                                                      << "link/talk.srt";
+        QTest::newRow("its document opened through the link") << "src/talk.srt"
+                                                              << "link/talk.xml"
+                                                              << "miExportSRT"
+                                                              << "src/talk.srt"
+                                                              << "src/talk.srt";
+        QTest::newRow("SRT-file onto a link to the source") << "src/talk.srt" << QString() << "miExportSRT"
+                                                            << "alias"
+                                                            << "alias";
+        QTest::newRow("another document opened") << "src/talk.srt"
+                                                 << "src/other.xml"
+                                                 << "miExportSRT"
+                                                 << "link/talk.srt" << QString();
+    }
+    void noExportReplacesTheSourceBehindALink() {
+        QFETCH(QString, bron);
+        QFETCH(QString, geopend);
+        QFETCH(QString, opdracht);
+        QFETCH(QString, doel);
+        QFETCH(QString, genoemd);
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("src")));
+        QVERIFY(QFile::link(pad(QStringLiteral("src")), pad(QStringLiteral("link"))));
+        const QString echteBron = pad(QStringLiteral("src/") + naamVan(bron));
+        const QByteArray srt = "1\n00:00:01,000 --> 00:00:02,000\nHallo daar\n\n";
+        tekst::writeFile(echteBron, srt);
+        QVERIFY(QFile::link(echteBron, pad(QStringLiteral("alias"))));
+        tekst::writeFile(pad(QStringLiteral("src/talk.txt")), "older");
+        Editor e;
+        e.dialogs->openAnswers << pad(bron);
+        e->miImportSRT->trigger();
+        QCOMPARE(e->fnXML, tekst::changeFileExt(pad(bron), QStringLiteral(".xml")));
+        if (!geopend.isEmpty()) {
+            if (!QFileInfo::exists(pad(geopend))) schrijfDocument(pad(geopend), gesprek);
+            e.open(pad(geopend));
+            QCOMPARE(e->fnXML, pad(geopend));
+        }
+        e->cbExpertmode->setChecked(true);
+        const bool alles = opdracht == u"miExportAll";
+        (alles ? e.dialogs->folderAnswers : e.dialogs->saveAnswers) << pad(doel);
+        e.dialogs->yesNoAnswers << true;
+        e->findChild<QAction*>(opdracht)->trigger();
+        QVERIFY2(e.dialogs->unexpected.isEmpty(), qPrintable(e.dialogs->unexpected.join(u'\n')));
+        if (genoemd.isEmpty()) { // replaced as the user chose
+            QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+            QCOMPARE(bytesVan(echteBron), bytesVan(pad(QStringLiteral("link/talk.srt"))));
+            QVERIFY(bytesVan(echteBron) != srt);
+            return;
+        }
+        const QString zin =
+            QStringLiteral("This transcript was imported from %1, so no export replaces that file.")
+                .arg(pad(genoemd));
+        if (alles) {
+            QCOMPARE(e.dialogs->questions,
+                     QStringList{QStringLiteral("The file talk.txt already exists in %1. Do you want to "
+                                                "replace it? ")
+                                     .arg(pad(doel)) +
+                                 zin});
+            QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+            QCOMPARE(QDir(pad(QStringLiteral("src"))).entryList({QStringLiteral("talk*")}, QDir::Files),
+                     (QStringList{"talk.html", "talk.srt", "talk.txt", "talk.xml", "talk_word.txt"}));
+            QVERIFY(bytesVan(pad(QStringLiteral("src/talk.txt"))) != "older");
+        } else {
+            QCOMPARE(e.dialogs->messages, QStringList{zin + QStringLiteral(" Nothing was written.")});
+            QVERIFY(e.dialogs->questions.isEmpty());
+            QStringList bestanden{naamVan(bron), "talk.txt", "talk.xml"}; // nothing written beside them
+            bestanden.sort();
+            QCOMPARE(QDir(pad(QStringLiteral("src"))).entryList({QStringLiteral("talk*")}, QDir::Files),
+                     bestanden);
+        }
+        QCOMPARE(bytesVan(echteBron), srt);
     }
 
     // A first turn shifted before the start begins at 0 in both files, not at its distance from 0.

@@ -188,6 +188,27 @@ private Q_SLOTS:
             QVERIFY2(regels[i].startsWith(comments.value(i, comments.value(0))), qPrintable(regels[i]));
     }
 
+    // The speaker repair reads words: saving first fits them to a text that changed without them (turn 1,
+    // not shown), so the repair gives its speaker to the word the text gained.
+    void speakerRepairOnSavingReadsFittedWords() {
+        const QString xml = schrijfGesprekMetWoorden(
+            pad("talk.xml"), {{{"we", "go"}, "we go", "SP_1 - Ann"}, {{"ja", "nee"}, "ja nee"}});
+        {
+            TCXMLfile doc;
+            doc.leesCXMLfile(xml);
+            doc.deDialoog.Get_Turn(1).Get_Transcription().Set_Utterance(QStringLiteral("ja toch nee"));
+            doc.schrijfCXMLfile(xml);
+        }
+        Editor e;
+        e->cbNeedleman->setChecked(false);
+        e->cbRepairSpeakers->setChecked(true);
+        e.open(xml);
+        e->miSaveXML->trigger();
+        const QString ann = QStringLiteral("SP_1 - Ann");
+        QCOMPARE(wordLines(Loadconversation(xml).Get_Dialogue().Get_Turn(1).Get_Transcription().Get_Word()),
+                 (QStringList{"ja 10000-10090 80 " + ann, "toch 0-0 0 " + ann, "nee 10100-10190 80 " + ann}));
+    }
+
     // A text of only a white-space reference is no text: the first save writes what every later save
     // writes, not an element that only the next load empties.
     void whiteSpaceReferencesSaveTheSameEveryTime() {
@@ -746,6 +767,36 @@ private Q_SLOTS:
         QCOMPARE(e.dialogs->fileDialogs.constLast().filterIndex, 4);
         QCOMPARE(e->laAVfile->text(), QStringLiteral("No video- or audio-file loaded."));
         QVERIFY(!e->audioGeladen && !e->videoGeladen);
+    }
+
+    // A medium that fails to open after the document's own one loaded leaves the player empty: the footer
+    // says so instead of naming the medium that was loaded before.
+    void failedMediumReplacesTheLoadedOnesLabel_data() {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("audio") << "miOpenAudiofile"
+                               << "broken.wav"
+                               << "Error: Problems with Audio file reading. ";
+        QTest::newRow("video") << "miOpenVideofile"
+                               << "broken.mp4"
+                               << "Error: Problems with Video file reading. ";
+    }
+    void failedMediumReplacesTheLoadedOnesLabel() {
+        QFETCH(QString, opdracht);
+        QFETCH(QString, naam);
+        QFETCH(QString, melding);
+        Editor e;
+        e.player->media.insert(schrijf("talk.wav", QByteArray()), {5000 * perMs, {}});
+        e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(1)));
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded AV-file: talk.wav"));
+        const QString kapot = schrijf(naam.toLatin1().constData(), "no medium");
+        e.dialogs->openAnswers << kapot;
+        e->findChild<QAction*>(opdracht)->trigger();
+        QCOMPARE(e.dialogs->messages, QStringList{melding + QStringLiteral("Cannot play \"%1\"").arg(kapot)});
+        QCOMPARE(e->deMediaPlayer->state(), MediaPlayer::State::Unavailable);
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("No video- or audio-file loaded."));
+        QVERIFY(!e->audioGeladen && !e->videoGeladen && !e->paAudio->isEnabled());
     }
 
     // The real player: a medium that fails to load does not make the next one fail.
