@@ -65,7 +65,7 @@ std::pair<qsizetype, qsizetype> zoekSamenvoeging(const QStringList& oud, const s
     const QString doel = tekst::upper(woord);
     for (qsizetype p = van; p + 1 < tot; ++p) {
         qsizetype lengte = 0;
-        for (qsizetype q = p; q < tot && !(!gat.empty() && gat[size_t(q)]); ++q) {
+        for (qsizetype q = p; q < tot && !gat[size_t(q)]; ++q) {
             const QString deel = tekst::upper(oud[q]);
             if (deel.isEmpty() || doel.size() - lengte < deel.size() ||
                 QStringView(doel).sliced(lengte, deel.size()) != deel)
@@ -268,14 +268,15 @@ void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) 
         nieuw << t.tekst;
     // Gap words stand for no word of the text; where the text holds a dash, one may be a dash the user
     // typed, so they take part and only those paired with a dash stay.
-    std::vector<bool> gat;
     QStringList oud;
+    std::vector<bool> gat; // which old words are gap words
     if (nieuw.contains(streep)) {
         oud = woordTeksten(woorden, false);
         for (int k = 0; k < woorden.GetCount(); ++k)
             gat.push_back(isGatwoord(woorden.Get_Item(k)));
     } else {
         oud = verwijderGatwoorden(woorden);
+        gat.assign(size_t(oud.size()), false);
     }
     Passing passing = pas(oud, nieuw);
     voegSamen(passing, oud, gat, nieuw);
@@ -292,7 +293,7 @@ void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) 
             continue;
         }
         const TTekstWoord& token = tokens[t++];
-        if (stap == Stap::Paar && !(!gat.empty() && gat[size_t(o)] && token.tekst != streep)) {
+        if (stap == Stap::Paar && !(gat[size_t(o)] && token.tekst != streep)) {
             const IXMLWord woord = woorden.Get_Item(p);
             herstelWoord(woord, p + 1);
             if (passing.samen[s] > 0) spanTijden(woorden, p, passing.samen[s]);

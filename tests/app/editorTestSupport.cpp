@@ -92,17 +92,6 @@ QString schrijfGesprekMetWoorden(const QString& path, const QList<WoordTurn>& tu
     return path;
 }
 
-QStringList transcriptieTijden(const IXMLTurn& turn) {
-    QStringList uit;
-    const IXMLWordList woorden = turn.Get_Transcription().Get_Word();
-    for (int k = 0; k < woorden.GetCount(); ++k) {
-        const IXMLWord w = woorden.Get_Item(k);
-        if (!TCXMLfile::isGatwoord(w))
-            uit << QStringLiteral("%1 %2-%3").arg(w.Get_Text()).arg(w.Get_StartMs()).arg(w.Get_EndMs());
-    }
-    return uit;
-}
-
 QStringList corpusBestanden() {
     QStringList uit;
     QDirIterator it(QStringLiteral(VELMORA_CORPUS_DIR), {QStringLiteral("*.srt"), QStringLiteral("*.json")},

@@ -7,6 +7,7 @@
 #include "fakeMediaPlayer.h"
 #include "mainVelmora.h"
 #include "scriptedDialogs.h"
+#include "wordLines.h"
 
 #include <QList>
 #include <QString>
@@ -69,8 +70,6 @@ struct WoordTurn {
 };
 // Writes a conversation document of these turns (speaker ids "A" and "B" alternately). Returns `path`.
 QString schrijfGesprekMetWoorden(const QString& path, const QList<WoordTurn>& turns);
-// The transcription words of a turn as "text start-end", the save alignment's gap words left out.
-QStringList transcriptieTijden(const IXMLTurn& turn);
 
 // Every SRT file and every recogniser JSON of the shared corpus, in order of path; none without it.
 QStringList corpusBestanden();

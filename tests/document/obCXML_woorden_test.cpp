@@ -2,6 +2,7 @@
 
 #include "cxmlTestSupport.h"
 #include "printQString.h"
+#include "wordLines.h"
 
 #include <QTemporaryDir>
 
@@ -206,17 +207,6 @@ TEST(PasWoordenAan, WordsStandForTheirText) {
     EXPECT_FALSE(c.woordenKloppen(0)); // an empty text has one empty word
 }
 
-// The words as "text start-end".
-QStringList tijden(const IXMLTurn& turn) {
-    QStringList uit;
-    const IXMLWordList lijst = turn.Get_Transcription().Get_Word();
-    for (int k = 0; k < lijst.GetCount(); ++k) {
-        const IXMLWord w = lijst.Get_Item(k);
-        uit << QStringLiteral("%1 %2-%3").arg(w.Get_Text()).arg(w.Get_StartMs()).arg(w.Get_EndMs());
-    }
-    return uit;
-}
-
 // Old words the text writes as one word are joined into the first of them, which spans their times: from
 // the start of the first that has a time to the end of the last that has one.
 TEST(PasWoordenAan, JoinedWordsSpanTheirTimes) {
@@ -237,7 +227,7 @@ TEST(PasWoordenAan, JoinedWordsSpanTheirTimes) {
         const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QString::fromUtf8(g.tekst));
         voegTranscriptieToe(turn, g.oud);
         c.pasWoordenAan(0);
-        EXPECT_EQ(tijden(turn), g.nieuw) << g.tekst;
+        EXPECT_EQ(transcriptieTijden(turn), g.nieuw) << g.tekst;
         EXPECT_TRUE(c.woordenKloppen(0)) << g.tekst;
     }
     // A word typed before a lone "..." and then joined to it, as saving tidies it: "Hello..." takes the
@@ -247,10 +237,10 @@ TEST(PasWoordenAan, JoinedWordsSpanTheirTimes) {
     const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("Hello ..."));
     voegTranscriptieToe(turn, {"... 80"});
     c.pasWoordenAan(0);
-    EXPECT_EQ(tijden(turn), (QStringList{"Hello 0-0", "... 80-170"}));
+    EXPECT_EQ(transcriptieTijden(turn), (QStringList{"Hello 0-0", "... 80-170"}));
     turn.Get_Transcription().Set_Utterance(QStringLiteral("Hello..."));
     c.pasWoordenAan(0);
-    EXPECT_EQ(tijden(turn), QStringList{"Hello... 80-170"});
+    EXPECT_EQ(transcriptieTijden(turn), QStringList{"Hello... 80-170"});
 }
 
 // A dash the user typed over a word without times and with confidence 100 looks like a gap word of the
