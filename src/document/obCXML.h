@@ -127,15 +127,16 @@ public:
     // True when turn i's transcription words, the save alignment's gap words left out, read the words of
     // its text (woordenVoorLijst) one to one, each word a speaker marker governs carrying its label.
     bool woordenKloppen(std::int32_t i);
-    // Brings turn i's transcription words in line with its text by content. An empty list first takes
-    // copies of the recognition words when the text has words; gap words go. The old words are aligned to
-    // the words of the text as the document's word aligner compares them, a changed word pairing with the
-    // old word it is most like where that costs no more: a word facing an old one (equal or changed) keeps
-    // that element with its times, confidence, affixes and speaker; a new word gets a new element (times
-    // and confidence 0). Old words the text writes as one word are joined into the first of them, which
-    // spans their times; an old word facing nothing is deleted. A word a marker governs takes its label.
-    // The words are numbered from 1. Where the changed words are too many to align, they are fitted by
-    // position and a log line says so.
+    // Brings turn i's transcription words in line with its text by a word diff (uWoordVerschil). An empty
+    // list first takes copies of the recognition words when the text has words. Every word equal to an old
+    // one (as the document's word aligner compares them) keeps that element with its times, confidence,
+    // affixes and speaker, whatever was deleted or typed around it. Between two such words, old words the
+    // text writes as one are joined into the first of them, which spans their times; an old word the text
+    // writes as several keeps its element for the first piece and gives every piece its time; the other
+    // changed words keep the element of the old word they are most like. An old word left over is deleted,
+    // a new word gets a new element (times and confidence 0); a gap word of the save alignment stays only
+    // for a "-" typed where it stood. A word a marker governs takes its label. The words are numbered
+    // from 1. A run of changed words too large to align is fitted by position and a log line says so.
     void pasWoordenAan(std::int32_t i);
     // pasWoordenAan when the words do not stand for the text (woordenKloppen); true when it ran.
     bool houdWoordenBij(std::int32_t i);

@@ -2,7 +2,7 @@
 // keeps its times, confidence and speaker whatever changed the text around it.
 #include "obCXML.h"
 #include "uTekstWoorden.h"
-#include "unitNeedlemanWunschCXML.h"
+#include "uWoordVerschil.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,120 +14,6 @@
 namespace {
 
 const QString streep = QStringLiteral("-");
-
-// How the old words (the aligner's recognition side) meet the tokens of the text: a pair keeps the old
-// element, an old word facing a gap goes, a token facing a gap gets a new element. A pair may join the
-// old words after its own into one word (`samen`: how many, per step).
-struct Passing {
-    std::vector<Stap> stappen;
-    std::vector<qsizetype> samen;
-    QString opPositie; // why the words between the equal ends were fitted by position, or empty
-};
-
-void voegToe(std::vector<Stap>& stappen, std::size_t aantal, Stap stap) {
-    stappen.insert(stappen.end(), aantal, stap);
-}
-
-// Equal words at both ends pair directly and only the words between are compared and aligned, so the
-// cost grows with the edit rather than with the turn. Those are aligned back to front: where scores and
-// likeness tie, the pairs then come first, as fitting by position would have them.
-Passing pas(const QStringList& oud, const QStringList& nieuw) {
-    const qsizetype n = oud.size(), m = nieuw.size();
-    qsizetype voor = 0, na = 0;
-    while (voor < n && voor < m && oud[voor] == nieuw[voor])
-        ++voor;
-    while (na < n - voor && na < m - voor && oud[n - 1 - na] == nieuw[m - 1 - na])
-        ++na;
-    QStringList middenOud = oud.mid(voor, n - voor - na), middenNieuw = nieuw.mid(voor, m - voor - na);
-    std::reverse(middenOud.begin(), middenOud.end());
-    std::reverse(middenNieuw.begin(), middenNieuw.end());
-    Passing p;
-    voegToe(p.stappen, std::size_t(voor), Stap::Paar);
-    try {
-        const std::vector<Stap> stappen = lijnUitNaarGelijkenis(middenOud, middenNieuw);
-        p.stappen.insert(p.stappen.end(), stappen.rbegin(), stappen.rend());
-    } catch (const std::length_error& e) {
-        const std::size_t paren = std::size_t(std::min(middenOud.size(), middenNieuw.size()));
-        voegToe(p.stappen, paren, Stap::Paar);
-        voegToe(p.stappen, std::size_t(middenOud.size()) - paren, Stap::GatInT);
-        voegToe(p.stappen, std::size_t(middenNieuw.size()) - paren, Stap::GatInH);
-        p.opPositie = QString::fromUtf8(e.what());
-    }
-    voegToe(p.stappen, std::size_t(na), Stap::Paar);
-    p.samen.assign(p.stappen.size(), 0);
-    return p;
-}
-
-// The first run of at least two old words from [van, tot) that reads `woord` when written together,
-// ASCII case aside: {first, last}, or {0, 0}. Gap words of the save alignment join nothing.
-std::pair<qsizetype, qsizetype> zoekSamenvoeging(const QStringList& oud, const std::vector<bool>& gat,
-                                                 qsizetype van, qsizetype tot, const QString& woord) {
-    const QString doel = tekst::upper(woord);
-    for (qsizetype p = van; p + 1 < tot; ++p) {
-        qsizetype lengte = 0;
-        for (qsizetype q = p; q < tot && !gat[size_t(q)]; ++q) {
-            const QString deel = tekst::upper(oud[q]);
-            if (deel.isEmpty() || doel.size() - lengte < deel.size() ||
-                QStringView(doel).sliced(lengte, deel.size()) != deel)
-                break;
-            lengte += deel.size();
-            if (q > p && lengte == doel.size()) return {p, q};
-        }
-    }
-    return {0, 0};
-}
-
-// Old words the text now writes as one ("wait ..." as "wait...", "can not" as "cannot"): the first of
-// them pairs with that word and the others go, joined into it. Only a changed or new word is looked at,
-// with the old words deleted right around it.
-void voegSamen(Passing& p, const QStringList& oud, const std::vector<bool>& gat, const QStringList& nieuw) {
-    const std::vector<Stap>& in = p.stappen;
-    std::vector<Stap> uit;
-    std::vector<qsizetype> samen;
-    uit.reserve(in.size());
-    samen.reserve(in.size());
-    const auto schrijf = [&](Stap stap, qsizetype aantal) {
-        uit.push_back(stap);
-        samen.push_back(aantal);
-    };
-    std::size_t vrij = 0; // the deleted old words from here on in `uit` may join the next token
-    qsizetype o = 0, t = 0;
-    for (std::size_t s = 0; s < in.size(); ++s) {
-        if (in[s] == Stap::GatInT) {
-            schrijf(Stap::GatInT, 0);
-            ++o;
-            continue;
-        }
-        const bool paar = in[s] == Stap::Paar;
-        if (!paar || vergelijkWoorden(oud[o], nieuw[t], false) != 0) {
-            std::size_t na = 0;
-            while (s + 1 + na < in.size() && in[s + 1 + na] == Stap::GatInT)
-                ++na;
-            const qsizetype van = o - qsizetype(uit.size() - vrij), tot = o + (paar ? 1 : 0) + qsizetype(na);
-            const auto [eerste, laatste] = zoekSamenvoeging(oud, gat, van, tot, nieuw[t]);
-            if (laatste > eerste) {
-                uit.resize(vrij);
-                samen.resize(vrij);
-                for (qsizetype k = van; k < eerste; ++k)
-                    schrijf(Stap::GatInT, 0);
-                schrijf(Stap::Paar, laatste - eerste);
-                for (qsizetype k = eerste + 1; k < tot; ++k)
-                    schrijf(Stap::GatInT, 0);
-                vrij += std::size_t(laatste - van + 1);
-                o = tot;
-                ++t;
-                s += na;
-                continue;
-            }
-        }
-        schrijf(in[s], 0);
-        if (paar) ++o;
-        ++t;
-        vrij = uit.size();
-    }
-    p.stappen = std::move(uit);
-    p.samen = std::move(samen);
-}
 
 // Plain digits of a size no integer of `cijfers` digits overflows: read at once, as a long turn has
 // thousands of words to look at.
@@ -207,9 +93,16 @@ void spanTijden(const IXMLWordList& woorden, int p, qsizetype extra) {
     woord.Set_EndMs(eind);
 }
 
-// A word a marker governs carries its label; a word before the first marker keeps its own speaker.
-void zetSpreker(const IXMLWord& woord, const TTekstWoord& token) {
+// A kept element takes the token's text; a word a marker governs carries its label, a word before the
+// first marker keeps its own speaker.
+void schrijfWoord(const IXMLWord& woord, const TTekstWoord& token) {
+    if (woord.Get_Text() != token.tekst) woord.Set_Text(token.tekst);
     if (token.bestuurd && sprekerVan(woord) != token.spreker) woord.Set_Speaker(token.spreker);
+}
+
+void kopieerAttributen(const IXMLWord& van, const IXMLWord& naar) {
+    for (const pugi::xml_attribute a : van.node().attributes())
+        naar.setAttributeText(a.name(), xmlValueText(a.value()));
 }
 
 // Reads the list against the words of its text: `bij(word, token)` for each word that stands for the
@@ -266,50 +159,47 @@ void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) 
     nieuw.reserve(tokens.size());
     for (const TTekstWoord& t : tokens)
         nieuw << t.tekst;
-    // Gap words stand for no word of the text; where the text holds a dash, one may be a dash the user
-    // typed, so they take part and only those paired with a dash stay.
-    QStringList oud;
-    std::vector<bool> gat; // which old words are gap words
-    if (nieuw.contains(streep)) {
-        oud = woordTeksten(woorden, false);
-        for (int k = 0; k < woorden.GetCount(); ++k)
-            gat.push_back(isGatwoord(woorden.Get_Item(k)));
-    } else {
-        oud = verwijderGatwoorden(woorden);
-        gat.assign(size_t(oud.size()), false);
-    }
-    Passing passing = pas(oud, nieuw);
-    voegSamen(passing, oud, gat, nieuw);
-    if (!passing.opPositie.isEmpty())
+    // Gap words of the save alignment stand for no word of the text: they take part only so that a
+    // dash typed where one stood keeps it.
+    const QStringList oud = woordTeksten(woorden, false);
+    std::vector<bool> gat;
+    gat.reserve(size_t(oud.size()));
+    for (int k = 0; k < woorden.GetCount(); ++k)
+        gat.push_back(isGatwoord(woorden.Get_Item(k)));
+    const Woordverschil verschil = verschilWoorden(oud, gat, nieuw);
+    if (!verschil.opPositie.isEmpty())
         logRegel(QStringLiteral("Turn %1: the changed words were fitted to the text by position: %2")
                      .arg(i + 1)
-                     .arg(passing.opPositie));
-    int p = 0, o = 0, t = 0; // the position in the list, the old word and the token written there
-    for (std::size_t s = 0; s < passing.stappen.size(); ++s) {
-        const Stap stap = passing.stappen[s];
-        if (stap == Stap::GatInT) {
+                     .arg(verschil.opPositie));
+    int p = 0, t = 0; // the position in the list and the token written there
+    for (const WoordZet& z : verschil.zetten) {
+        if (z.zet == Zet::Weg) {
             woorden.Delete(p);
-            ++o;
             continue;
         }
-        const TTekstWoord& token = tokens[t++];
-        if (stap == Stap::Paar && !(gat[size_t(o)] && token.tekst != streep)) {
-            const IXMLWord woord = woorden.Get_Item(p);
-            herstelWoord(woord, p + 1);
-            if (passing.samen[s] > 0) spanTijden(woorden, p, passing.samen[s]);
-            if (oud[o++] != token.tekst) woord.Set_Text(token.tekst);
-            zetSpreker(woord, token);
-        } else {
-            if (stap == Stap::Paar) { // a gap word facing another word: it goes, the word is new
-                woorden.Delete(p);
-                ++o;
-            }
-            const IXMLWord woord = woorden.Insert(p);
-            zetLeegWoord(woord, p + 1, 0);
-            woord.Set_Text(token.tekst);
-            woord.Set_Speaker(token.spreker);
+        if (z.zet == Zet::Nieuw) {
+            const IXMLWord woord = woorden.Insert(p++);
+            zetLeegWoord(woord, p, 0);
+            woord.Set_Text(tokens[t].tekst);
+            woord.Set_Speaker(tokens[t++].spreker);
+            continue;
         }
+        const IXMLWord woord = woorden.Get_Item(p);
+        herstelWoord(woord, p + 1);
+        if (z.zet == Zet::Samen) {
+            spanTijden(woorden, p, z.aantal - 1);
+            for (qsizetype k = 1; k < z.aantal; ++k)
+                woorden.Delete(p + 1);
+        }
+        schrijfWoord(woord, tokens[t++]);
         ++p;
+        // The other pieces of a word written as several share its time.
+        for (qsizetype k = 1; z.zet == Zet::Splits && k < z.aantal; ++k) {
+            const IXMLWord stuk = woorden.Insert(p++);
+            kopieerAttributen(woord, stuk);
+            stuk.Set_Nr(p);
+            schrijfWoord(stuk, tokens[t++]);
+        }
     }
 }
 

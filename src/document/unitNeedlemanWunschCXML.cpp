@@ -12,13 +12,6 @@ namespace {
 
 const QString gatToken = QStringLiteral("-");
 
-// The form in which two words are compared: without one trailing punctuation mark, ASCII-folded.
-QString vergelijkVorm(const QString& woord, bool hoofdlettergevoelig) {
-    QString v = woord;
-    if (!v.isEmpty() && QStringView(u".,:;?!").contains(v.back())) v.chop(1);
-    return hoofdlettergevoelig ? v : tekst::upper(v);
-}
-
 // Which traceback rules hold at a cell, noted while the scores are made: the traceback needs no scores,
 // so two rows of them suffice and a cell takes one byte.
 enum Regel : std::uint8_t { paarKlopt = 1, omhoogKlopt = 2 };
@@ -45,37 +38,6 @@ std::vector<std::uint8_t> vulRegels(size_t n, size_t m, const Paar& paar, Score 
     return regels;
 }
 
-// The score of an alignment in the high half and how alike its unequal pairs are in the low half, so that
-// likeness only decides between equal scores (the likeness of a turn's pairs stays far below 2^32).
-constexpr std::int64_t metGelijkenis(std::int32_t score, std::int32_t gelijkenis) {
-    return std::int64_t(score) * (std::int64_t(1) << 32) + gelijkenis;
-}
-
-// A word form as the likeness of two forms reads it, for every cell of a matrix.
-struct Vorm {
-    const char16_t* tekens;
-    qsizetype lengte;
-};
-
-std::vector<Vorm> vormenVan(const QStringList& vormen) {
-    std::vector<Vorm> uit;
-    uit.reserve(size_t(vormen.size()));
-    for (const QString& v : vormen)
-        uit.push_back({reinterpret_cast<const char16_t*>(v.constData()), v.size()});
-    return uit;
-}
-
-// How alike two word forms are: the characters they begin with and end with in common.
-std::int32_t gelijkenis(Vorm a, Vorm b) {
-    const qsizetype kort = std::min(a.lengte, b.lengte);
-    qsizetype voor = 0, na = 0;
-    while (voor < kort && a.tekens[voor] == b.tekens[voor])
-        ++voor;
-    while (na < kort - voor && a.tekens[a.lengte - 1 - na] == b.tekens[b.lengte - 1 - na])
-        ++na;
-    return std::int32_t(voor + na);
-}
-
 // From the end backwards: a pairing first, then a recognition word against a gap.
 std::vector<Stap> terugspoor(const std::vector<std::uint8_t>& regels, size_t n, size_t m) {
     std::vector<Stap> stappen;
@@ -99,6 +61,12 @@ std::vector<Stap> terugspoor(const std::vector<std::uint8_t>& regels, size_t n, 
 
 } // namespace
 
+QString vergelijkVorm(const QString& woord, bool hoofdlettergevoelig) {
+    QString v = woord;
+    if (!v.isEmpty() && QStringView(u".,:;?!").contains(v.back())) v.chop(1);
+    return hoofdlettergevoelig ? v : tekst::upper(v);
+}
+
 Woordnummers nummerWoorden(const QStringList& h, const QStringList& t, bool hoofdlettergevoelig) {
     const auto vorm = [hoofdlettergevoelig](const QString& w) {
         return vergelijkVorm(w, hoofdlettergevoelig);
@@ -112,22 +80,6 @@ std::vector<Stap> lijnNummersUit(const Woordnummers& nr) {
     eisUitlijnGeheugen(nr.h.size(), nr.t.size());
     const auto paar = [&nr](size_t i, size_t j) { return std::int32_t(nr.h[i] == nr.t[j] ? 2 : -1); };
     return terugspoor(vulRegels(nr.h.size(), nr.t.size(), paar, std::int32_t(-2)), nr.h.size(), nr.t.size());
-}
-
-std::vector<Stap> lijnUitNaarGelijkenis(const QStringList& h, const QStringList& t) {
-    eisUitlijnGeheugen(size_t(h.size()), size_t(t.size()));
-    const Woordnummers nr = nummerWoorden(h, t, false);
-    QStringList vormenH, vormenT; // they hold the characters the Vorm entries point into
-    for (const QString& w : h)
-        vormenH << vergelijkVorm(w, false);
-    for (const QString& w : t)
-        vormenT << vergelijkVorm(w, false);
-    const std::vector<Vorm> vh = vormenVan(vormenH), vt = vormenVan(vormenT);
-    const auto paar = [&](size_t i, size_t j) {
-        return nr.h[i] == nr.t[j] ? metGelijkenis(2, 0) : metGelijkenis(-1, gelijkenis(vh[i], vt[j]));
-    };
-    return terugspoor(vulRegels(nr.h.size(), nr.t.size(), paar, metGelijkenis(-2, 0)), nr.h.size(),
-                      nr.t.size());
 }
 
 std::int32_t Max3(std::int32_t a, std::int32_t b, std::int32_t c) {

@@ -21,6 +21,9 @@ extern tekst::TStringList uitgelijndH;
 extern tekst::TStringList uitgelijndT;
 extern std::vector<Stap> uitlijningStappen;
 
+// The form in which two words are compared: without one trailing . , : ; ? or !, and without
+// `hoofdlettergevoelig` the ASCII letters folded.
+QString vergelijkVorm(const QString& woord, bool hoofdlettergevoelig);
 // Each word as the number of its comparison form, so that words equal for vergelijkWoorden have equal
 // numbers; the gap token is number 0.
 struct Woordnummers {
@@ -30,14 +33,9 @@ Woordnummers nummerWoorden(const QStringList& h, const QStringList& t, bool hoof
 // How the best alignment of numbered words forms its positions, ties resolved as NeedlemanWunschWoorden
 // does. Throws std::length_error when the words are too many for the memory of one alignment.
 std::vector<Stap> lijnNummersUit(const Woordnummers& nr);
-// The best alignment of h with t as words compared by vergelijkWoorden without letter case. Where scores
-// tie, the unequal pairs more alike win: the characters their forms begin and end with in common; other
-// ties go as in lijnNummersUit. Throws std::length_error as that does.
-std::vector<Stap> lijnUitNaarGelijkenis(const QStringList& h, const QStringList& t);
 
 std::int32_t Max3(std::int32_t a, std::int32_t b, std::int32_t c);
-// 0 when the words count as equal: one trailing . , : ; ? or ! is dropped from each, and without
-// `hoofdlettergevoelig` the ASCII letters are folded.
+// 0 when the words count as equal: their forms (vergelijkVorm) are the same.
 std::int32_t vergelijkWoorden(const QString& a, const QString& b, bool hoofdlettergevoelig);
 // Aligns the recognition words `h` with the transcription words `t`; ties go to a pairing, then to a
 // recognition word against a gap. Returns the number of positions whose two entries differ: unequal

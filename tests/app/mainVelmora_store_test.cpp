@@ -181,8 +181,9 @@ private Q_SLOTS:
             << zin << "we home now" << QStringList{"we 0-90", "home 200-290", "now 300-390"};
         QTest::newRow("a word changed")
             << zin << "we go House now" << QStringList{"we 0-90", "go 100-190", "House 200-290", "now 300-390"};
+        // Of two words swapped one stays in place with its time; the other moved and is typed anew.
         QTest::newRow("two words swapped")
-            << zin << "we home go now" << QStringList{"we 0-90", "home 100-190", "go 200-290", "now 300-390"};
+            << zin << "we home go now" << QStringList{"we 0-90", "home 200-290", "go 0-0", "now 300-390"};
         QTest::newRow("a correction beside a deletion")
             << QStringList{"I", "um", "their", "car"} << "I there car"
             << QStringList{"I 0-90", "there 200-290", "car 300-390"};
@@ -275,7 +276,8 @@ private Q_SLOTS:
 
     // Saving tidies the text of every turn ("...and" becomes "... and", "wait ..." becomes "wait..."): the
     // words of turns never shown follow their texts by content, words joined into one span their times,
-    // and showing those turns and saving again changes nothing.
+    // the pieces of a word split in two share its time, and showing those turns and saving again changes
+    // nothing.
     void tidyingTurnsNotShownMovesNoTimes() {
         const QString pad = schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
                                                      {{{"hello"}, "hello"},
@@ -286,7 +288,7 @@ private Q_SLOTS:
         e->miSaveXML->trigger();
         QCOMPARE(turn(e, 1).Get_Transcription().Get_Utterance(), QStringLiteral("... and so on"));
         QCOMPARE(transcriptieTijden(turn(e, 1)),
-                 (QStringList{"... 0-0", "and 10000-10090", "so 10100-10190", "on 10200-10290"}));
+                 (QStringList{"... 10000-10090", "and 10000-10090", "so 10100-10190", "on 10200-10290"}));
         QCOMPARE(turn(e, 2).Get_Transcription().Get_Utterance(), QStringLiteral("wait... what"));
         QCOMPARE(transcriptieTijden(turn(e, 2)), (QStringList{"wait... 20000-20190", "what 20200-20290"}));
         const QByteArray eerste = tekst::readFile(pad);

@@ -243,6 +243,98 @@ TEST(PasWoordenAan, JoinedWordsSpanTheirTimes) {
     EXPECT_EQ(transcriptieTijden(turn), QStringList{"Hello... 80-170"});
 }
 
+// Old words given as text and start (90 ms long, confidence 80), a start of -1 for a gap word of the save
+// alignment; a text may hold a blank, as a recogniser's word can.
+void voegWoordenToe(const IXMLTurn& turn, const QList<std::pair<QString, int>>& woorden) {
+    const IXMLWordList lijst = turn.Get_Transcription().Get_Word();
+    for (const auto& [tekst, start] : woorden) {
+        const IXMLWord w = lijst.Add();
+        TCXMLfile::zetLeegWoord(w, lijst.GetCount(), start < 0 ? 100 : 80);
+        if (start >= 0) {
+            w.Set_StartMs(start);
+            w.Set_EndMs(start + 90);
+        }
+        w.Set_Text(tekst);
+    }
+}
+
+// Every unchanged word keeps its own time whatever was deleted or typed around it; old words the text
+// writes as one span their times; an old word the text writes as several gives every piece its time.
+TEST(PasWoordenAan, UnchangedWordsKeepTheirOwnTime) {
+    const struct {
+        const char* naam;
+        QList<std::pair<QString, int>> oud;
+        const char* tekst;
+        QStringList nieuw;
+    } gevallen[] = {
+        {"a filler deleted and a word typed beside the word after it",
+         {{"we", 0}, {"um", 100}, {"go", 200}, {"home", 300}},
+         "we go back home",
+         {"we 0-90", "go 200-290", "back 0-0", "home 300-390"}},
+        {"a filler deleted before, a word typed after",
+         {{"uh", 0}, {"yes", 100}},
+         "yes indeed",
+         {"yes 100-190", "indeed 0-0"}},
+        {"a word typed before, a filler deleted after", {{"yes", 0}, {"uh", 100}}, "well yes", {"well 0-0", "yes 0-90"}},
+        {"a join beside a typed word",
+         {{"we", 0}, {"can", 100}, {"not", 200}},
+         "we cannot either",
+         {"we 0-90", "cannot 100-290", "either 0-0"}},
+        {"a word written with a blank inside, read at it",
+         {{"Bonjour !", 0}, {"Anne", 100}},
+         "Bonjour ! Anne",
+         {"Bonjour 0-90", "! 0-90", "Anne 100-190"}},
+        {"a word typed as two", {{"we", 0}, {"cannot", 100}}, "we can not", {"we 0-90", "can 100-190", "not 100-190"}},
+        {"a non-breaking space inside a word", {{"Anne\u00a0!", 0}, {"oui", 100}}, "Anne\u00a0! oui",
+         {"Anne\u00a0! 0-90", "oui 100-190"}},
+        {"a non-breaking space typed as a blank",
+         {{"Anne\u00a0!", 0}, {"oui", 100}},
+         "Anne ! oui",
+         {"Anne 0-90", "! 0-90", "oui 100-190"}},
+        {"a dash typed beside a gap word",
+         {{"a", 0}, {"-", -1}, {"b", 200}, {"c", 300}},
+         "a b - c",
+         {"a 0-90", "b 200-290", "- 0-0", "c 300-390"}},
+        {"the same word twice, one deleted", {{"I", 0}, {"I", 100}, {"think", 200}}, "I think",
+         {"I 0-90", "think 200-290"}},
+    };
+    for (const auto& g : gevallen) {
+        TCXMLfile c;
+        c.maakCXMLfile(QString());
+        const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QString::fromUtf8(g.tekst));
+        voegWoordenToe(turn, g.oud);
+        c.pasWoordenAan(0);
+        EXPECT_EQ(transcriptieTijden(turn), g.nieuw) << g.naam;
+        EXPECT_TRUE(c.woordenKloppen(0)) << g.naam;
+    }
+}
+
+// Edits far apart in a long turn touch only the words edited: every word between keeps its own time and
+// nothing is fitted by position.
+TEST(PasWoordenAan, EditsFarApartInALongTurnMoveNoTime) {
+    TCXMLfile c;
+    c.maakCXMLfile(QString());
+    QStringList log;
+    c.logRegel = [&log](const QString& r) { log << r; };
+    const QStringList woordenschat{"de", "het", "een", "gesprek", "vandaag", "goed"};
+    const int n = 40000;
+    QList<std::pair<QString, int>> oud;
+    QStringList tekst, verwacht;
+    for (int k = 0; k < n; ++k) {
+        const QString w = woordenschat[(k * 7) % woordenschat.size()];
+        oud.append({w, 100 * k});
+        if (k == 1) tekst << QStringLiteral("nieuw"), verwacht << QStringLiteral("nieuw 0-0");
+        if (k == n - 2) continue; // deleted
+        tekst << (k == n - 5 ? QStringLiteral("anders") : w);
+        verwacht << QStringLiteral("%1 %2-%3").arg(tekst.last()).arg(100 * k).arg(100 * k + 90);
+    }
+    const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), tekst.join(u' '));
+    voegWoordenToe(turn, oud);
+    c.pasWoordenAan(0);
+    EXPECT_EQ(transcriptieTijden(turn), verwacht);
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'\n').toStdString();
+}
+
 // A dash the user typed over a word without times and with confidence 100 looks like a gap word of the
 // save alignment, but it stands for the text's "-": it keeps its element through later fits and the
 // save alignment.

@@ -1,0 +1,47 @@
+// uWoordVerschil: the word diff that keeps a turn's transcription words in step with its text. The most
+// words that stay equal pair first (a longest common subsequence, by Myers' O(ND) diff), so an unchanged
+// word keeps its own element whatever was deleted or typed around it; each run of changed words between
+// two equal ones is then fitted on its own: old words the text now writes as one join, an old word the
+// text writes as several splits, the others pair by likeness, and what is left goes or is new.
+// QtCore and the word aligner's comparison only; it knows nothing of the document or the window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// What one step of the diff does with the old words (the word list) and the new ones (the text's).
+enum class Zet : std::uint8_t {
+    Paar,   // the next old word stays as the next new word, equal or changed into it
+    Weg,    // the next old word goes
+    Nieuw,  // the next new word has no old one
+    Samen,  // the next `aantal` old words are joined into the next new word
+    Splits, // the next old word is written as the next `aantal` new words
+};
+
+struct WoordZet {
+    Zet zet;
+    qsizetype aantal = 1;
+    bool operator==(const WoordZet&) const = default;
+};
+
+struct Woordverschil {
+    std::vector<WoordZet> zetten;
+    QString opPositie; // why a run of changed words was paired by position, or empty
+};
+
+// The pairs (i, j) with a[i] == b[j] of a longest common subsequence, in order; negative entries equal
+// nothing. Only the entries both sides hold take part, and Myers' diff needs memory linear in their
+// number and time in proportion to it times the number of differences.
+std::vector<std::pair<qsizetype, qsizetype>> gelijkeDelen(const std::vector<int>& a,
+                                                          const std::vector<int>& b);
+
+// The diff of the old words with the new, compared as the word aligner compares words (one trailing
+// punctuation mark dropped, ASCII case folded). `gat` marks the old words that are gap words of the save
+// alignment: they equal no word, and only a "-" of the text in their own run may take one. Joins and
+// splits compare the words written together, blanks inside an old word left out. A run of changed words
+// too large for the memory of one alignment pairs by position, and opPositie says why.
+Woordverschil verschilWoorden(const QStringList& oud, const std::vector<bool>& gat, const QStringList& nieuw);
