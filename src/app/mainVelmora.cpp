@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -75,6 +76,27 @@ void zetCel(QTableWidget* grid, int rij, int kolom, const QString& tekst) {
         cel->setText(tekst);
     else
         grid->setItem(rij, kolom, new QTableWidgetItem(tekst));
+}
+
+namespace {
+
+// Breaks read as "\n", the way QTextDocument::toPlainText gives them, but U+00A0 kept.
+QString alsGegeven(QString s) {
+    for (QChar& c : s) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1) c = u'\n';
+    }
+    return s;
+}
+
+} // namespace
+
+QString memoTekst(const QPlainTextEdit* memo) {
+    return alsGegeven(memo->document()->toRawText());
+}
+
+QString selectieTekst(const QPlainTextEdit* memo) {
+    return alsGegeven(memo->textCursor().selectedText());
 }
 
 std::array<int, 3> verdeelFooter(int left, int middle, int right) {

@@ -64,6 +64,11 @@ void zetHuidigeTab(QTabWidget* tabs, QWidget* page);
 // A grid cell's text, empty for a cell never written; writing makes a missing cell.
 QString celTekst(const QTableWidget* grid, int rij, int kolom);
 void zetCel(QTableWidget* grid, int rij, int kolom, const QString& tekst);
+// The memo's text exactly as it was given, breaks as "\n": QPlainTextEdit::toPlainText makes U+00A0 a
+// blank, which would cut a word that a non-breaking space holds together ("Anne\u00a0!").
+QString memoTekst(const QPlainTextEdit* memo);
+// The memo's selected text, read the same way.
+QString selectieTekst(const QPlainTextEdit* memo);
 // The name of a file without its folder, and its folder with the final "/".
 QString naamVan(const QString& fn);
 QString mapVan(const QString& fn);
@@ -292,8 +297,6 @@ public:
     void meTranscriptieKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     // Line breaks and tabs to blanks, runs of blanks to one, trimmed.
     static QString maakTekstSchoon(const QString& s);
-    // A cleaned utterance with each speaker marker at the start of a line, as both memos show it.
-    static QString alsRegels(const QString& uiting);
     // Shows turn turnNum and, with a medium, plays it from its start. Without `spelen` the turn is only
     // shown again: the player and the turn count label are left as they are.
     void toonTurn(bool spelen = true);
@@ -310,8 +313,11 @@ public:
     // The memo into turn turnNum's transcription, then its words fitted to it unless they already stand
     // for it (TCXMLfile::houdWoordenBij).
     void bewaarTurn();
-    // The memo's text stored as the utterance; an empty one takes the recognised text.
+    // The memo's text stored as the utterance in its one form (bewaarVorm); an empty one takes the
+    // recognised text.
     void bewaarUiting();
+    // After a save the memo shows the current turn's text as saved, the caret left where it was.
+    void toonBewaardeTekst();
     void woordenUitTekst(); // the words fitted to the utterance by content, gap words left out
     void toonTranscriptieWoorden(); // each transcription word and its speaker in the word grid
     void vulLegeTranscriptie();

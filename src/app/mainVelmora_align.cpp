@@ -55,7 +55,7 @@ void TformVelmora::btStoreUtClick() {
     // The word list is not emptied first: the alignment replaces it whole, and a recognition word that
     // cannot be read then ends the command with the turn's words still there.
     nwEenmalig([this] {
-        deCXMLfile->deTurn.Get_Transcription().Set_Utterance(tekst::trim(meTranscriptie->toPlainText()));
+        deCXMLfile->deTurn.Get_Transcription().Set_Utterance(tekst::trim(memoTekst(meTranscriptie)));
         nwTurn();
     });
 }

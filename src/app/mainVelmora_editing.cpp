@@ -52,7 +52,7 @@ void maakHoofdletter(QString& s, qsizetype i) {
 // already ends in a punctuation mark), the word after it starts a new line with a capital.
 void TformVelmora::miMaakZinClick() {
     std::int32_t p = caretOffset(meTranscriptie) + 1;
-    QString s = tekst::trim(meTranscriptie->toPlainText().replace(QLatin1String("  "), QLatin1String(" ")));
+    QString s = tekst::trim(memoTekst(meTranscriptie).replace(QLatin1String("  "), QLatin1String(" ")));
     if (s.isEmpty()) return;
     p = std::min(p, std::int32_t(s.size()));
     const std::int32_t b = zoekWoordgrens(p, s);
@@ -101,7 +101,7 @@ void TformVelmora::zoekVervangDialoog(
     {
         TformZoekVervang dialoog(this);
         // As plain text: line breaks as line feeds, as the memo's text holds them.
-        const QString selectie = meTranscriptie->textCursor().selection().toPlainText();
+        const QString selectie = selectieTekst(meTranscriptie);
         if (!selectie.isEmpty()) {
             dialoog.edZoek->setText(selectie);
             dialoog.edVervang->setText(selectie);

@@ -165,6 +165,7 @@ void TformVelmora::bewaarCXML(const QString& fn) {
         meComments->appendPlainText(QStringLiteral("Speakers set for all individual words"));
     }
     if (!deCXMLfile->schrijfCXMLfile(fn)) throw std::runtime_error("No filename!");
+    toonBewaardeTekst();
     fnXML = fn;
     isModified = false;
     laXMLfile->setText(QStringLiteral("XML-file saved: ") + naamVan(fnXML));

@@ -206,9 +206,9 @@ void TformVelmora::herschrijfTurnTeksten() {
         deCXMLfile->deTurn = dialoog.Get_Turn(t);
         const IXMLTranscription transcriptie = deCXMLfile->deTurn.Get_Transcription();
         const QString oud = transcriptie.Get_Utterance();
-        QString s = alsRegels(oud);
+        QString s = bewaarVorm(oud);
         for (const auto& [rauw, nieuw] : tags)
-            s = tekst::trim(s.replace(rauw, nieuw));
+            s = bewaarVorm(s.replace(rauw, nieuw));
         if (s == oud) continue;
         transcriptie.Set_Utterance(s);
         deCXMLfile->houdWoordenBij(t); // a relabelled marker names the speaker of the word after it

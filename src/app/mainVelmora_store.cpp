@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <stdexcept>
@@ -35,12 +36,23 @@ void TformVelmora::bewaarTurn() {
 }
 
 void TformVelmora::bewaarUiting() {
-    QString t = maakTekstSchoon(tekst::trim(meTranscriptie->toPlainText()));
-    t.replace(QLatin1String(" ["), QLatin1String("\n["));
-    t = tekst::trim(t);
+    QString t = bewaarVorm(memoTekst(meTranscriptie));
     const IXMLTurn turn = deCXMLfile->deTurn;
-    if (t.isEmpty()) t = maakTekstSchoon(turn.Get_Recognition().Get_Utterance());
+    if (t.isEmpty()) t = bewaarVorm(turn.Get_Recognition().Get_Utterance());
     turn.Get_Transcription().Set_Utterance(t);
+}
+
+// The save may have tidied the text ("I ..." as "I..."): a memo that showed it untidied would give it
+// back so at the next store.
+void TformVelmora::toonBewaardeTekst() {
+    if (!haalHuidigeTurn()) return;
+    const QString opgeslagen = deCXMLfile->deTurn.Get_Transcription().Get_Utterance();
+    if (memoTekst(meTranscriptie) == opgeslagen) return;
+    const int caret = meTranscriptie->textCursor().position();
+    meTranscriptie->setPlainText(opgeslagen);
+    QTextCursor c = meTranscriptie->textCursor();
+    c.setPosition(std::min(caret, int(opgeslagen.size())));
+    meTranscriptie->setTextCursor(c);
 }
 
 // The words follow the text by content (TCXMLfile::pasWoordenAan): a word keeps the times of the

@@ -78,12 +78,6 @@ QString TformVelmora::maakTekstSchoon(const QString& s) {
     return schoneTekst(s);
 }
 
-QString TformVelmora::alsRegels(const QString& uiting) {
-    QString s = maakTekstSchoon(uiting);
-    s.replace(u'[', QLatin1String("\n["));
-    return tekst::trim(s);
-}
-
 int TformVelmora::telTurns() const {
     if (!cxmlGeladen || !deCXMLfile || !deCXMLfile->deDialoog) return 0;
     return deCXMLfile->deDialoog.GetCount();
@@ -117,10 +111,11 @@ void TformVelmora::toonTurn(bool spelen) {
     laStarttijd->clear();
     laEndtijd->clear();
     const IXMLTurn turn = deCXMLfile->deTurn;
-    const QString herkenning = alsRegels(turn.Get_Recognition().Get_Utterance());
+    // Both texts are shown, and kept, in the form in which a text is stored.
+    const QString herkenning = bewaarVorm(turn.Get_Recognition().Get_Utterance());
     turn.Get_Recognition().Set_Utterance(herkenning);
     meHerkenning->setPlainText(herkenning);
-    const QString transcriptie = alsRegels(turn.Get_Transcription().Get_Utterance());
+    const QString transcriptie = bewaarVorm(turn.Get_Transcription().Get_Utterance());
     turn.Get_Transcription().Set_Utterance(transcriptie);
     meTranscriptie->setPlainText(transcriptie);
     laSpreker->clear();

@@ -99,7 +99,7 @@ public:
     // --- obCXML_turns.cpp: turn restructuring and glueing
     void maakTurnPerSpreker(); // a new turn at each known tag of lijstSprekers in a transcription
     void verwijderLegeTurns(); // their time goes to the neighbours; a document's only turn stays
-    void mooiTurns();          // renumbers, cleans the texts, puts each known tag on a line of its own
+    void mooiTurns();          // renumbers; each text tidied (ellipses) in the stored form, bewaarVorm
     void plakTurnsMetZelfdeSpreker();
     void GlueWithBoth(); // only points deTurn and wegTurn at the previous and the current turn
     void GlueWithNext(); // turnNum absorbs the next turn

@@ -19,22 +19,6 @@ void zetTranscriptie(const IXMLTurn& turn, const QString& s) {
     turn.Get_Transcription().Set_Utterance(s);
 }
 
-// Known tags on lines of their own: CR LF after and before each, the blanks around them left in place.
-QString zetTagsOpEigenRegel(QString s, const tekst::TStringList& tags) {
-    qsizetype p = s.indexOf(u'[');
-    while (p >= 0) {
-        qsizetype q = s.indexOf(u']', p);
-        if (q < 0) break;
-        if (tags.IndexOf(s.mid(p, q - p + 1)) >= 0) {
-            s.insert(q + 1, QLatin1String("\r\n"));
-            s.insert(p, QLatin1String("\r\n"));
-            q += 4; // the LF that now follows the "]"
-        }
-        p = s.indexOf(u'[', q + 1);
-    }
-    return s;
-}
-
 // Copies the attributes as texts: an empty or unreadable number cannot stop a glue halfway.
 void kopieerWoord(const IXMLWord& van, const IXMLWord& naar) {
     for (const char* naam : {"startMs", "endMs", "prob", "prefix", "postfix", "non-verbal"})
@@ -108,7 +92,7 @@ void TCXMLfile::mooiTurns() {
         s.replace(QLatin1String("... ..."), QLatin1String("... "));
         s.replace(QLatin1String(" ..."), QLatin1String("... "));
         s.replace(QLatin1String("..."), QLatin1String("... "));
-        s = tekst::trim(zetTagsOpEigenRegel(maakEenRegel(s), lijstSprekers));
+        s = bewaarVorm(s);
         if (s == oud) continue;
         zetTranscriptie(deTurn, s);
         houdWoordenBij(i);

@@ -53,6 +53,10 @@ QString schoneTekst(const QString& s) {
     return tekst::trim(tekst::collapseBlanks(t));
 }
 
+QString bewaarVorm(const QString& s) {
+    return tekst::trimWhiteSpace(schoneTekst(s).replace(QLatin1String(" ["), QLatin1String("\n[")));
+}
+
 // The text still to read runs from `i` to the end and starts with no character up to U+0020.
 QList<TTekstWoord> woordenVanTekst(const QString& uiting) {
     const QString s = schoneTekst(uiting);

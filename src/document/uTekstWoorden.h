@@ -16,6 +16,11 @@ struct TTekstWoord {
 // Line feeds, carriage returns and tabs to blanks, runs of blanks to one, trimmed.
 QString schoneTekst(const QString& s);
 
+// The one form in which a transcription text is stored, shown and saved: schoneTekst, with every blank
+// before a "[" made a line feed, so each speaker marker begins a line; trimmed as the document's loader
+// trims a text, so that it reads back as written. Storing a text of this form changes nothing.
+QString bewaarVorm(const QString& s);
+
 // The words of schoneTekst(uiting), split at blanks; quotes are ordinary characters. A marker
 // "[label]" is no word: it governs the words after it up to the next marker, which carry its label. A
 // marker glued to a word ("there[SP_2]") ends that word; of two markers in a row the later one counts.

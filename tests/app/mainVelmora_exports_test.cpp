@@ -102,7 +102,8 @@ QByteArray bytesVan(const QString& path) {
     return tekst::readFile(path);
 }
 
-QString memoTekst(const QPlainTextEdit* memo) {
+// The memo's lines as the file holds them, each followed by a line feed.
+QString memoAlsBestand(const QPlainTextEdit* memo) {
     return memo->toPlainText() + u'\n';
 }
 
@@ -256,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(d.defaultExt, QStringLiteral(".srt"));
         QCOMPARE(bytesVan(resultaat(QStringLiteral("talk.srt"))), metBOM(srt));
         QCOMPARE(bytesVan(resultaat(QStringLiteral("talk.vtt"))), metBOM(vtt));
-        QCOMPARE(memoTekst(e->meNewSRT), srt);
+        QCOMPARE(memoAlsBestand(e->meNewSRT), srt);
         QCOMPARE(e->laXMLfile->text(), QStringLiteral("VTT-file saved as: talk.vtt"));
         QCOMPARE(e->fnSRT, resultaat(QStringLiteral("talk.srt")));
         QCOMPARE(e->fnVTT, resultaat(QStringLiteral("talk.vtt")));
@@ -394,7 +395,7 @@ private Q_SLOTS:
         const QStringList pagina = maakKaraokeKop(QStringLiteral("Karaoke: talk.html"), QString()) +
                                    karaokeBody("talk") + maakKaraokeStaart(QStringLiteral("talk.wav"));
         QCOMPARE(bytesVan(resultaat(QStringLiteral("talk.html"))), metBOM(tekst::joinLines(pagina)));
-        QCOMPARE(memoTekst(e->meNewHTML), tekst::joinLines(pagina));
+        QCOMPARE(memoAlsBestand(e->meNewHTML), tekst::joinLines(pagina));
         QCOMPARE(e->fnHTML, resultaat(QStringLiteral("talk.html")));
         QCOMPARE(e->aantalWoorden, 14);                // the empty turn holds one empty word
         QCOMPARE(e->deHTMLWoorden.size(), size_t(13)); // the gap word is no word of the page
@@ -527,8 +528,8 @@ private Q_SLOTS:
         QCOMPARE(d.defaultExt, QStringLiteral(".txt"));
         QCOMPARE(d.initialDir, pad(QStringLiteral("Results")));
         QCOMPARE(bytesVan(resultaat(QStringLiteral("talk.txt"))), metBOM(tekstTranscript));
-        QCOMPARE(memoTekst(e->meText), tekstTranscript);
-        QCOMPARE(memoTekst(e->meWord), tekstTranscript);
+        QCOMPARE(memoAlsBestand(e->meText), tekstTranscript);
+        QCOMPARE(memoAlsBestand(e->meWord), tekstTranscript);
         QCOMPARE(e->deText.Count(), 0);
         QCOMPARE(e->laXMLfile->text(), QStringLiteral("Text-file saved as: talk.txt"));
     }
@@ -598,9 +599,9 @@ private Q_SLOTS:
         QCOMPARE(d.defaultExt, QStringLiteral(".txt"));
         QCOMPARE(d.initialDir, pad(QStringLiteral("Results")));
         QCOMPARE(bytesVan(resultaat(QStringLiteral("talk_word.txt"))), metBOM(woordTranscript));
-        QCOMPARE(memoTekst(e->meWord), woordTranscript);
+        QCOMPARE(memoAlsBestand(e->meWord), woordTranscript);
         // An empty line, then the transcript, whatever the memo held.
-        QCOMPARE(memoTekst(e->meComments),
+        QCOMPARE(memoAlsBestand(e->meComments),
                  (eerder.isEmpty() ? QString() : eerder + u'\n') + u'\n' + woordTranscript);
         QCOMPARE(e->laWordfile->text(),
                  QStringLiteral("Saved as: ") + resultaat(QStringLiteral("talk_word.txt")));

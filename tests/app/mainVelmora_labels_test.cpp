@@ -303,11 +303,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("voor");
         QTest::addColumn<QString>("na");
         QTest::newRow("tag inside") << "so [SPEAKER_01] yes"
-                                    << "so \n[SP_2 - Bob] yes";
+                                    << "so\n[SP_2 - Bob] yes";
         QTest::newRow("tag glued to a word") << "[SPEAKER_00]yes"
                                              << "[SP_1 - Ann]yes";
         QTest::newRow("cleaned first") << "a\tb  [SPEAKER_01]"
-                                       << "a b \n[SP_2 - Bob]";
+                                       << "a b\n[SP_2 - Bob]";
         QTest::newRow("no such speaker") << "[SPEAKER_05] far"
                                          << "[SPEAKER_05] far";
         QTest::newRow("letter case counts") << "[speaker_01] x"

@@ -302,6 +302,69 @@ private Q_SLOTS:
                 QVERIFY2(geschreven.match(regel).hasMatch(), qPrintable(regel));
     }
 
+    // A text stored once is stored the same way ever after: save, save again, leave the turn and save,
+    // reopen and save write the same bytes, each word keeps its time, and after a save the memo shows
+    // the text as saved.
+    void savingAgainChangesNothing_data() {
+        QTest::addColumn<QStringList>("herkend");
+        QTest::addColumn<QString>("tekst"); // as the document holds it
+        QTest::addColumn<QString>("memo");  // what the user types, or nothing
+        QTest::addColumn<QString>("bewaard");
+        QTest::addColumn<QStringList>("woorden");
+        QTest::newRow("an ellipsis tidied")
+            << QStringList{"well", "I", "...", "think"} << "well I ... think" << ""
+            << "well I... think" << QStringList{"well 0-90", "I... 100-290", "think 300-390"};
+        QTest::newRow("an ellipsis typed")
+            << QStringList{"well", "I", "think"} << "well I think" << "well I ... think"
+            << "well I... think" << QStringList{"well 0-90", "I... 100-190", "think 200-290"};
+        QTest::newRow("a glued marker")
+            << QStringList{"a", "b", "c", "d"} << "[SP_1 - Ann] a b c d" << "[SP_1 - Ann] a b[SP_2 - Bob]c d"
+            << "[SP_1 - Ann] a b[SP_2 - Bob]c d" << QStringList{"a 0-90", "b 100-190", "c 200-290", "d 300-390"};
+        QTest::newRow("markers and line breaks typed")
+            << QStringList{"a", "b", "c", "d"} << "a b c d" << "a\n[SP_2 - Bob] b\r\n\nc  [SP_1 - Ann]\td"
+            << "a\n[SP_2 - Bob] b c\n[SP_1 - Ann] d"
+            << QStringList{"a 0-90", "b 100-190", "c 200-290", "d 300-390"};
+        QTest::newRow("a non-breaking space inside a word")
+            << QStringList{"Anne\u00a0!", "oui"} << "Anne\u00a0! oui" << "" << "Anne\u00a0! oui"
+            << QStringList{"Anne\u00a0! 0-90", "oui 100-190"};
+        QTest::newRow("a byte-order mark before a marker")
+            << QStringList{"a", "b"} << "a \ufeff[SP_2 - Bob] b" << "" << "a \ufeff[SP_2 - Bob] b"
+            << QStringList{"a 0-90", QStringLiteral("\ufeff 0-0"), "b 100-190"}; // a leading mark kept
+    }
+    void savingAgainChangesNothing() {
+        QFETCH(QStringList, herkend);
+        QFETCH(QString, tekst);
+        QFETCH(QString, memo);
+        QFETCH(QString, bewaard);
+        QFETCH(QStringList, woorden);
+        const QString pad = voegSprekersToe(
+            schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
+                                     {{herkend, tekst}, {{"next"}, "next"}}),
+            {{"SP_1", "Ann", ""}, {"SP_2", "Bob", ""}});
+        Editor e;
+        e.open(pad);
+        if (!memo.isEmpty()) e->meTranscriptie->setPlainText(memo);
+        e->miSaveXML->trigger();
+        const QByteArray eerste = tekst::readFile(pad);
+        QCOMPARE(memoTekst(e->meTranscriptie), bewaard);
+        const IXMLTurn opgeslagen = Loadconversation(pad).Get_Dialogue().Get_Turn(0);
+        QCOMPARE(opgeslagen.Get_Transcription().Get_Utterance(), bewaard);
+        QCOMPARE(transcriptieTijden(opgeslagen), woorden);
+
+        e->miSaveXML->trigger();
+        QCOMPARE(tekst::readFile(pad), eerste);
+        e->btNext->click();
+        e->miSaveXML->trigger();
+        QCOMPARE(tekst::readFile(pad), eerste);
+        e->btPrev->click();
+        e->miSaveXML->trigger();
+        QCOMPARE(tekst::readFile(pad), eerste);
+        e.open(pad);
+        e->miSaveXML->trigger();
+        QCOMPARE(tekst::readFile(pad), eerste);
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
     // A bracketed token of the recogniser ("[Music]") reads as a speaker marker: it is no word, and the
     // words after it keep their own times, the first of them taking its label.
     void bracketedTokenMovesNoTimes() {
@@ -370,6 +433,37 @@ private Q_SLOTS:
             }
             QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
         }
+    }
+
+    // whisper-timestamped writes words with a blank inside ("Bonjour !"): the first save splits them at the
+    // blank and every piece keeps the word's time; the second save changes nothing.
+    void wordsWithABlankInsideKeepTheirTime() {
+        const QStringList bronnen = corpusBestanden().filter(QStringLiteral("/whisper-timestamped/"));
+        if (bronnen.isEmpty()) QSKIP("the corpus is absent");
+        int gesplitst = 0;
+        for (const QString& bron : bronnen) {
+            const QString kopie = home->filePath(naamVan(bron));
+            QVERIFY(QFile::copy(bron, kopie));
+            Editor e;
+            e.dialogs->openAnswers << kopie;
+            e->miImportJSON->trigger();
+            QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(bron));
+            int metBlanco = 0;
+            for (int t = 0; t < e->telTurns(); ++t)
+                for (const QString& w : transcriptieTijden(turn(e, t)))
+                    if (w.count(u' ') > 1) ++metBlanco;
+            gesplitst += metBlanco;
+            e->miSaveXML->trigger();
+            const QByteArray eerste = tekst::readFile(e->fnXML);
+            const IXMLDialogue opgeslagen = Loadconversation(e->fnXML).Get_Dialogue();
+            for (int t = 0; t < opgeslagen.GetCount(); ++t)
+                for (const QString& w : transcriptieTijden(opgeslagen.Get_Turn(t)))
+                    QVERIFY2(!w.endsWith(QLatin1String(" 0-0")) && w.count(u' ') == 1,
+                             qPrintable(QStringLiteral("%1, turn %2: %3").arg(bron).arg(t + 1).arg(w)));
+            e->miSaveXML->trigger();
+            QVERIFY2(tekst::readFile(e->fnXML) == eerste, qPrintable(bron));
+        }
+        QVERIFY(gesplitst > 0); // the corpus holds such words
     }
 
     // A recognition of a silent recording is one "..." with a time; a word typed before it and the save's

@@ -126,15 +126,17 @@ private Q_SLOTS:
         QVERIFY(!e.player->calls.contains(QStringLiteral("play")));
     }
 
-    // A speaker marker starts its own line in both memos, and the document keeps what is shown.
+    // A speaker marker starts its own line in both memos, in the form in which the document keeps the
+    // text, so storing what is shown changes nothing.
     void markersStartTheirOwnLine() {
         Editor e;
         e.open(schrijfGesprek(home->filePath(QStringLiteral("talk.xml")),
                               {{0, 1000, " so\t[SP_1]  yes ", "hello [SP_2] hi\r\nthere"}}));
-        QCOMPARE(e->meHerkenning->toPlainText(), QStringLiteral("so \n[SP_1] yes"));
-        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("hello \n[SP_2] hi there"));
-        QCOMPARE(turn(e, 0).Get_Recognition().Get_Utterance(), QStringLiteral("so \n[SP_1] yes"));
-        e->bewaarTurn(); // storing puts the marker's line break in place of the blank
+        QCOMPARE(e->meHerkenning->toPlainText(), QStringLiteral("so\n[SP_1] yes"));
+        QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("hello\n[SP_2] hi there"));
+        QCOMPARE(turn(e, 0).Get_Recognition().Get_Utterance(), QStringLiteral("so\n[SP_1] yes"));
+        QCOMPARE(turn(e, 0).Get_Transcription().Get_Utterance(), QStringLiteral("hello\n[SP_2] hi there"));
+        e->bewaarTurn();
         QCOMPARE(turn(e, 0).Get_Transcription().Get_Utterance(), QStringLiteral("hello\n[SP_2] hi there"));
     }
 

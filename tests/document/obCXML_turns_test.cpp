@@ -120,13 +120,17 @@ TEST_F(Turns, TidyNumbersTurnsAndCleansTexts) {
         const char* uit;
     } cases[] = {
         {"  Well ...  so... yes\r\n", "Well... so... yes"},
-        {"a [SP_1 - Ann] b", "a \r\n[SP_1 - Ann]\r\n b"},
-        {"[sp_1 - ann] hi", "[sp_1 - ann]\r\n hi"},
-        {"x [unknown] y", "x [unknown] y"},
-        // A known tag straight after another bracketed text, or after a lone "]", still gets its own line.
-        {"a [laughs] [SP_1 - Ann] b", "a [laughs] \r\n[SP_1 - Ann]\r\n b"},
-        {"a] b [SP_2 - Ann] c", "a] b \r\n[SP_2 - Ann]\r\n c"},
-        {"[SP_1 - Ann] [SP_2 - Ann]", "[SP_1 - Ann]\r\n \r\n[SP_2 - Ann]"},
+        // Each marker begins a line of its own, the form in which storing a turn writes its text.
+        {"a [SP_1 - Ann] b", "a\n[SP_1 - Ann] b"},
+        {"a \r\n[SP_1 - Ann]\r\n b", "a\n[SP_1 - Ann] b"},
+        {"[sp_1 - ann] hi", "[sp_1 - ann] hi"},
+        {"x [unknown] y", "x\n[unknown] y"},
+        {"a [laughs] [SP_1 - Ann] b", "a\n[laughs]\n[SP_1 - Ann] b"},
+        {"a] b [SP_2 - Ann] c", "a] b\n[SP_2 - Ann] c"},
+        {"[SP_1 - Ann] [SP_2 - Ann]", "[SP_1 - Ann]\n[SP_2 - Ann]"},
+        // A marker glued to its words stays so; a marker glued to an ellipsis keeps it after the marker.
+        {"a b[SP_2 - Ann]c d", "a b[SP_2 - Ann]c d"},
+        {"wait [SP_2 - Ann] ... so", "wait\n[SP_2 - Ann]... so"},
     };
     for (const auto& t : cases)
         voegTurnToe(c, QStringLiteral("A"), QString::fromLatin1(t.in));
