@@ -1,15 +1,24 @@
-// Times storing one long turn in the main window, shown offscreen, in two ways: one word typed at the
-// start of the turn (the words follow the text by content, so the cost should grow with the edit), and
-// the whole turn retyped (every word changed, all of them aligned). Turns of 10,000 words and twice as
-// many; then a turn retyped past the memory set aside for one alignment, fitted by position.
-// Goals: one typed word stores in under 20 ms for 10,000 words, with a ratio below 2.3 for twice the
-// words; a retyped turn within the memory is aligned whole (its ratio near 4, the size of its matrix).
+// Times storing one long turn in the main window, shown offscreen: one word typed at the start of the
+// turn, words edited at both ends (the words follow the text by a word diff, so the cost should grow
+// with the edits, not with the words between them), and the whole turn retyped (every word changed, all
+// of them aligned). Turns of 10,000 words and twice as many; the peak memory of a process storing edits
+// at both ends of 10,000, 20,000 and 40,000 words (it grows linearly); a turn of 40,000 words edited at
+// both ends, checked to keep every other word's time; a turn retyped past the memory set aside for one
+// alignment, fitted by position; and saving a shown turn whose text has two ellipses to tidy, against
+// the same save without them.
+// Goals: one typed word and edits at both ends store in under 20 ms for 10,000 words, each with a ratio
+// below 2.3 for twice the words; the 40,000-word turn keeps every time; the save with ellipses to tidy
+// takes at most twice the save without; a retyped turn within the memory is aligned whole (its ratio
+// near 4, the size of its matrix).
 #include "benchSupport.h"
 #include "mainVelmora.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -17,24 +26,54 @@
 
 namespace {
 
-// The median time of storing the memo `runs` times, each time set by `tekst(run)` first.
-double measure(const QString& dir, int words, int runs,
-               const std::function<QString(int, const QString&)>& tekst) {
-    const QString xml = dir + QStringLiteral("/turn%1.xml").arg(words);
-    bench::writeConversation(xml, 1, words);
+using Tekst = std::function<QString(int, const QString&)>;
+
+// A field of /proc/self/status in MB ("VmRSS:", "VmHWM:").
+double statusMB(const QByteArray& veld) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(veld))
+            return line.mid(veld.size()).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+struct Meting {
+    double seconden = 0, piek = 0; // median time; peak resident memory of the process, MB
+};
+
+// A window showing a turn of `words` words, its text as first shown.
+struct Venster {
+    Venster(const QString& dir, int words) {
+        const QString xml = dir + QStringLiteral("/turn%1.xml").arg(words);
+        bench::writeConversation(xml, 1, words);
+        form.show();
+        form.toonCXMLfile(xml);
+        tekst = form.meTranscriptie->toPlainText();
+    }
     TformVelmora form;
-    form.show();
-    form.toonCXMLfile(xml);
-    const QString oorspronkelijk = form.meTranscriptie->toPlainText();
+    QString tekst;
+};
+
+// The median time of `runs` times `doe` after the memo was set by `tekst(run)`, and the highest peak.
+Meting meet(Venster& v, int runs, const Tekst& tekst, const std::function<void()>& doe) {
     std::vector<double> times;
+    Meting m;
     for (int run = 0; run < runs; ++run) {
-        form.meTranscriptie->setPlainText(tekst(run, oorspronkelijk));
+        v.form.meTranscriptie->setPlainText(tekst(run, v.tekst));
         QElapsedTimer timer;
         timer.start();
-        form.bewaarTurn();
+        doe();
         times.push_back(double(timer.nsecsElapsed()) / 1e9);
     }
-    return bench::median(times);
+    m.seconden = bench::median(times);
+    m.piek = statusMB("VmHWM:");
+    return m;
+}
+
+Meting bewaar(const QString& dir, int words, int runs, const Tekst& tekst) {
+    Venster v(dir, words);
+    return meet(v, runs, tekst, [&v] { v.form.bewaarTurn(); });
 }
 
 // One more word before the text each run: every store inserts one word.
@@ -43,6 +82,11 @@ QString ingetypt(int run, const QString& tekst) {
     for (int k = run; k >= 0; --k)
         voor += QStringLiteral("w%1 ").arg(k);
     return voor + tekst;
+}
+
+// As ingetypt, and the last word changed anew each run: every store edits both ends of the turn.
+QString aanBeideEinden(int run, const QString& tekst) {
+    return ingetypt(run, tekst.left(tekst.lastIndexOf(u' ') + 1)) + QStringLiteral("z%1").arg(run);
 }
 
 // As many words as the text, none of them the text's or the last run's.
@@ -55,19 +99,112 @@ QString overgetypt(int run, const QString& tekst) {
     return woorden.join(u' ');
 }
 
+// The peak resident memory of the stores of bewaar with aanBeideEinden, in a process of their own so
+// that it is theirs alone: the program runs itself with "--apart words" and reads the peak it prints.
+double piekApart(int words) {
+    QProcess kind;
+    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--apart"), QString::number(words)});
+    kind.waitForFinished(-1);
+    return kind.readAllStandardOutput().trimmed().toDouble();
+}
+
+bool schaalt(const char* naam, const Meting& een, const Meting& twee, int words) {
+    return bench::reportScaling(naam, een.seconden, twee.seconden, words) < 2.3 && een.seconden < 0.020;
+}
+
+// Edits at both ends of a long turn: every word between keeps the time it had.
+bool houdtElkeTijd(const QString& dir, int words) {
+    Venster v(dir, words);
+    const IXMLWordList woorden = v.form.deCXMLfile->deTurn.Get_Transcription().Get_Word();
+    std::vector<std::int64_t> voor;
+    for (int k = 0; k < woorden.GetCount() - 1; ++k)
+        voor.push_back(woorden.Get_Item(k).Get_StartMs());
+    v.form.meTranscriptie->setPlainText(aanBeideEinden(0, v.tekst));
+    v.form.bewaarTurn();
+    bool gehouden = woorden.GetCount() == int(voor.size()) + 2;
+    for (size_t k = 0; gehouden && k < voor.size(); ++k)
+        gehouden = woorden.Get_Item(int(k) + 1).Get_StartMs() == voor[k];
+    std::printf("store, turn of %d words edited at both ends: every other word keeps its time: %s\n", words,
+                gehouden ? "yes" : "NO");
+    return gehouden;
+}
+
+// A copy of the turn of `words` words whose text has an ellipsis after its first word and before its
+// last, each a word of its own with a time, as a recogniser writes it: saving tidies both.
+QString metBeletselTekens(const QString& dir, int words) {
+    const QString xml = dir + QStringLiteral("/ellipses%1.xml").arg(words);
+    bench::writeConversation(xml, 1, words);
+    TCXMLfile doc;
+    doc.leesCXMLfile(xml);
+    const IXMLTranscription transcriptie = doc.deDialoog.Get_Turn(0).Get_Transcription();
+    const IXMLWordList woorden = transcriptie.Get_Word();
+    for (const int k : {words - 1, 1}) {
+        const IXMLWord w = woorden.Insert(k);
+        TCXMLfile::zetLeegWoord(w, k + 1, 70);
+        w.Set_StartMs(woorden.Get_Item(k - 1).Get_EndMs());
+        w.Set_EndMs(woorden.Get_Item(k + 1).Get_StartMs());
+        w.Set_Text(QStringLiteral("..."));
+    }
+    transcriptie.Set_Utterance(TCXMLfile::woordTeksten(woorden, false).join(u' '));
+    doc.schrijfCXMLfile(xml);
+    return xml;
+}
+
+// Saving a shown turn with nothing typed, opened anew before each run; without the alignment, so that
+// the store, tidy and fit are what is timed.
+double bewaarGetoond(const QString& bron, const QString& dir) {
+    const QString xml = dir + QStringLiteral("/saved.xml");
+    TformVelmora form;
+    form.show();
+    form.cbNeedleman->setChecked(false);
+    std::vector<double> times;
+    for (int run = 0; run < 9; ++run) {
+        QFile::remove(xml);
+        QFile::copy(bron, xml);
+        form.toonCXMLfile(xml);
+        QElapsedTimer timer;
+        timer.start();
+        form.miSaveXMLClick();
+        times.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    return bench::median(times);
+}
+
+bool bewaarMetBeletselTekens(const QString& dir, int words) {
+    const QString zonder = dir + QStringLiteral("/plain%1.xml").arg(words);
+    bench::writeConversation(zonder, 1, words);
+    const double t0 = bewaarGetoond(zonder, dir), t1 = bewaarGetoond(metBeletselTekens(dir, words), dir);
+    std::printf("save a shown turn of %d words: %.4f s | with two ellipses to tidy: %.4f s | ratio %.2f\n",
+                words, t0, t1, t1 / t0);
+    return t1 / t0 <= 2;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QTemporaryDir home;
     bench::prepareWindow(home);
     QApplication app(argc, argv);
+    const QString dir = home.path();
+    if (argc == 3 && qstrcmp(argv[1], "--apart") == 0) {
+        std::printf("%f\n", bewaar(dir, QByteArray(argv[2]).toInt(), 7, aanBeideEinden).piek);
+        return 0;
+    }
     const int words = 10000;
-    const double een = measure(home.path(), words, 7, ingetypt);
-    const double twee = measure(home.path(), 2 * words, 7, ingetypt);
-    const bool ok = bench::reportScaling("store, one word typed", een, twee, words) < 2.3 && een < 0.020;
-    bench::reportScaling("store, turn retyped", measure(home.path(), words, 3, overgetypt),
-                         measure(home.path(), 2 * words, 3, overgetypt), words);
+    bool ok = schaalt("store, one word typed", bewaar(dir, words, 7, ingetypt),
+                      bewaar(dir, 2 * words, 7, ingetypt), words);
+    ok = schaalt("store, both ends edited", bewaar(dir, words, 7, aanBeideEinden),
+                 bewaar(dir, 2 * words, 7, aanBeideEinden), words) &&
+         ok;
+    std::printf(
+        "  peak resident memory of a process storing them: %.0f MB (size %d) | %.0f MB (twice the size) | "
+        "%.0f MB (four times)\n",
+        piekApart(words), words, piekApart(2 * words), piekApart(4 * words));
+    ok = houdtElkeTijd(dir, 4 * words) && ok;
+    ok = bewaarMetBeletselTekens(dir, words) && ok;
+    bench::reportScaling("store, turn retyped", bewaar(dir, words, 3, overgetypt).seconden,
+                         bewaar(dir, 2 * words, 3, overgetypt).seconden, words);
     std::printf("store, turn of 24000 words retyped, past the alignment memory, fitted by position: %.4f s\n",
-                measure(home.path(), 24000, 3, overgetypt));
+                bewaar(dir, 24000, 3, overgetypt).seconden);
     return bench::verdict(ok);
 }

@@ -314,10 +314,11 @@ public:
     // for it (TCXMLfile::houdWoordenBij).
     void bewaarTurn();
     // The memo's text stored as the utterance in its one form (bewaarVorm); an empty one takes the
-    // recognised text.
-    void bewaarUiting();
-    // After a save the memo shows the current turn's text as saved, the caret left where it was.
-    void toonBewaardeTekst();
+    // recognised text. True when the utterance changed.
+    bool bewaarUiting();
+    // After a save the memo shows the current turn's text as saved, the caret left where it was, and the
+    // word grid its words when the save stored a changed text (`opgeslagen`).
+    void toonBewaardeTekst(bool opgeslagen);
     void woordenUitTekst(); // the words fitted to the utterance by content, gap words left out
     void toonTranscriptieWoorden(); // each transcription word and its speaker in the word grid
     void vulLegeTranscriptie();

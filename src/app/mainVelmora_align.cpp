@@ -21,11 +21,6 @@ bool isGatWoord(const QString& tekst) {
     return tekst == TformVelmora::nwGat || tekst == QStringLiteral("-");
 }
 
-// Read without adding the attribute when it is absent: showing words leaves them as they were.
-QString leesTekst(const IXMLWord& woord, const char* naam) {
-    return QString::fromUtf8(woord.node().attribute(naam).value());
-}
-
 void zetRij(QTableWidget* grid, int rij, const QStringList& cellen) {
     for (int kolom = 0; kolom < cellen.size(); ++kolom)
         grid->setItem(rij, kolom, new QTableWidgetItem(cellen[kolom]));
@@ -208,7 +203,7 @@ void TformVelmora::zonderStreepjes2() {
         zetRij(sgNeedleman, r,
                {QString::number(r + 1), woord.Get_Text(), QString(), QString(),
                 QString::number(nwHerkenningTijden[r].start), QString::number(nwHerkenningTijden[r].eind),
-                tekst::trim(leesTekst(woord, "speaker"))});
+                tekst::trim(woord.lookAtAttribute("speaker"))});
         ++r;
     }
     meHerkenning->setPlainText(deNW->H.items().join(u' '));

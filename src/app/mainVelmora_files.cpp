@@ -149,10 +149,12 @@ void TformVelmora::miSaveXMLClick() {
 
 void TformVelmora::bewaarCXML(const QString& fn) {
     if (!cxmlGeladen) return;
-    bewaarTurn();
+    // The memo's text is stored without fitting its words: the tidy changes the text once more, and each
+    // turn's words are fitted once, to the text as it is saved. Every turn's words stand for its text
+    // before they are written and the speakers repaired; the alignment brings each turn's words in line
+    // itself.
+    const bool gewijzigd = haalHuidigeTurn() && bewaarUiting();
     deCXMLfile->mooiTurns();
-    // Every turn's words stand for its text before they are written and the speakers repaired; the
-    // alignment brings each turn's words in line itself.
     if (cbNeedleman->isChecked()) {
         deCXMLfile->doeNeedleman_Wunsch();
         for (const QString& regel : deCXMLfile->mededeling)
@@ -165,7 +167,7 @@ void TformVelmora::bewaarCXML(const QString& fn) {
         meComments->appendPlainText(QStringLiteral("Speakers set for all individual words"));
     }
     if (!deCXMLfile->schrijfCXMLfile(fn)) throw std::runtime_error("No filename!");
-    toonBewaardeTekst();
+    toonBewaardeTekst(gewijzigd);
     fnXML = fn;
     isModified = false;
     laXMLfile->setText(QStringLiteral("XML-file saved: ") + naamVan(fnXML));

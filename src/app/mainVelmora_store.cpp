@@ -3,7 +3,9 @@
 #include "mainVelmora.h"
 
 #include "uTekstWoorden.h"
+#include "uWoordVerschil.h"
 
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -16,6 +18,53 @@ namespace {
 
 // The columns of the word grid sgNeedleman, each value under its header.
 enum Kolom { kNr = 0, kHerkenning = 1, kTranscriptie = 2, kStart = 4, kEnd = 5, kSpreker = 6 };
+
+// A text cut into runs of white space and runs of other characters, each with where it starts.
+struct Stukken {
+    std::vector<int> nummers; // equal pieces have equal numbers
+    std::vector<qsizetype> starts;
+};
+
+Stukken stukkenVan(const QString& s, QHash<QString, int>& nummers) {
+    Stukken uit;
+    for (qsizetype i = 0; i < s.size();) {
+        const bool wit = s[i].unicode() <= 32;
+        qsizetype j = i + 1;
+        while (j < s.size() && (s[j].unicode() <= 32) == wit)
+            ++j;
+        const QString stuk = s.mid(i, j - i);
+        auto nr = nummers.constFind(stuk);
+        if (nr == nummers.cend()) nr = nummers.insert(stuk, int(nummers.size()));
+        uit.nummers.push_back(nr.value());
+        uit.starts.push_back(i);
+        i = j;
+    }
+    uit.starts.push_back(s.size());
+    return uit;
+}
+
+// Replaces in the memo only the pieces of its text `van` that differ from `naar`, as one edit: the caret
+// keeps its place among the words and a long text is not laid out anew. The pieces are diffed rather than
+// the characters, so a tidied text differs in few of them whatever it changed.
+void vervangVerschillen(QPlainTextEdit* memo, const QString& van, const QString& naar) {
+    QHash<QString, int> nummers;
+    const Stukken a = stukkenVan(van, nummers), b = stukkenVan(naar, nummers);
+    std::vector<std::pair<qsizetype, qsizetype>> gelijk = gelijkeDelen(a.nummers, b.nummers);
+    gelijk.insert(gelijk.begin(), {-1, -1});
+    gelijk.push_back({qsizetype(a.nummers.size()), qsizetype(b.nummers.size())});
+    QTextCursor c(memo->document());
+    c.beginEditBlock();
+    for (size_t k = gelijk.size() - 1; k > 0; --k) { // from the end, so the earlier places stay valid
+        const auto [i0, j0] = gelijk[k - 1];
+        const auto [i1, j1] = gelijk[k];
+        if (i1 == i0 + 1 && j1 == j0 + 1) continue;
+        const qsizetype van0 = a.starts[size_t(i0 + 1)], naar0 = b.starts[size_t(j0 + 1)];
+        c.setPosition(int(van0));
+        c.setPosition(int(a.starts[size_t(i1)]), QTextCursor::KeepAnchor);
+        c.insertText(naar.mid(naar0, b.starts[size_t(j1)] - naar0));
+    }
+    c.endEditBlock();
+}
 
 } // namespace
 
@@ -35,24 +84,23 @@ void TformVelmora::bewaarTurn() {
     if (deCXMLfile->houdWoordenBij(deCXMLfile->turnNum)) toonTranscriptieWoorden();
 }
 
-void TformVelmora::bewaarUiting() {
+bool TformVelmora::bewaarUiting() {
     QString t = bewaarVorm(memoTekst(meTranscriptie));
-    const IXMLTurn turn = deCXMLfile->deTurn;
-    if (t.isEmpty()) t = bewaarVorm(turn.Get_Recognition().Get_Utterance());
-    turn.Get_Transcription().Set_Utterance(t);
+    const IXMLTranscription transcriptie = deCXMLfile->deTurn.Get_Transcription();
+    if (t.isEmpty()) t = bewaarVorm(deCXMLfile->deTurn.Get_Recognition().Get_Utterance());
+    if (t == transcriptie.Get_Utterance()) return false;
+    transcriptie.Set_Utterance(t);
+    return true;
 }
 
 // The save may have tidied the text ("I ..." as "I..."): a memo that showed it untidied would give it
-// back so at the next store.
-void TformVelmora::toonBewaardeTekst() {
+// back so at the next store. The word grid shows the words anew when the text the memo held was stored.
+void TformVelmora::toonBewaardeTekst(bool opgeslagen) {
     if (!haalHuidigeTurn()) return;
-    const QString opgeslagen = deCXMLfile->deTurn.Get_Transcription().Get_Utterance();
-    if (memoTekst(meTranscriptie) == opgeslagen) return;
-    const int caret = meTranscriptie->textCursor().position();
-    meTranscriptie->setPlainText(opgeslagen);
-    QTextCursor c = meTranscriptie->textCursor();
-    c.setPosition(std::min(caret, int(opgeslagen.size())));
-    meTranscriptie->setTextCursor(c);
+    if (opgeslagen) toonTranscriptieWoorden();
+    const QString uiting = deCXMLfile->deTurn.Get_Transcription().Get_Utterance();
+    const QString getoond = memoTekst(meTranscriptie);
+    if (getoond != uiting) vervangVerschillen(meTranscriptie, getoond, uiting);
 }
 
 // The words follow the text by content (TCXMLfile::pasWoordenAan): a word keeps the times of the
@@ -71,7 +119,7 @@ void TformVelmora::toonTranscriptieWoorden() {
         for (int i = 0; i < woorden.GetCount(); ++i) {
             deCXMLfile->eenWoord = woorden.Get_Item(i);
             zetCel(sgNeedleman, i, kTranscriptie, deCXMLfile->eenWoord.Get_Text());
-            zetCel(sgNeedleman, i, kSpreker, deCXMLfile->eenWoord.Get_Speaker());
+            zetCel(sgNeedleman, i, kSpreker, deCXMLfile->eenWoord.lookAtAttribute("speaker"));
         }
     }
     sgNeedleman->viewport()->update();

@@ -15,11 +15,16 @@ std::vector<int> nummerVormen(const QStringList& woorden, QHash<QString, int>& v
                               const std::function<QString(const QString&)>& vorm) {
     std::vector<int> nummers;
     nummers.reserve(size_t(woorden.size()));
+    QHash<QString, int> gezien; // a word met before needs no form made: most words of a turn recur
     for (const QString& w : woorden) {
-        const QString v = vorm(w);
-        auto it = vormen.constFind(v);
-        if (it == vormen.cend()) it = vormen.insert(v, int(vormen.size()));
-        nummers.push_back(it.value());
+        auto nr = gezien.constFind(w);
+        if (nr == gezien.cend()) {
+            const QString v = vorm(w);
+            auto it = vormen.constFind(v);
+            if (it == vormen.cend()) it = vormen.insert(v, int(vormen.size()));
+            nr = gezien.insert(w, it.value());
+        }
+        nummers.push_back(nr.value());
     }
     return nummers;
 }

@@ -63,11 +63,6 @@ void herstelWoord(const IXMLWord& woord, std::int32_t nr) {
     if (!postfix) woord.Set_Postfix(QString());
 }
 
-// Read without adding the attribute, so that looking at a word leaves it as it was.
-QString sprekerVan(const IXMLWord& woord) {
-    return xmlValueText(woord.node().attribute("speaker").value());
-}
-
 // A time of a word that is about to go, read without adding it; unreadable counts as none.
 std::int64_t tijdVan(const IXMLWord& woord, const char* naam) {
     const char* w = woord.node().attribute(naam).value();
@@ -93,11 +88,11 @@ void spanTijden(const IXMLWordList& woorden, int p, qsizetype extra) {
     woord.Set_EndMs(eind);
 }
 
-// A kept element takes the token's text; a word a marker governs carries its label, a word before the
+// A kept element (whose text is `tekst`) takes the token's text; a word a marker governs carries its label, a word before the
 // first marker keeps its own speaker.
-void schrijfWoord(const IXMLWord& woord, const TTekstWoord& token) {
-    if (woord.Get_Text() != token.tekst) woord.Set_Text(token.tekst);
-    if (token.bestuurd && sprekerVan(woord) != token.spreker) woord.Set_Speaker(token.spreker);
+void schrijfWoord(const IXMLWord& woord, const QString& tekst, const TTekstWoord& token) {
+    if (tekst != token.tekst) woord.Set_Text(token.tekst);
+    if (token.bestuurd && woord.lookAtAttribute("speaker") != token.spreker) woord.Set_Speaker(token.spreker);
 }
 
 void kopieerAttributen(const IXMLWord& van, const IXMLWord& naar) {
@@ -130,7 +125,7 @@ bool staanVoor(const IXMLWordList& woorden, const QList<TTekstWoord>& tokens) {
     return leesTegen(
         woorden, tokens,
         [](const IXMLWord& woord, const TTekstWoord& token) {
-            return !token.bestuurd || sprekerVan(woord) == token.spreker;
+            return !token.bestuurd || woord.lookAtAttribute("speaker") == token.spreker;
         },
         [](int) {});
 }
@@ -161,20 +156,25 @@ void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) 
         nieuw << t.tekst;
     // Gap words of the save alignment stand for no word of the text: they take part only so that a
     // dash typed where one stood keeps it.
-    const QStringList oud = woordTeksten(woorden, false);
+    QStringList oud;
     std::vector<bool> gat;
-    gat.reserve(size_t(oud.size()));
-    for (int k = 0; k < woorden.GetCount(); ++k)
-        gat.push_back(isGatwoord(woorden.Get_Item(k)));
+    oud.reserve(woorden.GetCount());
+    gat.reserve(size_t(woorden.GetCount()));
+    for (int k = 0; k < woorden.GetCount(); ++k) {
+        const IXMLWord woord = woorden.Get_Item(k);
+        oud << woord.Get_Text();
+        gat.push_back(oud.back() == streep && isGatwoord(woord));
+    }
     const Woordverschil verschil = verschilWoorden(oud, gat, nieuw);
     if (!verschil.opPositie.isEmpty())
         logRegel(QStringLiteral("Turn %1: the changed words were fitted to the text by position: %2")
                      .arg(i + 1)
                      .arg(verschil.opPositie));
-    int p = 0, t = 0; // the position in the list and the token written there
+    int p = 0, o = 0, t = 0; // the position in the list, the old word and the token written there
     for (const WoordZet& z : verschil.zetten) {
         if (z.zet == Zet::Weg) {
             woorden.Delete(p);
+            ++o;
             continue;
         }
         if (z.zet == Zet::Nieuw) {
@@ -191,14 +191,15 @@ void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) 
             for (qsizetype k = 1; k < z.aantal; ++k)
                 woorden.Delete(p + 1);
         }
-        schrijfWoord(woord, tokens[t++]);
+        schrijfWoord(woord, oud[o], tokens[t++]);
+        o += z.zet == Zet::Samen ? int(z.aantal) : 1;
         ++p;
         // The other pieces of a word written as several share its time.
         for (qsizetype k = 1; z.zet == Zet::Splits && k < z.aantal; ++k) {
             const IXMLWord stuk = woorden.Insert(p++);
             kopieerAttributen(woord, stuk);
             stuk.Set_Nr(p);
-            schrijfWoord(stuk, tokens[t++]);
+            schrijfWoord(stuk, woord.Get_Text(), tokens[t++]);
         }
     }
 }

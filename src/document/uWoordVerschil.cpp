@@ -129,8 +129,7 @@ struct Woorden {
     const QStringList& oud;
     const std::vector<bool>& gat;
     const QStringList& nieuw;
-    Woordnummers nr;                // equal numbers for equal forms; "-" is number 0
-    QStringList vormOud, vormNieuw; // the forms as compared
+    Woordnummers nr; // equal numbers for equal forms; "-" is number 0
 };
 
 // A join (old words i .. i + k - 1 into new word j) or a split (old word i into new words j .. j + k - 1),
@@ -145,9 +144,9 @@ public:
     Run(const Woorden& w, qsizetype o0, qsizetype o1, qsizetype n0, qsizetype n1)
         : w_(w), o0_(o0), n0_(n0), p_(o1 - o0), q_(n1 - n0) {
         for (qsizetype i = o0; i < o1; ++i)
-            vormOud_.push_back(w.vormOud[i]);
+            vormOud_ << vergelijkVorm(w.oud[i], false);
         for (qsizetype j = n0; j < n1; ++j)
-            vormNieuw_.push_back(w.vormNieuw[j]);
+            vormNieuw_ << vergelijkVorm(w.nieuw[j], false);
     }
 
     // Throws std::length_error when the run is too large to align.
@@ -185,7 +184,7 @@ private:
         const int a = w_.nr.h[size_t(o0_ + i)], b = w_.nr.t[size_t(n0_ + j)];
         if (isGat(i)) return b == 0 ? gelijkScore : geenScore;
         if (a == b) return gelijkScore;
-        return metGelijkenis(-1, gelijkenis(vormOud_[size_t(i)], vormNieuw_[size_t(j)]));
+        return metGelijkenis(-1, gelijkenis(vormOud_[i], vormNieuw_[j]));
     }
 
     // Joins and splits are looked up by form, so finding them costs a few lookups per word.
@@ -193,7 +192,7 @@ private:
         QHash<QString, std::vector<qsizetype>> nieuwPerVorm, oudPerVorm;
         qsizetype langsteNieuw = 0, langsteOud = 0;
         for (qsizetype j = 0; j < q_; ++j) {
-            nieuwPerVorm[w_.vormNieuw[n0_ + j]].push_back(j);
+            nieuwPerVorm[vormNieuw_[j]].push_back(j);
             langsteNieuw = std::max(langsteNieuw, nieuw(j).size());
         }
         std::vector<QString> oudZonderWit(static_cast<size_t>(p_));
@@ -312,7 +311,7 @@ private:
 
     const Woorden& w_;
     const qsizetype o0_, n0_, p_, q_;
-    std::vector<QStringView> vormOud_, vormNieuw_; // looked at in every cell
+    QStringList vormOud_, vormNieuw_; // the forms as compared, for the likeness of a pair
     std::vector<Kandidaat> kandidaten_;
     QHash<qsizetype, Kandidaat> gekozen_; // the join or split that holds at a cell
     std::vector<std::uint8_t> regels_;
@@ -344,11 +343,7 @@ Paren gelijkeDelen(const std::vector<int>& a, const std::vector<int>& b) {
 
 Woordverschil verschilWoorden(const QStringList& oud, const std::vector<bool>& gat,
                               const QStringList& nieuw) {
-    Woorden w{oud, gat, nieuw, nummerWoorden(oud, nieuw, false), {}, {}};
-    for (const QString& s : oud)
-        w.vormOud << vergelijkVorm(s, false);
-    for (const QString& s : nieuw)
-        w.vormNieuw << vergelijkVorm(s, false);
+    const Woorden w{oud, gat, nieuw, nummerWoorden(oud, nieuw, false)};
     std::vector<int> nummersOud = w.nr.h;
     for (size_t i = 0; i < nummersOud.size(); ++i)
         if (gat[i]) nummersOud[i] = -1;

@@ -102,6 +102,8 @@ public:
     // Attributes: an absent one is appended (after the existing ones) by getters and setters alike.
     QString attributeText(const char* name) const;
     void setAttributeText(const char* name, const QString& value) const;
+    // The attribute's text, empty when it is absent, which it stays: looking leaves the document as it was.
+    QString lookAtAttribute(const char* name) const { return xmlValueText(node_.attribute(name).value()); }
     // This element's text: it must hold nothing or one text or CDATA node; anything else is an error.
     QString ownText() const;
     void setOwnText(const QString& value) const;

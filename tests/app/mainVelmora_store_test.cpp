@@ -337,32 +337,38 @@ private Q_SLOTS:
         QFETCH(QString, memo);
         QFETCH(QString, bewaard);
         QFETCH(QStringList, woorden);
-        const QString pad = voegSprekersToe(
-            schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
-                                     {{herkend, tekst}, {{"next"}, "next"}}),
-            {{"SP_1", "Ann", ""}, {"SP_2", "Bob", ""}});
-        Editor e;
-        e.open(pad);
-        if (!memo.isEmpty()) e->meTranscriptie->setPlainText(memo);
-        e->miSaveXML->trigger();
-        const QByteArray eerste = tekst::readFile(pad);
-        QCOMPARE(memoTekst(e->meTranscriptie), bewaard);
-        const IXMLTurn opgeslagen = Loadconversation(pad).Get_Dialogue().Get_Turn(0);
-        QCOMPARE(opgeslagen.Get_Transcription().Get_Utterance(), bewaard);
-        QCOMPARE(transcriptieTijden(opgeslagen), woorden);
+        // With the alignment and the speaker repair, and without: then the words are saved as the fit
+        // leaves them, some without a speaker.
+        for (const bool opties : {true, false}) {
+            const QString pad = voegSprekersToe(
+                schrijfGesprekMetWoorden(home->filePath(QStringLiteral("talk.xml")),
+                                         {{herkend, tekst}, {{"next"}, "next"}}),
+                {{"SP_1", "Ann", ""}, {"SP_2", "Bob", ""}});
+            Editor e;
+            e->cbNeedleman->setChecked(opties);
+            e->cbRepairSpeakers->setChecked(opties);
+            e.open(pad);
+            if (!memo.isEmpty()) e->meTranscriptie->setPlainText(memo);
+            e->miSaveXML->trigger();
+            const QByteArray eerste = tekst::readFile(pad);
+            QCOMPARE(memoTekst(e->meTranscriptie), bewaard);
+            const IXMLTurn opgeslagen = Loadconversation(pad).Get_Dialogue().Get_Turn(0);
+            QCOMPARE(opgeslagen.Get_Transcription().Get_Utterance(), bewaard);
+            QCOMPARE(transcriptieTijden(opgeslagen), woorden);
 
-        e->miSaveXML->trigger();
-        QCOMPARE(tekst::readFile(pad), eerste);
-        e->btNext->click();
-        e->miSaveXML->trigger();
-        QCOMPARE(tekst::readFile(pad), eerste);
-        e->btPrev->click();
-        e->miSaveXML->trigger();
-        QCOMPARE(tekst::readFile(pad), eerste);
-        e.open(pad);
-        e->miSaveXML->trigger();
-        QCOMPARE(tekst::readFile(pad), eerste);
-        QVERIFY(e.dialogs->messages.isEmpty());
+            e->miSaveXML->trigger();
+            QCOMPARE(tekst::readFile(pad), eerste);
+            e->btNext->click();
+            e->miSaveXML->trigger();
+            QCOMPARE(tekst::readFile(pad), eerste);
+            e->btPrev->click();
+            e->miSaveXML->trigger();
+            QCOMPARE(tekst::readFile(pad), eerste);
+            e.open(pad);
+            e->miSaveXML->trigger();
+            QCOMPARE(tekst::readFile(pad), eerste);
+            QVERIFY(e.dialogs->messages.isEmpty());
+        }
     }
 
     // A bracketed token of the recogniser ("[Music]") reads as a speaker marker: it is no word, and the
