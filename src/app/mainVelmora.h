@@ -396,6 +396,8 @@ public:
     // Tokens of a transcription text into nwTokens, with the speaker of each into nwTokenSprekers;
     // the token count, or -1 when there is none.
     std::int32_t splitsWoorden(const QString& x);
+    void zetDefSpr(); // defSpr for turn turnNum: its own first word's speaker, else the previous turn's last
+
     void zonderStreepjes();  // recognition tokens without gap words, and their times
     void zonderStreepjes2(); // those recognition words in sgNeedleman, and as the recognition memo's text
     void vulNeedlemanGrid(); // the transcription tokens and their speakers in sgNeedleman

@@ -70,6 +70,14 @@ struct WoordTurn {
 };
 // Writes a conversation document of these turns (speaker ids "A" and "B" alternately). Returns `path`.
 QString schrijfGesprekMetWoorden(const QString& path, const QList<WoordTurn>& turns);
+// schrijfGesprekMetWoorden with the speakers SP_1 Ann and SP_2 Bob, whose tags the window then knows.
+QString schrijfAnnEnBob(const QString& path, const QList<WoordTurn>& turns);
+// Every turn's transcription words in order, or the words of one list, the save alignment's gap words
+// left out, as "text start-end speaker".
+QStringList woordenMetSprekers(const IXMLDialogue& dialoog);
+QStringList woordenMetSprekers(const IXMLWordList& woorden);
+// The words of every turn's transcription text in order, as storing reads them.
+QStringList tekstWoorden(const IXMLDialogue& dialoog);
 
 // Every SRT file and every recogniser JSON of the shared corpus, in order of path; none without it.
 QStringList corpusBestanden();

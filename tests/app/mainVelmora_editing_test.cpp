@@ -3,9 +3,13 @@
 #include "defTekst.h"
 #include "editorTestSupport.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -386,6 +390,77 @@ private Q_SLOTS:
         QCOMPARE(e->deCXMLfile->turnNum, 1);
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("typed"));
         QVERIFY(!e->isModified);
+    }
+
+    // Turns that begin with a speaker marker, split and glued, then shown and stored or saved: every word
+    // once, with its own time and the speaker its marker gave it, and each turn's word elements reading
+    // its text.
+    void restructuringShowsEveryWordOnce_data() {
+        QTest::addColumn<QString>("stap");
+        QTest::addColumn<bool>("langs"); // every turn shown once before the save
+        QTest::addColumn<int>("turns");
+        QTest::newRow("restructure, then next") << "miRestructure" << true << 2;
+        QTest::newRow("restructure, then save") << "miRestructure" << false << 2;
+        QTest::newRow("make a turn/speaker, then next") << "miMakeTurnPerSpeaker" << true << 3;
+        QTest::newRow("make a turn/speaker, then save") << "miMakeTurnPerSpeaker" << false << 3;
+    }
+    void restructuringShowsEveryWordOnce() {
+        QFETCH(QString, stap);
+        QFETCH(bool, langs);
+        QFETCH(int, turns);
+        const QString pad = schrijfAnnEnBob(
+            home->filePath(QStringLiteral("talk.xml")),
+            {{{"a", "b", "c", "d"}, "[SP_1 - Ann] a b\n[SP_2 - Bob] c d"}, {{"e", "f"}, "[SP_2 - Bob] e f"}});
+        Editor e;
+        e.open(pad);
+        e.dialogs->confirmAnswers << true;
+        e->findChild<QAction*>(stap)->trigger();
+        QCOMPARE(aantal(e), turns);
+        if (langs)
+            for (int t = 0; t < turns; ++t)
+                e->btNext->click();
+        e->miSaveXML->trigger();
+        const IXMLDialogue opgeslagen = Loadconversation(pad).Get_Dialogue();
+        QCOMPARE(
+            woordenMetSprekers(opgeslagen),
+            (QStringList{"a 0-90 SP_1 - Ann", "b 100-190 SP_1 - Ann", "c 200-290 SP_2 - Bob",
+                         "d 300-390 SP_2 - Bob", "e 10000-10090 SP_2 - Bob", "f 10100-10190 SP_2 - Bob"}));
+        QCOMPARE(tekstWoorden(opgeslagen), (QStringList{"a", "b", "c", "d", "e", "f"}));
+        for (int t = 0; t < opgeslagen.GetCount(); ++t)
+            QVERIFY(e->deCXMLfile->woordenKloppen(t));
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // A diarised import whose speakers are named and saved begins every turn with a marker: restructured,
+    // every turn shown once and saved, it holds its words once each, in order, with their times.
+    void restructuringANamedImport() {
+        const QString json = home->filePath(QStringLiteral("talk.json"));
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), json));
+        Editor e;
+        e.dialogs->openAnswers << json;
+        e->miImportJSON->trigger();
+        QStringList namen{QStringLiteral("Ann"), QStringLiteral("Bob")};
+        e->toonSprekerDialoog = [&namen](TformSpeakers& d) {
+            d.edSpkName->setText(namen.takeFirst());
+            return 1;
+        };
+        e->sgSprekersCellClick(0, 0);
+        e->sgSprekersCellClick(0, 1);
+        e->btReplaceSaveAllSpeakers->click();
+        const QStringList voor = woordenMetSprekers(e->deCXMLfile->deDialoog);
+        QCOMPARE(voor.size(), 17);
+        e.dialogs->confirmAnswers << true;
+        e->miRestructure->trigger();
+        for (int t = 0; t < aantal(e); ++t)
+            e->btNext->click();
+        e->miSaveXML->trigger();
+        const IXMLDialogue opgeslagen = Loadconversation(e->fnXML).Get_Dialogue();
+        QCOMPARE(woordenMetSprekers(opgeslagen), voor);
+        QStringList teksten;
+        for (const QString& w : voor)
+            teksten << w.left(w.indexOf(u' '));
+        QCOMPARE(tekstWoorden(opgeslagen), teksten);
+        QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
     }
 
     void glueNeedsTwoTurns() {
