@@ -105,7 +105,7 @@ public:
     std::int32_t spkSelect = -1;    // selected speaker row, -1 = none
     std::int32_t spkDefault = -1;   // default speaker row, -1 = none
     QString fnSRT, fnVTT, fnHTML, fnJSON, fnXML, fnAV, fnWord;
-    QString defSpr; // speaker carried into a turn by the alignment run
+    QString defSpr; // speaker carried into a turn by the alignment run; none in a document just shown
     QString saveDir, saveDirOud;
     tekst::TStringList deText, deWord;
     bool autoLoadAV = false; // mirrors cbAutoLoadAV
@@ -397,7 +397,6 @@ public:
     // the token count, or -1 when there is none.
     std::int32_t splitsWoorden(const QString& x);
     void zetDefSpr(); // defSpr for turn turnNum: its own first word's speaker, else the previous turn's last
-
     void zonderStreepjes();  // recognition tokens without gap words, and their times
     void zonderStreepjes2(); // those recognition words in sgNeedleman, and as the recognition memo's text
     void vulNeedlemanGrid(); // the transcription tokens and their speakers in sgNeedleman

@@ -429,6 +429,28 @@ private Q_SLOTS:
         if (gesplitst == 0) QSKIP("no recogniser file of the corpus has a first turn of more than 40 words");
     }
 
+    // The speaker the run carries from turn to turn belongs to its document: a turn of another document
+    // opened afterwards, stored through the button after turns without words, gets none of it.
+    void carriedSpeakerStaysWithItsDocument() {
+        Editor e;
+        open(e, {{"hi there", "[SP_9 - Zed] hi there"}});
+        e->miNeedleman->trigger();
+        QCOMPARE(woordenMetSprekers(e->deCXMLfile->deDialoog),
+                 (QStringList{"hi 0-100 SP_9 - Zed", "there 100-200 SP_9 - Zed"}));
+        const QString ander =
+            schrijfGesprek(home->filePath(QStringLiteral("other.xml")), eenvoudigeTurns(12));
+        e.dialogs->yesNoAnswers << false;
+        e.open(ander);
+        e->btNext10->click(); // to turn 11: the turns before it have no words
+        QCOMPARE(e->deCXMLfile->turnNum, 10);
+        e->meTranscriptie->setPlainText(QStringLiteral("hello world"));
+        e->btStoreUt->click();
+        e->miSaveXML->trigger();
+        QCOMPARE(woordenMetSprekers(
+                     Loadconversation(ander).Get_Dialogue().Get_Turn(10).Get_Transcription().Get_Word()),
+                 (QStringList{"hello 0-0 ", "world 0-0 "}));
+    }
+
     // The recognition utterance is rewritten a line per speaker; a turn keeps its transcription tags.
     void runRewritesTheUtterances() {
         Editor e;
