@@ -463,6 +463,62 @@ private Q_SLOTS:
         QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
     }
 
+    // The sentence command with the caret in or right after a speaker marker: the marker stays whole, the
+    // word before it ends the sentence and the word after it begins the next one. Saved, every word keeps
+    // the speaker its marker gives it and none is punctuation alone.
+    void makeASentenceAtAMarker_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("zin");
+        QTest::addColumn<QStringList>("woorden"); // "text speaker" as saved
+        const QString tweeRegels = QStringLiteral("[SP_1 - Ann] a b\n[SP_2 - Bob] c d");
+        const QString gesplitst = QStringLiteral("[SP_1 - Ann] a b.\n[SP_2 - Bob] C d");
+        const QStringList woorden{"a SP_1 - Ann", "b. SP_1 - Ann", "C SP_2 - Bob", "d SP_2 - Bob"};
+        const QStringList eersteHoofdletter{"A SP_1 - Ann", "b SP_1 - Ann", "c SP_2 - Bob", "d SP_2 - Bob"};
+        const QString eerste = QStringLiteral("[SP_1 - Ann] A b\n[SP_2 - Bob] c d");
+        QTest::newRow("inside the first marker") << tweeRegels << 5 << eerste << eersteHoofdletter;
+        QTest::newRow("before the first marker") << tweeRegels << 0 << eerste << eersteHoofdletter;
+        QTest::newRow("after the first marker") << tweeRegels << 13 << eerste << eersteHoofdletter;
+        QTest::newRow("after [SP_2") << tweeRegels << 22 << gesplitst << woorden;
+        QTest::newRow("after [SP_2 - B") << tweeRegels << 26 << gesplitst << woorden;
+        QTest::newRow("right after the marker") << tweeRegels << 29 << gesplitst << woorden;
+        QTest::newRow("before the word after the marker") << tweeRegels << 30 << gesplitst << woorden;
+        QTest::newRow("marker on the line of the words")
+            << "[SP_1 - Ann] a b [SP_2 - Bob] c d" << 20 << "[SP_1 - Ann] a b.\n [SP_2 - Bob] C d" << woorden;
+        QTest::newRow("the word before ends a sentence already")
+            << "[SP_1 - Ann] a b?\n[SP_2 - Bob] c d" << 24 << "[SP_1 - Ann] a b?\n[SP_2 - Bob] C d"
+            << QStringList{"a SP_1 - Ann", "b? SP_1 - Ann", "C SP_2 - Bob", "d SP_2 - Bob"};
+        QTest::newRow("a long word after the marker")
+            << "[SP_1 - Ann] a b\n[SP_2 - Bob] cdefghij" << 34 << "[SP_1 - Ann] a b.\n[SP_2 - Bob] Cdefghij"
+            << QStringList{"a SP_1 - Ann", "b. SP_1 - Ann", "Cdefghij SP_2 - Bob"};
+    }
+    void makeASentenceAtAMarker() {
+        QFETCH(QString, memo);
+        QFETCH(int, caret);
+        QFETCH(QString, zin);
+        QFETCH(QStringList, woorden);
+        const QString pad =
+            schrijfAnnEnBob(home->filePath(QStringLiteral("talk.xml")), {{{"a", "b", "c", "d"}, "a b c d"}});
+        Editor e;
+        e.open(pad);
+        e->meTranscriptie->setPlainText(memo);
+        zetCaret(e, caret);
+        QTest::keyClick(e->meTranscriptie, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(e->meTranscriptie->toPlainText(), zin);
+        QCOMPARE(logRegels(e).mid(logRegels(e).size() - 5, 1),
+                 QStringList{QStringLiteral("[TURN: 0] Rij woorden gesplitst in een zin.")});
+        e->miSaveXML->trigger();
+        const IXMLDialogue opgeslagen = Loadconversation(pad).Get_Dialogue();
+        QStringList bewaard;
+        for (const QString& w : woordenMetSprekers(opgeslagen))
+            bewaard << w.left(w.indexOf(u' ')) + w.mid(w.indexOf(u' ', w.indexOf(u' ') + 1));
+        QCOMPARE(bewaard, woorden);
+        const QString uiting = opgeslagen.Get_Turn(0).Get_Transcription().Get_Utterance();
+        QVERIFY2(uiting.contains(QLatin1String("[SP_1 - Ann]")) &&
+                     uiting.contains(QLatin1String("[SP_2 - Bob]")),
+                 qPrintable(uiting));
+    }
+
     void glueNeedsTwoTurns() {
         Editor e;
         open(e, eenvoudigeTurns(2));
