@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 #include <QtEndian>
 
@@ -45,6 +46,21 @@ int ZoekVervangScript::beantwoord(TformZoekVervang& dialoog, ScriptedDialogs& di
 void Editor::open(const QString& xml) const {
     dialogs->openAnswers << xml;
     form->miOpenXML->trigger();
+}
+
+void Editor::importeerMetNamen(const QString& json, const QStringList& namen) const {
+    dialogs->openAnswers << json;
+    form->miImportJSON->trigger();
+    const auto anders = form->toonSprekerDialoog;
+    for (int r = 0; r < namen.size(); ++r) {
+        form->toonSprekerDialoog = [naam = namen[r]](TformSpeakers& d) {
+            d.edSpkName->setText(naam);
+            return 1;
+        };
+        form->sgSprekersCellClick(0, r);
+    }
+    form->toonSprekerDialoog = anders;
+    form->btReplaceSaveAllSpeakers->click();
 }
 
 IXMLTurn turn(const Editor& e, int i) {

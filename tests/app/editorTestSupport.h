@@ -41,6 +41,9 @@ struct Editor {
     TformVelmora* operator->() const { return form.get(); }
     // Opens a document through "Open XML", as a user would.
     void open(const QString& xml) const;
+    // Imports a recogniser's JSON through "Import JSON", names its speakers in grid order through the
+    // speaker dialog and saves them into the document ("Replace and Save All Speakers").
+    void importeerMetNamen(const QString& json, const QStringList& namen) const;
 };
 
 // Turn i of the document the editor shows.

@@ -437,16 +437,7 @@ private Q_SLOTS:
         const QString json = home->filePath(QStringLiteral("talk.json"));
         QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), json));
         Editor e;
-        e.dialogs->openAnswers << json;
-        e->miImportJSON->trigger();
-        QStringList namen{QStringLiteral("Ann"), QStringLiteral("Bob")};
-        e->toonSprekerDialoog = [&namen](TformSpeakers& d) {
-            d.edSpkName->setText(namen.takeFirst());
-            return 1;
-        };
-        e->sgSprekersCellClick(0, 0);
-        e->sgSprekersCellClick(0, 1);
-        e->btReplaceSaveAllSpeakers->click();
+        e.importeerMetNamen(json, {QStringLiteral("Ann"), QStringLiteral("Bob")});
         const QStringList voor = woordenMetSprekers(e->deCXMLfile->deDialoog);
         QCOMPARE(voor.size(), 17);
         e.dialogs->confirmAnswers << true;
