@@ -374,8 +374,8 @@ public:
     std::function<int(TformZoekVervang&)> toonZoekVervang;
     void herstructureer(); // the confirmed restructure: the three steps and the turn counts
     // Stores the memo, runs the document's restructuring steps in order and shows turn turnNum again,
-    // brought into range, playing it only when `spelen`; a step that changed the number of turns marks
-    // the document modified.
+    // brought into range, playing it only when `spelen`; a step that changed the number of turns or split
+    // a turn marks the document modified.
     void herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen, bool spelen = false);
 
     // --- mainVelmora_align.cpp: alignment run

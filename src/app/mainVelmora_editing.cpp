@@ -214,8 +214,8 @@ void TformVelmora::herstructureer() {
                     QStringLiteral(" to ") + QString::number(telTurns()));
 }
 
-// Every step only adds or only removes turns, so a step changed the document exactly when the count
-// changed. The memo is stored first and the turn shown again after, so typing is neither lost nor
+// A step that adds or removes turns changed the document, and so did a split that only gave turns their
+// tags' speakers. The memo is stored first and the turn shown again after, so typing is neither lost nor
 // later stored into a turn that has taken the shown one's place: also after a step that failed on an
 // unreadable time, having removed turns or moved turnNum already.
 void TformVelmora::herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen, bool spelen) {
@@ -224,12 +224,13 @@ void TformVelmora::herstructureerMet(std::initializer_list<void (TCXMLfile::*)()
     std::exception_ptr fout;
     for (auto stap : stappen) {
         const int voor = telTurns();
+        deCXMLfile->aantalGesplitst = 0;
         try {
             ((*deCXMLfile).*stap)();
         } catch (...) {
             fout = std::current_exception();
         }
-        if (telTurns() != voor) isModified = true;
+        if (telTurns() != voor || deCXMLfile->aantalGesplitst > 0) isModified = true;
         if (fout) break;
     }
     toonTurn(spelen);

@@ -97,6 +97,8 @@ public:
     void maakCXMLfileFromCTM(const QString& fnCTM);
 
     // --- obCXML_turns.cpp: turn restructuring and glueing
+    // Turns the last maakTurnPerSpreker changed; one that only took its tag's speaker adds no turn.
+    std::int32_t aantalGesplitst = 0;
     // A new turn at each known tag of lijstSprekers in a transcription; a text that begins with one makes
     // the turn that tag's piece. The words and recognised words go with their pieces.
     void maakTurnPerSpreker();

@@ -96,6 +96,7 @@ void TCXMLfile::maakTurnPerSpreker() {
     bekendeSprekers = &lijstSprekers;
     // The splitter keeps no pointer into this object, which a later call could read once it is gone.
     const auto los = qScopeGuard([] { bekendeSprekers = nullptr; });
+    aantalGesplitst = 0;
     int n = aantalIn(deDialoog);
     int i = 0;
     while (i < n) {
@@ -120,6 +121,7 @@ void TCXMLfile::maakTurnPerSpreker() {
         }
         verdeelWoorden(i, k, vanTag);
         if (k > 1) verdeelHerkenning(i, k);
+        ++aantalGesplitst;
         n += k - 1;
         i += k;
     }

@@ -256,12 +256,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("voor");
         QTest::addColumn<QStringList>("na");
         QTest::addColumn<int>("huidig"); // turnNum after, the typed turn being the last one
-        QTest::newRow("delete empty turns")
-            << "miDeleteEmptyTurns" << QStringList{"a", "", "c", "d"} << QStringList{"a", "c", "typed"} << 2;
+        QTest::addColumn<bool>("gewijzigd");
+        QTest::newRow("delete empty turns") << "miDeleteEmptyTurns" << QStringList{"a", "", "c", "d"}
+                                            << QStringList{"a", "c", "typed"} << 2 << true;
         QTest::newRow("no empty turn")
-            << "miDeleteEmptyTurns" << QStringList{"a", "b"} << QStringList{"a", "typed"} << 1;
+            << "miDeleteEmptyTurns" << QStringList{"a", "b"} << QStringList{"a", "typed"} << 1 << false;
         QTest::newRow("glue same speakers")
-            << "miGlueSameSpeakers" << QStringList{"a", "b", "c"} << QStringList{"a b typed"} << 0;
+            << "miGlueSameSpeakers" << QStringList{"a", "b", "c"} << QStringList{"a b typed"} << 0 << true;
+        // The turn takes its tag's speaker: as many turns as before, yet a changed document.
+        QTest::newRow("make a turn/speaker at the tag a text begins with")
+            << "miMakeTurnPerSpeaker" << QStringList{"[SP_2 - Ann] a", "b"} << QStringList{"a", "typed"} << 1
+            << true;
     }
     void singleRestructuringSteps() {
         QFETCH(QString, stap);
@@ -271,12 +276,13 @@ private Q_SLOTS:
         open(e, turnsVan(voor), int(voor.size() - 1));
         for (int i = 0; i < aantal(e); ++i)
             turn(e, i).Set_SpeakerId(QStringLiteral("A"));
+        e->deCXMLfile->lijstSprekers.Add(QStringLiteral("[SP_2 - Ann]"));
         e->meTranscriptie->setPlainText(QStringLiteral("typed"));
         e->findChild<QAction*>(stap)->trigger();
         QCOMPARE(transcripties(e), na);
         QTEST(e->deCXMLfile->turnNum, "huidig");
         QCOMPARE(e->meTranscriptie->toPlainText(), na.constLast());
-        QCOMPARE(e->isModified, na.size() != voor.size());
+        QTEST(e->isModified, "gewijzigd");
         QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: %1").arg(voor.size())); // left
     }
 

@@ -348,6 +348,7 @@ TEST_F(Turns, SplitOfATextThatBeginsWithATag) {
         EXPECT_EQ(tijden(d), g.tijden) << g.tekst;
         EXPECT_EQ(d.deDialoog.Get_Turn(0).Get_Id(), QStringLiteral("aangepast")) << g.tekst;
         EXPECT_EQ(d.aantalTurns, g.teksten.size());
+        EXPECT_EQ(d.aantalGesplitst, 1) << g.tekst;
     }
 }
 
@@ -360,7 +361,8 @@ TEST_F(Turns, SplitDealsTheRecognitionOut) {
         voegTurnToe(c, QStringLiteral("A"), QStringLiteral("a b [SP_2 - Ann] c d [SP_1 - Ann] nieuw"));
     voegTranscriptieToe(t, {"a 100", "b 200", "c 400", "d 500", "nieuw 0"});
     t.Get_Recognition().Set_Utterance(QStringLiteral("a b uh c d"));
-    for (const QString& w : {"a 100", "b 200", "- 0", "uh 300", "c 400", "d 500", "d 500", "hm 0"}) {
+    for (const QString& w :
+         QStringList{"a 100", "b 200", "- 0", "uh 300", "c 400", "d 500", "d 500", "hm 0"}) {
         const IXMLWord x = t.Get_Recognition().Get_Word().Add();
         x.Set_Nr(t.Get_Recognition().Get_Word().GetCount());
         x.Set_StartMs(w.section(u' ', 1).toLongLong());
