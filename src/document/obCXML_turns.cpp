@@ -289,6 +289,7 @@ void TCXMLfile::verdeelHerkenning(std::int32_t i, std::int32_t k) {
     for (int j = 1; j < k; ++j) {
         if (std::find(stuk.begin(), stuk.end(), j) == stuk.end()) continue;
         const IXMLRecognition herkenning = deDialoog.Get_Turn(i + j).Get_Recognition();
+        herkenning.Set_Utterance(QString()); // before the words, as in every turn
         const IXMLWordList doel = herkenning.Get_Word();
         for (int w = 0; w < bron.GetCount(); ++w)
             if (stuk[size_t(w)] == j) doel.AddCopy(bron.Get_Item(w));

@@ -457,6 +457,9 @@ private Q_SLOTS:
         for (const QString& w : voor)
             teksten << w.left(w.indexOf(u' '));
         QCOMPARE(tekstWoorden(opgeslagen), teksten);
+        const QByteArray eerste = tekst::readFile(e->fnXML);
+        e->miSaveXML->trigger(); // saving again changes nothing
+        QCOMPARE(tekst::readFile(e->fnXML), eerste);
         QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
     }
 
