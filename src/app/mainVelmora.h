@@ -110,7 +110,7 @@ public:
     std::int32_t spkSelect = -1;    // selected speaker row, -1 = none
     std::int32_t spkDefault = -1;   // default speaker row, -1 = none
     QString fnSRT, fnVTT, fnHTML, fnJSON, fnXML, fnAV, fnWord;
-    QString defSpr; // speaker carried into a turn by the alignment run
+    QString defSpr; // speaker carried into a turn by the alignment run; none in a document just shown
     QString saveDir, saveDirOud;
     tekst::TStringList deText, deWord;
     bool autoLoadAV = false; // mirrors cbAutoLoadAV
@@ -381,8 +381,8 @@ public:
     std::function<int(TformZoekVervang&)> toonZoekVervang;
     void herstructureer(); // the confirmed restructure: the three steps and the turn counts
     // Stores the memo, runs the document's restructuring steps in order and shows turn turnNum again,
-    // brought into range, playing it only when `spelen`; a step that changed the number of turns marks
-    // the document modified.
+    // brought into range, playing it only when `spelen`; a step that changed the number of turns or split
+    // a turn marks the document modified.
     void herstructureerMet(std::initializer_list<void (TCXMLfile::*)()> stappen, bool spelen = false);
 
     // --- mainVelmora_align.cpp: alignment run
@@ -403,6 +403,7 @@ public:
     // Tokens of a transcription text into nwTokens, with the speaker of each into nwTokenSprekers;
     // the token count, or -1 when there is none.
     std::int32_t splitsWoorden(const QString& x);
+    void zetDefSpr(); // defSpr for turn turnNum: its own first word's speaker, else the previous turn's last
     void zonderStreepjes();  // recognition tokens without gap words, and their times
     void zonderStreepjes2(); // those recognition words in sgNeedleman, and as the recognition memo's text
     void vulNeedlemanGrid(); // the transcription tokens and their speakers in sgNeedleman

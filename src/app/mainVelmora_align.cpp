@@ -142,19 +142,35 @@ QString TformVelmora::regelsPerSpreker(const QString& s) {
     return tekst::trim(t);
 }
 
+// The speaker the turn's words before its first tag get: that of the turn's own first word where it
+// has one (a split or glue moved the words with their speakers), else the previous turn's last word's.
+void TformVelmora::zetDefSpr() {
+    if (!haalHuidigeTurn()) return;
+    const IXMLWordList eigen = deCXMLfile->deTurn.Get_Transcription().Get_Word();
+    for (int w = 0; w < eigen.GetCount(); ++w) {
+        const IXMLWord woord = eigen.Get_Item(w);
+        if (TCXMLfile::isGatwoord(woord)) continue;
+        const QString spreker = woord.lookAtAttribute("speaker");
+        if (!spreker.isEmpty()) {
+            defSpr = spreker;
+            return;
+        }
+        break;
+    }
+    const std::int32_t i = deCXMLfile->turnNum;
+    if (i == 0) {
+        defSpr.clear();
+        return;
+    }
+    const IXMLWordList vorige = deCXMLfile->deDialoog.Get_Turn(i - 1).Get_Transcription().Get_Word();
+    if (vorige.GetCount() > 0) defSpr = vorige.Get_Item(vorige.GetCount() - 1).lookAtAttribute("speaker");
+}
+
 // A tag ends the word it is glued to and the blank after it is skipped, so every word of the text is
 // one token whole, as storing the turn splits it; a "[" that no "]" follows is part of its word.
 std::int32_t TformVelmora::splitsWoorden(const QString& x) {
     const QString s = tekst::trim(x) + u' ';
-    if (haalHuidigeTurn()) {
-        const std::int32_t i = deCXMLfile->turnNum;
-        const IXMLTurn bron = i > 0 ? deCXMLfile->deDialoog.Get_Turn(i - 1) : deCXMLfile->deTurn;
-        const IXMLWordList woorden = bron.Get_Transcription().Get_Word();
-        if (woorden.GetCount() > 0)
-            defSpr = woorden.Get_Item(i > 0 ? woorden.GetCount() - 1 : 0).Get_Speaker();
-        else if (i == 0)
-            defSpr.clear();
-    }
+    zetDefSpr();
     QString spreker = defSpr, token;
     nwTokens.Clear();
     nwTokenSprekers.Clear();

@@ -329,6 +329,7 @@ void TformVelmora::toonCXMLfile(const QString& fn) {
     pbVoortgang->reset();
     laSenR->clear();
     laRinT->clear();
+    defSpr.clear(); // a speaker of the document before is none of this one's
     fnXML = fn;
     namenAangepast = false;
     isModified = false; // what was typed before has been saved or dropped by the user's answer

@@ -97,10 +97,14 @@ public:
     void maakCXMLfileFromCTM(const QString& fnCTM);
 
     // --- obCXML_turns.cpp: turn restructuring and glueing
-    void maakTurnPerSpreker(); // a new turn at each known tag of lijstSprekers in a transcription
+    // Turns the last maakTurnPerSpreker changed; one that only took its tag's speaker adds no turn.
+    std::int32_t aantalGesplitst = 0;
+    // A new turn at each known tag of lijstSprekers in a transcription; a text that begins with one makes
+    // the turn that tag's piece. The words and recognised words go with their pieces.
+    void maakTurnPerSpreker();
     void verwijderLegeTurns(); // their time goes to the neighbours; a document's only turn stays
     void mooiTurns();          // renumbers; each text tidied (ellipses) in the stored form, bewaarVorm
-    void plakTurnsMetZelfdeSpreker();
+    void plakTurnsMetZelfdeSpreker(); // the glued turn takes the others' words and recognition
     void GlueWithBoth(); // only points deTurn and wegTurn at the previous and the current turn
     void GlueWithNext(); // turnNum absorbs the next turn
     void GlueWithPrev(); // the previous turn absorbs turnNum and becomes current
@@ -109,9 +113,15 @@ private: // obCXML_turns.cpp
     // Turn i takes copies of the transcription words of turn i + 1 after its own, both first brought in
     // line with their texts (turn i only when `eerste`); the caller fits the joined text afterwards.
     void neemWoordenOver(std::int32_t i, bool eerste);
+    // deTurn takes wegTurn's recognition: its text after a blank, copies of its words numbered from 0.
+    void neemHerkenningOver();
     // Deals turn i's transcription words out over it and the k - 1 turns after it, as the pieces of
-    // tussenTurns hold their words.
-    void verdeelWoorden(std::int32_t i, std::int32_t k);
+    // tussenTurns hold their words; the words after a piece's tag (the first piece's too when
+    // `eersteVanTag`) carry its label.
+    void verdeelWoorden(std::int32_t i, std::int32_t k, bool eersteVanTag);
+    // Deals turn i's recognition words out over it and the k - 1 turns after it by the times of their
+    // transcription words, with each piece's recognition text.
+    void verdeelHerkenning(std::int32_t i, std::int32_t k);
 
 public:
     // --- obCXML_search.cpp: find and replace, default speaker

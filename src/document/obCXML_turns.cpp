@@ -4,6 +4,9 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace {
 
 // No document yet counts as no turns, so every operation simply does nothing.
@@ -26,19 +29,67 @@ void kopieerWoord(const IXMLWord& van, const IXMLWord& naar) {
     naar.Set_Text(van.Get_Text());
 }
 
+// A text that begins with a known tag gives the turn's own speaker no piece: the turn becomes the first
+// tag's piece. That empty piece has no share of the time, so the others keep theirs. A text of tags alone
+// keeps its pieces. True when the piece went.
+bool zonderLeegEersteStuk() {
+    if (tussenTurns.size() < 2 || !tussenTurns[0].Tekst.isEmpty()) return false;
+    if (std::all_of(tussenTurns.begin(), tussenTurns.end(),
+                    [](const TTurnRec& r) { return r.Tekst.isEmpty(); }))
+        return false;
+    tussenTurns.erase(tussenTurns.begin());
+    for (size_t j = 0; j < tussenTurns.size(); ++j)
+        tussenTurns[j].id = std::int32_t(j + 1);
+    return true;
+}
+
+// A word's time, read without adding the attribute; one that cannot be read counts as none.
+std::int64_t tijdVan(const IXMLWord& woord, const char* naam) {
+    try {
+        return tekst::toInt64(xmlValueText(woord.node().attribute(naam).value()));
+    } catch (const std::invalid_argument&) {
+        return 0;
+    }
+}
+
+bool heeftTijd(const IXMLWord& woord) {
+    return tijdVan(woord, "startMs") != 0 || tijdVan(woord, "endMs") != 0;
+}
+
+// The start of the first word with a time, or -1.
+std::int64_t eersteTijd(const IXMLWordList& woorden) {
+    for (int w = 0; w < woorden.GetCount(); ++w)
+        if (heeftTijd(woorden.Get_Item(w))) return tijdVan(woorden.Get_Item(w), "startMs");
+    return -1;
+}
+
+// The recognition text of these words: their texts, the save alignment's gap words left out.
+QString herkenningsTekst(const IXMLWordList& woorden) {
+    QStringList teksten;
+    for (int w = 0; w < woorden.GetCount(); ++w) {
+        const IXMLWord woord = woorden.Get_Item(w);
+        const QString t = tekst::trim(woord.Get_Text());
+        if (!t.isEmpty() && !TCXMLfile::isGatwoord(woord)) teksten << t;
+    }
+    return teksten.join(u' ');
+}
+
 } // namespace
 
 void TCXMLfile::maakTurnPerSpreker() {
     bekendeSprekers = &lijstSprekers;
     // The splitter keeps no pointer into this object, which a later call could read once it is gone.
     const auto los = qScopeGuard([] { bekendeSprekers = nullptr; });
+    aantalGesplitst = 0;
     int n = aantalIn(deDialoog);
     int i = 0;
     while (i < n) {
         deTurn = deDialoog.Get_Turn(i);
-        const int k = splitsTurn(deTurn.Get_SpeakerId(), tekst::trim(transcriptie(deTurn)),
-                                 deTurn.Get_StartTime(), deTurn.Get_EndTime());
-        if (k < 2) {
+        splitsTurn(deTurn.Get_SpeakerId(), tekst::trim(transcriptie(deTurn)), deTurn.Get_StartTime(),
+                   deTurn.Get_EndTime());
+        const bool vanTag = zonderLeegEersteStuk(); // every piece now begins at a tag
+        const auto k = std::int32_t(tussenTurns.size());
+        if (k < 2 && !vanTag) {
             ++i;
             continue;
         }
@@ -52,7 +103,9 @@ void TCXMLfile::maakTurnPerSpreker() {
             turn.Set_SpeakerId(stuk.Sprk);
             zetTranscriptie(turn, stuk.Tekst);
         }
-        verdeelWoorden(i, k);
+        verdeelWoorden(i, k, vanTag);
+        if (k > 1) verdeelHerkenning(i, k);
+        ++aantalGesplitst;
         n += k - 1;
         i += k;
     }
@@ -117,6 +170,7 @@ void TCXMLfile::plakTurnsMetZelfdeSpreker() {
         deTurn.Set_EndTime(wegTurn.Get_EndTime());
         zetTranscriptie(deTurn,
                         tekst::trim(transcriptie(deTurn)) + u' ' + tekst::trim(transcriptie(wegTurn)));
+        neemHerkenningOver();
         deDialoog.Delete(i + 1);
     }
     if (geplakt) pasWoordenAan(i);
@@ -136,6 +190,13 @@ void TCXMLfile::GlueWithNext() {
     neemWoordenOver(turnNum, true);
     deTurn.Set_EndTime(wegTurn.Get_EndTime());
     zetTranscriptie(deTurn, transcriptie(deTurn) + u' ' + transcriptie(wegTurn));
+    neemHerkenningOver();
+    deDialoog.Delete(turnNum + 1);
+    pasWoordenAan(turnNum);
+    aantalTurns = aantalIn(deDialoog);
+}
+
+void TCXMLfile::neemHerkenningOver() {
     const IXMLRecognition herkenning = deTurn.Get_Recognition();
     herkenning.Set_Utterance(herkenning.Get_Utterance() + u' ' + wegTurn.Get_Recognition().Get_Utterance());
     const IXMLWordList weg = wegTurn.Get_Recognition().Get_Word();
@@ -145,9 +206,6 @@ void TCXMLfile::GlueWithNext() {
         eenWoord.Set_Nr(j);
         kopieerWoord(weg.Get_Item(j), eenWoord);
     }
-    deDialoog.Delete(turnNum + 1);
-    pasWoordenAan(turnNum);
-    aantalTurns = aantalIn(deDialoog);
 }
 
 void TCXMLfile::neemWoordenOver(std::int32_t i, bool eerste) {
@@ -160,12 +218,15 @@ void TCXMLfile::neemWoordenOver(std::int32_t i, bool eerste) {
 }
 
 // The split turn's words are fitted to the words of all pieces together and then dealt out in order,
-// so each word goes with its piece and keeps its times there.
-void TCXMLfile::verdeelWoorden(std::int32_t i, std::int32_t k) {
+// so each word goes with its piece and keeps its times there. A piece's words are read after its tag,
+// as the text had them, so they keep the speaker the tag gave them.
+void TCXMLfile::verdeelWoorden(std::int32_t i, std::int32_t k, bool eersteVanTag) {
     QList<TTekstWoord> alle;
     std::vector<qsizetype> aantallen;
     for (int j = 0; j < k; ++j) {
-        const QList<TTekstWoord> stuk = woordenVoorLijst(tussenTurns[size_t(j)].Tekst);
+        const TTurnRec& r = tussenTurns[size_t(j)];
+        const QList<TTekstWoord> stuk =
+            woordenVoorLijst(j > 0 || eersteVanTag ? r.Sprk + u' ' + r.Tekst : r.Tekst);
         aantallen.push_back(stuk.size());
         alle += stuk;
     }
@@ -180,6 +241,47 @@ void TCXMLfile::verdeelWoorden(std::int32_t i, std::int32_t k) {
     }
     while (bron.GetCount() > aantallen[0])
         bron.Delete(bron.GetCount() - 1);
+}
+
+// Each recognised word goes to the piece whose transcription words its time follows: from the start of
+// a piece's first timed word on, the split turn keeping those before. A piece whose first time is no
+// later than an earlier piece's cannot be told apart by time and takes none. A word without a time stays
+// with the word before it. Each piece whose words changed reads its own words as its recognition text.
+void TCXMLfile::verdeelHerkenning(std::int32_t i, std::int32_t k) {
+    const IXMLTurn gesplitst = deDialoog.Get_Turn(i);
+    if (!gesplitst.node().child("recognition").child("word")) return;
+    const IXMLWordList bron = gesplitst.Get_Recognition().Get_Word();
+    std::vector<std::int64_t> begin(size_t(k), -1);
+    std::int64_t laatste = eersteTijd(gesplitst.Get_Transcription().Get_Word());
+    for (int j = 1; j < k; ++j) {
+        const std::int64_t t = eersteTijd(deDialoog.Get_Turn(i + j).Get_Transcription().Get_Word());
+        if (t > laatste) begin[size_t(j)] = laatste = t;
+    }
+    std::vector<int> stuk(size_t(bron.GetCount()), 0);
+    int vorige = 0;
+    for (int w = 0; w < bron.GetCount(); ++w) {
+        const IXMLWord woord = bron.Get_Item(w);
+        if (heeftTijd(woord)) {
+            const std::int64_t start = tijdVan(woord, "startMs");
+            vorige = 0;
+            for (int j = 1; j < k; ++j)
+                if (begin[size_t(j)] >= 0 && begin[size_t(j)] <= start) vorige = j;
+        }
+        stuk[size_t(w)] = vorige;
+    }
+    if (std::all_of(stuk.begin(), stuk.end(), [](int j) { return j == 0; })) return;
+    for (int j = 1; j < k; ++j) {
+        if (std::find(stuk.begin(), stuk.end(), j) == stuk.end()) continue;
+        const IXMLRecognition herkenning = deDialoog.Get_Turn(i + j).Get_Recognition();
+        herkenning.Set_Utterance(QString()); // before the words, as in every turn
+        const IXMLWordList doel = herkenning.Get_Word();
+        for (int w = 0; w < bron.GetCount(); ++w)
+            if (stuk[size_t(w)] == j) doel.AddCopy(bron.Get_Item(w));
+        herkenning.Set_Utterance(herkenningsTekst(doel));
+    }
+    for (int w = bron.GetCount() - 1; w >= 0; --w)
+        if (stuk[size_t(w)] != 0) bron.Delete(w);
+    gesplitst.Get_Recognition().Set_Utterance(herkenningsTekst(bron));
 }
 
 void TCXMLfile::GlueWithPrev() {

@@ -4,11 +4,13 @@
 
 #include "defTekst.h"
 #include "obCXML.h"
+#include "uTekstWoorden.h"
 #include "uZoekVervang.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 #include <QtEndian>
 
@@ -44,6 +46,21 @@ int ZoekVervangScript::beantwoord(TformZoekVervang& dialoog, ScriptedDialogs& di
 void Editor::open(const QString& xml) const {
     dialogs->openAnswers << xml;
     form->miOpenXML->trigger();
+}
+
+void Editor::importeerMetNamen(const QString& json, const QStringList& namen) const {
+    dialogs->openAnswers << json;
+    form->miImportJSON->trigger();
+    const auto anders = form->toonSprekerDialoog;
+    for (int r = 0; r < namen.size(); ++r) {
+        form->toonSprekerDialoog = [naam = namen[r]](TformSpeakers& d) {
+            d.edSpkName->setText(naam);
+            return 1;
+        };
+        form->sgSprekersCellClick(0, r);
+    }
+    form->toonSprekerDialoog = anders;
+    form->btReplaceSaveAllSpeakers->click();
 }
 
 IXMLTurn turn(const Editor& e, int i) {
@@ -90,6 +107,41 @@ QString schrijfGesprekMetWoorden(const QString& path, const QList<WoordTurn>& tu
     }
     doc.schrijfCXMLfile(path);
     return path;
+}
+
+QString schrijfAnnEnBob(const QString& path, const QList<WoordTurn>& turns) {
+    return voegSprekersToe(schrijfGesprekMetWoorden(path, turns),
+                           {{QStringLiteral("SP_1"), QStringLiteral("Ann"), QString()},
+                            {QStringLiteral("SP_2"), QStringLiteral("Bob"), QString()}});
+}
+
+QStringList woordenMetSprekers(const IXMLWordList& woorden) {
+    QStringList uit;
+    for (int k = 0; k < woorden.GetCount(); ++k) {
+        const IXMLWord w = woorden.Get_Item(k);
+        if (!TCXMLfile::isGatwoord(w))
+            uit << QStringLiteral("%1 %2-%3 %4")
+                       .arg(w.Get_Text())
+                       .arg(w.Get_StartMs())
+                       .arg(w.Get_EndMs())
+                       .arg(w.Get_Speaker());
+    }
+    return uit;
+}
+
+QStringList woordenMetSprekers(const IXMLDialogue& dialoog) {
+    QStringList uit;
+    for (int t = 0; t < dialoog.GetCount(); ++t)
+        uit += woordenMetSprekers(dialoog.Get_Turn(t).Get_Transcription().Get_Word());
+    return uit;
+}
+
+QStringList tekstWoorden(const IXMLDialogue& dialoog) {
+    QStringList uit;
+    for (int t = 0; t < dialoog.GetCount(); ++t)
+        for (const TTekstWoord& w : woordenVanTekst(dialoog.Get_Turn(t).Get_Transcription().Get_Utterance()))
+            uit << w.tekst;
+    return uit;
 }
 
 QStringList corpusBestanden() {

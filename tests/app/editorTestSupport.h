@@ -41,6 +41,9 @@ struct Editor {
     TformVelmora* operator->() const { return form.get(); }
     // Opens a document through "Open XML", as a user would.
     void open(const QString& xml) const;
+    // Imports a recogniser's JSON through "Import JSON", names its speakers in grid order through the
+    // speaker dialog and saves them into the document ("Replace and Save All Speakers").
+    void importeerMetNamen(const QString& json, const QStringList& namen) const;
 };
 
 // Turn i of the document the editor shows.
@@ -70,6 +73,14 @@ struct WoordTurn {
 };
 // Writes a conversation document of these turns (speaker ids "A" and "B" alternately). Returns `path`.
 QString schrijfGesprekMetWoorden(const QString& path, const QList<WoordTurn>& turns);
+// schrijfGesprekMetWoorden with the speakers SP_1 Ann and SP_2 Bob, whose tags the window then knows.
+QString schrijfAnnEnBob(const QString& path, const QList<WoordTurn>& turns);
+// Every turn's transcription words in order, or the words of one list, the save alignment's gap words
+// left out, as "text start-end speaker".
+QStringList woordenMetSprekers(const IXMLDialogue& dialoog);
+QStringList woordenMetSprekers(const IXMLWordList& woorden);
+// The words of every turn's transcription text in order, as storing reads them.
+QStringList tekstWoorden(const IXMLDialogue& dialoog);
 
 // Every SRT file and every recogniser JSON of the shared corpus, in order of path; none without it.
 QStringList corpusBestanden();

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -335,6 +336,119 @@ private Q_SLOTS:
         QCOMPARE(rijen.first(), QStringLiteral("w0|w0|0|0|100|"));
         QCOMPARE(rijen.last(), QStringLiteral("w69999|w69999|0|6999900|7000000|"));
         QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // A restructuring command, then the run and a save: every word keeps the time of the recognised word
+    // it stands for and the speaker its marker gave it, also where the words moved to another turn.
+    void restructuredTurnsKeepTheirTimes_data() {
+        QTest::addColumn<QList<WoordTurn>>("turns");
+        QTest::addColumn<QString>("stap");
+        QTest::addColumn<QStringList>("woorden");
+        const QString ann = QStringLiteral("SP_1 - Ann"), bob = QStringLiteral("SP_2 - Bob");
+        QTest::newRow("make a turn/speaker")
+            << QList<WoordTurn>{{{"a", "b", "c", "d"}, "a b [SP_2 - Bob] c d", ann}, {{"e", "f"}, "e f", ann}}
+            << "miMakeTurnPerSpeaker"
+            << QStringList{"a 0-90 " + ann,    "b 100-190 " + ann,     "c 200-290 " + bob,
+                           "d 300-390 " + bob, "e 10000-10090 " + ann, "f 10100-10190 " + ann};
+        QTest::newRow("glue turns with same speaker")
+            << QList<WoordTurn>{{{"a", "b"}, "a b", ann}, {{"c", "d"}, "c d", ann}, {{"e", "f"}, "e f", ann}}
+            << "miGlueSameSpeakers"
+            << QStringList{"a 0-90 " + ann,        "b 100-190 " + ann,     "c 10000-10090 " + ann,
+                           "d 10100-10190 " + ann, "e 20000-20090 " + ann, "f 20100-20190 " + ann};
+        QTest::newRow("restructure") << QList<WoordTurn>{{{"a", "b", "c", "d"},
+                                                          "[SP_1 - Ann] a b\n[SP_2 - Bob] c d"},
+                                                         {{"e", "f"}, "[SP_2 - Bob] e f"}}
+                                     << "miRestructure"
+                                     << QStringList{"a 0-90 " + ann,        "b 100-190 " + ann,
+                                                    "c 200-290 " + bob,     "d 300-390 " + bob,
+                                                    "e 10000-10090 " + bob, "f 10100-10190 " + bob};
+    }
+    void restructuredTurnsKeepTheirTimes() {
+        QFETCH(QList<WoordTurn>, turns);
+        QFETCH(QString, stap);
+        QFETCH(QStringList, woorden);
+        const QString pad = schrijfAnnEnBob(home->filePath(QStringLiteral("talk.xml")), turns);
+        Editor e;
+        e.open(pad);
+        e->nwPauze = [](int) {};
+        for (int t = 0; t < turns.size(); ++t)
+            turn(e, t).Set_SpeakerId(QStringLiteral("A"));
+        e.dialogs->confirmAnswers << true;
+        e->findChild<QAction*>(stap)->trigger();
+        e->miNeedleman->trigger();
+        e->miSaveXML->trigger();
+        QCOMPARE(woordenMetSprekers(Loadconversation(pad).Get_Dialogue()), woorden);
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // A real recogniser's turn split after its 40th word by a typed marker: the run gives every word of
+    // the document the time it had, and the words after the marker its speaker.
+    void splitCorpusTurnKeepsItsTimes() {
+        QStringList bronnen;
+        for (const QString& b : corpusBestanden())
+            if (b.contains(QLatin1String("/whisperx/"))) bronnen << b;
+        if (bronnen.isEmpty()) QSKIP("the corpus is absent");
+        int gesplitst = 0;
+        for (const QString& bron : bronnen) {
+            const QString json = home->filePath(naamVan(bron));
+            QVERIFY(QFile::copy(bron, json));
+            Editor e;
+            e.dialogs->openAnswers << json;
+            e->miImportJSON->trigger();
+            e->nwPauze = [](int) {};
+            const QStringList eerste = tekst::splitAtBlanks(e->meTranscriptie->toPlainText());
+            if (!e.dialogs->messages.isEmpty() || eerste.size() <= 40 || eerste.join(u' ').contains(u'['))
+                continue;
+            ++gesplitst;
+            e->toonSprekerDialoog = [](TformSpeakers& d) {
+                d.edSpkID->setText(QStringLiteral("SP_1"));
+                d.edSpkName->setText(QStringLiteral("Ann"));
+                return 1;
+            };
+            e->btSpkNieuw->click();
+            e->btSaveAllSpeakers->click();
+            const QStringList voor = woordenMetSprekers(e->deCXMLfile->deDialoog);
+            e->meTranscriptie->setPlainText(eerste.mid(0, 40).join(u' ') + QStringLiteral(" [SP_1 - Ann] ") +
+                                            eerste.mid(40).join(u' '));
+            e->miMakeTurnPerSpeaker->trigger();
+            e->miNeedleman->trigger();
+            e->miSaveXML->trigger();
+            const QStringList na = woordenMetSprekers(Loadconversation(e->fnXML).Get_Dialogue());
+            QCOMPARE(na.size(), voor.size());
+            for (int k = 0; k < voor.size(); ++k) {
+                const QString tijd = voor[k].section(u' ', 0, 1), nu = na[k].section(u' ', 0, 1);
+                QVERIFY2(
+                    nu == tijd,
+                    qPrintable(
+                        QStringLiteral("%1, word %2: %3 became %4").arg(bron).arg(k).arg(voor[k], na[k])));
+                if (k >= 40 && k < eerste.size())
+                    QVERIFY2(na[k].endsWith(QLatin1String(" SP_1 - Ann")), qPrintable(na[k]));
+            }
+            QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        }
+        if (gesplitst == 0) QSKIP("no recogniser file of the corpus has a first turn of more than 40 words");
+    }
+
+    // The speaker the run carries from turn to turn belongs to its document: a turn of another document
+    // opened afterwards, stored through the button after turns without words, gets none of it.
+    void carriedSpeakerStaysWithItsDocument() {
+        Editor e;
+        open(e, {{"hi there", "[SP_9 - Zed] hi there"}});
+        e->miNeedleman->trigger();
+        QCOMPARE(woordenMetSprekers(e->deCXMLfile->deDialoog),
+                 (QStringList{"hi 0-100 SP_9 - Zed", "there 100-200 SP_9 - Zed"}));
+        const QString ander =
+            schrijfGesprek(home->filePath(QStringLiteral("other.xml")), eenvoudigeTurns(12));
+        e.dialogs->yesNoAnswers << false;
+        e.open(ander);
+        e->btNext10->click(); // to turn 11: the turns before it have no words
+        QCOMPARE(e->deCXMLfile->turnNum, 10);
+        e->meTranscriptie->setPlainText(QStringLiteral("hello world"));
+        e->btStoreUt->click();
+        e->miSaveXML->trigger();
+        QCOMPARE(woordenMetSprekers(
+                     Loadconversation(ander).Get_Dialogue().Get_Turn(10).Get_Transcription().Get_Word()),
+                 (QStringList{"hello 0-0 ", "world 0-0 "}));
     }
 
     // The recognition utterance is rewritten a line per speaker; a turn keeps its transcription tags.

@@ -3,9 +3,13 @@
 #include "defTekst.h"
 #include "editorTestSupport.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -252,12 +256,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("voor");
         QTest::addColumn<QStringList>("na");
         QTest::addColumn<int>("huidig"); // turnNum after, the typed turn being the last one
-        QTest::newRow("delete empty turns")
-            << "miDeleteEmptyTurns" << QStringList{"a", "", "c", "d"} << QStringList{"a", "c", "typed"} << 2;
+        QTest::addColumn<bool>("gewijzigd");
+        QTest::newRow("delete empty turns") << "miDeleteEmptyTurns" << QStringList{"a", "", "c", "d"}
+                                            << QStringList{"a", "c", "typed"} << 2 << true;
         QTest::newRow("no empty turn")
-            << "miDeleteEmptyTurns" << QStringList{"a", "b"} << QStringList{"a", "typed"} << 1;
+            << "miDeleteEmptyTurns" << QStringList{"a", "b"} << QStringList{"a", "typed"} << 1 << false;
         QTest::newRow("glue same speakers")
-            << "miGlueSameSpeakers" << QStringList{"a", "b", "c"} << QStringList{"a b typed"} << 0;
+            << "miGlueSameSpeakers" << QStringList{"a", "b", "c"} << QStringList{"a b typed"} << 0 << true;
+        // The turn takes its tag's speaker: as many turns as before, yet a changed document.
+        QTest::newRow("make a turn/speaker at the tag a text begins with")
+            << "miMakeTurnPerSpeaker" << QStringList{"[SP_2 - Ann] a", "b"} << QStringList{"a", "typed"} << 1
+            << true;
     }
     void singleRestructuringSteps() {
         QFETCH(QString, stap);
@@ -267,12 +276,13 @@ private Q_SLOTS:
         open(e, turnsVan(voor), int(voor.size() - 1));
         for (int i = 0; i < aantal(e); ++i)
             turn(e, i).Set_SpeakerId(QStringLiteral("A"));
+        e->deCXMLfile->lijstSprekers.Add(QStringLiteral("[SP_2 - Ann]"));
         e->meTranscriptie->setPlainText(QStringLiteral("typed"));
         e->findChild<QAction*>(stap)->trigger();
         QCOMPARE(transcripties(e), na);
         QTEST(e->deCXMLfile->turnNum, "huidig");
         QCOMPARE(e->meTranscriptie->toPlainText(), na.constLast());
-        QCOMPARE(e->isModified, na.size() != voor.size());
+        QTEST(e->isModified, "gewijzigd");
         QCOMPARE(e->laNofT->text(), QStringLiteral("Number of turns is: %1").arg(voor.size())); // left
     }
 
@@ -386,6 +396,127 @@ private Q_SLOTS:
         QCOMPARE(e->deCXMLfile->turnNum, 1);
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("typed"));
         QVERIFY(!e->isModified);
+    }
+
+    // Turns that begin with a speaker marker, split and glued, then shown and stored or saved: every word
+    // once, with its own time and the speaker its marker gave it, and each turn's word elements reading
+    // its text.
+    void restructuringShowsEveryWordOnce_data() {
+        QTest::addColumn<QString>("stap");
+        QTest::addColumn<bool>("langs"); // every turn shown once before the save
+        QTest::addColumn<int>("turns");
+        QTest::newRow("restructure, then next") << "miRestructure" << true << 2;
+        QTest::newRow("restructure, then save") << "miRestructure" << false << 2;
+        QTest::newRow("make a turn/speaker, then next") << "miMakeTurnPerSpeaker" << true << 3;
+        QTest::newRow("make a turn/speaker, then save") << "miMakeTurnPerSpeaker" << false << 3;
+    }
+    void restructuringShowsEveryWordOnce() {
+        QFETCH(QString, stap);
+        QFETCH(bool, langs);
+        QFETCH(int, turns);
+        const QString pad = schrijfAnnEnBob(
+            home->filePath(QStringLiteral("talk.xml")),
+            {{{"a", "b", "c", "d"}, "[SP_1 - Ann] a b\n[SP_2 - Bob] c d"}, {{"e", "f"}, "[SP_2 - Bob] e f"}});
+        Editor e;
+        e.open(pad);
+        e.dialogs->confirmAnswers << true;
+        e->findChild<QAction*>(stap)->trigger();
+        QCOMPARE(aantal(e), turns);
+        if (langs)
+            for (int t = 0; t < turns; ++t)
+                e->btNext->click();
+        e->miSaveXML->trigger();
+        const IXMLDialogue opgeslagen = Loadconversation(pad).Get_Dialogue();
+        QCOMPARE(
+            woordenMetSprekers(opgeslagen),
+            (QStringList{"a 0-90 SP_1 - Ann", "b 100-190 SP_1 - Ann", "c 200-290 SP_2 - Bob",
+                         "d 300-390 SP_2 - Bob", "e 10000-10090 SP_2 - Bob", "f 10100-10190 SP_2 - Bob"}));
+        QCOMPARE(tekstWoorden(opgeslagen), (QStringList{"a", "b", "c", "d", "e", "f"}));
+        for (int t = 0; t < opgeslagen.GetCount(); ++t)
+            QVERIFY(e->deCXMLfile->woordenKloppen(t));
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // A diarised import whose speakers are named and saved begins every turn with a marker: restructured,
+    // every turn shown once and saved, it holds its words once each, in order, with their times.
+    void restructuringANamedImport() {
+        const QString json = home->filePath(QStringLiteral("talk.json"));
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), json));
+        Editor e;
+        e.importeerMetNamen(json, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+        const QStringList voor = woordenMetSprekers(e->deCXMLfile->deDialoog);
+        QCOMPARE(voor.size(), 17);
+        e.dialogs->confirmAnswers << true;
+        e->miRestructure->trigger();
+        for (int t = 0; t < aantal(e); ++t)
+            e->btNext->click();
+        e->miSaveXML->trigger();
+        const IXMLDialogue opgeslagen = Loadconversation(e->fnXML).Get_Dialogue();
+        QCOMPARE(woordenMetSprekers(opgeslagen), voor);
+        QStringList teksten;
+        for (const QString& w : voor)
+            teksten << w.left(w.indexOf(u' '));
+        QCOMPARE(tekstWoorden(opgeslagen), teksten);
+        const QByteArray eerste = tekst::readFile(e->fnXML);
+        e->miSaveXML->trigger(); // saving again changes nothing
+        QCOMPARE(tekst::readFile(e->fnXML), eerste);
+        QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
+    }
+
+    // The sentence command with the caret in or right after a speaker marker: the marker stays whole, the
+    // word before it ends the sentence and the word after it begins the next one. Saved, every word keeps
+    // the speaker its marker gives it and none is punctuation alone.
+    void makeASentenceAtAMarker_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("zin");
+        QTest::addColumn<QStringList>("woorden"); // "text speaker" as saved
+        const QString tweeRegels = QStringLiteral("[SP_1 - Ann] a b\n[SP_2 - Bob] c d");
+        const QString gesplitst = QStringLiteral("[SP_1 - Ann] a b.\n[SP_2 - Bob] C d");
+        const QStringList woorden{"a SP_1 - Ann", "b. SP_1 - Ann", "C SP_2 - Bob", "d SP_2 - Bob"};
+        const QStringList eersteHoofdletter{"A SP_1 - Ann", "b SP_1 - Ann", "c SP_2 - Bob", "d SP_2 - Bob"};
+        const QString eerste = QStringLiteral("[SP_1 - Ann] A b\n[SP_2 - Bob] c d");
+        QTest::newRow("inside the first marker") << tweeRegels << 5 << eerste << eersteHoofdletter;
+        QTest::newRow("before the first marker") << tweeRegels << 0 << eerste << eersteHoofdletter;
+        QTest::newRow("after the first marker") << tweeRegels << 13 << eerste << eersteHoofdletter;
+        QTest::newRow("after [SP_2") << tweeRegels << 22 << gesplitst << woorden;
+        QTest::newRow("after [SP_2 - B") << tweeRegels << 26 << gesplitst << woorden;
+        QTest::newRow("right after the marker") << tweeRegels << 29 << gesplitst << woorden;
+        QTest::newRow("before the word after the marker") << tweeRegels << 30 << gesplitst << woorden;
+        QTest::newRow("marker on the line of the words")
+            << "[SP_1 - Ann] a b [SP_2 - Bob] c d" << 20 << "[SP_1 - Ann] a b.\n [SP_2 - Bob] C d" << woorden;
+        QTest::newRow("the word before ends a sentence already")
+            << "[SP_1 - Ann] a b?\n[SP_2 - Bob] c d" << 24 << "[SP_1 - Ann] a b?\n[SP_2 - Bob] C d"
+            << QStringList{"a SP_1 - Ann", "b? SP_1 - Ann", "C SP_2 - Bob", "d SP_2 - Bob"};
+        QTest::newRow("a long word after the marker")
+            << "[SP_1 - Ann] a b\n[SP_2 - Bob] cdefghij" << 34 << "[SP_1 - Ann] a b.\n[SP_2 - Bob] Cdefghij"
+            << QStringList{"a SP_1 - Ann", "b. SP_1 - Ann", "Cdefghij SP_2 - Bob"};
+    }
+    void makeASentenceAtAMarker() {
+        QFETCH(QString, memo);
+        QFETCH(int, caret);
+        QFETCH(QString, zin);
+        QFETCH(QStringList, woorden);
+        const QString pad =
+            schrijfAnnEnBob(home->filePath(QStringLiteral("talk.xml")), {{{"a", "b", "c", "d"}, "a b c d"}});
+        Editor e;
+        e.open(pad);
+        e->meTranscriptie->setPlainText(memo);
+        zetCaret(e, caret);
+        QTest::keyClick(e->meTranscriptie, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(e->meTranscriptie->toPlainText(), zin);
+        QCOMPARE(logRegels(e).mid(logRegels(e).size() - 5, 1),
+                 QStringList{QStringLiteral("[TURN: 0] Rij woorden gesplitst in een zin.")});
+        e->miSaveXML->trigger();
+        const IXMLDialogue opgeslagen = Loadconversation(pad).Get_Dialogue();
+        QStringList bewaard;
+        for (const QString& w : woordenMetSprekers(opgeslagen))
+            bewaard << w.left(w.indexOf(u' ')) + w.mid(w.indexOf(u' ', w.indexOf(u' ') + 1));
+        QCOMPARE(bewaard, woorden);
+        const QString uiting = opgeslagen.Get_Turn(0).Get_Transcription().Get_Utterance();
+        QVERIFY2(uiting.contains(QLatin1String("[SP_1 - Ann]")) &&
+                     uiting.contains(QLatin1String("[SP_2 - Bob]")),
+                 qPrintable(uiting));
     }
 
     void glueNeedsTwoTurns() {

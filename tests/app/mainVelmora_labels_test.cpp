@@ -599,17 +599,8 @@ private Q_SLOTS:
     void importNameSaveReopen() {
         QFile::copy(QStringLiteral(VELMORA_TEST_DIR "/app/json/whisperx_three.json"), pad("talk.json"));
         Editor e;
-        e.dialogs->openAnswers << pad("talk.json");
-        e->miImportJSON->trigger();
+        e.importeerMetNamen(pad("talk.json"), {QStringLiteral("Ann"), QStringLiteral("Bob")});
         QCOMPARE(e->sgSprekers->rowCount(), 2);
-        QStringList namen{QStringLiteral("Ann"), QStringLiteral("Bob")};
-        e->toonSprekerDialoog = [&namen](TformSpeakers& d) {
-            d.edSpkName->setText(namen.takeFirst());
-            return 1;
-        };
-        e->sgSprekersCellClick(0, 0);
-        e->sgSprekersCellClick(0, 1);
-        e->btReplaceSaveAllSpeakers->click();
         QCOMPARE(teksten(e->popMenuK->actions()), (QStringList{"SP_1 - Ann", "SP_2 - Bob"}));
         e->miSaveXMLClick();
 

@@ -162,7 +162,9 @@ TEST_F(Turns, MergeRunsOfTheSameSpeaker) {
                                         QStringLiteral("a")}));
     EXPECT_EQ(transcripties(c)[0], QStringLiteral("one two"));
     EXPECT_EQ(tijden(c).mid(0, 2), (QList<int>{0, 2000}));
-    EXPECT_EQ(nummers(eerste), QList<int>{1}); // the merged turn's recognition is dropped
+    // The merged turn's recognised words follow, numbered as a glue numbers them.
+    EXPECT_EQ(nummers(eerste), (QList<int>{1, 0}));
+    EXPECT_EQ(eerste.Get_Recognition().Get_Word().Get_Item(1).Get_Text(), QStringLiteral("two"));
 }
 
 TEST_F(Turns, GlueWithNextAppendsTextsAndRenumbersCopiedWords) {
@@ -280,10 +282,19 @@ TEST_F(Turns, SplitPerSpeakerDealsTheWordsOut) {
     const IXMLTurn zonder = voegTurnToe(c, QStringLiteral("SP_1"), QStringLiteral("[SP_2 - Ann] ja"));
     c.maakTurnPerSpreker();
     EXPECT_EQ(transcriptieWoorden(c),
-              QStringLiteral("Good 0 morning 100 | Hello 200 there 300 | bye 400 |  0 | ja 0"));
+              QStringLiteral("Good 0 morning 100 | Hello 200 there 300 | bye 400 | ja 0"));
     for (int i = 0; i < c.aantalTurns; ++i)
         EXPECT_TRUE(c.woordenKloppen(i)) << i;
     EXPECT_EQ(c.deDialoog.Get_Turn(1).Get_Transcription().Get_Word().Get_Item(1).Get_Nr(), 2);
+    // The words a tag governed keep its label as their speaker, now that the tag has left the text.
+    const QStringList labels{"", "", "SP_2 - Ann", "SP_2 - Ann", "SP_1 - Ann", "SP_2 - Ann"};
+    QStringList gelezen;
+    for (int i = 0; i < c.aantalTurns; ++i) {
+        const IXMLWordList l = c.deDialoog.Get_Turn(i).Get_Transcription().Get_Word();
+        for (int k = 0; k < l.GetCount(); ++k)
+            gelezen << l.Get_Item(k).attributeText("speaker");
+    }
+    EXPECT_EQ(gelezen, labels);
 }
 
 // Glued turns keep the transcription words of both, each with its times; a turn without words brings
@@ -306,4 +317,97 @@ TEST_F(Turns, GluesKeepTheWordsOfBothTurns) {
     EXPECT_EQ(transcriptieWoorden(c), QStringLiteral("one 0 two 100 three 1000 four 3000 five 0 six 4000"));
     EXPECT_TRUE(c.woordenKloppen(0));
     EXPECT_EQ(c.deDialoog.Get_Turn(0).Get_Transcription().Get_Word().Get_Item(5).Get_Nr(), 6);
+}
+
+// A text that begins with a known tag: the turn becomes that tag's piece, with no empty piece for its
+// own speaker before it; a new turn begins at each further tag. A text of tags alone keeps its pieces.
+TEST_F(Turns, SplitOfATextThatBeginsWithATag) {
+    const struct {
+        const char* tekst;
+        QStringList teksten, sprekers;
+        QList<int> tijden;
+    } gevallen[] = {
+        {"[SP_1 - Ann] ab\r\n[SP_2 - Ann] cdef",
+         {"ab", "cdef"},
+         {"[SP_1 - Ann]", "[SP_2 - Ann]"},
+         {1000, 1333, 1333, 2000}},
+        {"[sp_2 - ann] ja", {"ja"}, {"[sp_2 - ann]"}, {1000, 2000}},
+        {"[SP_1 - Ann] [SP_2 - Ann] ja",
+         {"", "ja"},
+         {"[SP_1 - Ann]", "[SP_2 - Ann]"},
+         {1000, 1000, 1000, 2000}},
+        {"[SP_1 - Ann] [SP_2 - Ann]",
+         {"", "", ""},
+         {"X", "[SP_1 - Ann]", "[SP_2 - Ann]"},
+         {1000, 1000, 1000, 1000, 1000, 2000}},
+    };
+    for (const auto& g : gevallen) {
+        TCXMLfile d;
+        d.maakCXMLfile(QString());
+        d.lijstSprekers = c.lijstSprekers;
+        voegTurnToe(d, QStringLiteral("X"), QString::fromLatin1(g.tekst), 1000, 2000);
+        d.maakTurnPerSpreker();
+        EXPECT_EQ(transcripties(d), g.teksten) << g.tekst;
+        EXPECT_EQ(sprekers(d), g.sprekers) << g.tekst;
+        EXPECT_EQ(tijden(d), g.tijden) << g.tekst;
+        EXPECT_EQ(d.deDialoog.Get_Turn(0).Get_Id(), QStringLiteral("aangepast")) << g.tekst;
+        EXPECT_EQ(d.aantalTurns, g.teksten.size());
+        EXPECT_EQ(d.aantalGesplitst, 1) << g.tekst;
+    }
+}
+
+// The recognised words go with the transcription words whose times they share: each piece keeps only
+// its own, a word the transcription left out goes with the piece before it, and a word without a time
+// stays with the word before it. No word is lost or doubled; each piece's recognition text reads its
+// words.
+TEST_F(Turns, SplitDealsTheRecognitionOut) {
+    const IXMLTurn t =
+        voegTurnToe(c, QStringLiteral("A"), QStringLiteral("a b [SP_2 - Ann] c d [SP_1 - Ann] nieuw"));
+    voegTranscriptieToe(t, {"a 100", "b 200", "c 400", "d 500", "nieuw 0"});
+    t.Get_Recognition().Set_Utterance(QStringLiteral("a b uh c d"));
+    for (const QString& w :
+         QStringList{"a 100", "b 200", "- 0", "uh 300", "c 400", "d 500", "d 500", "hm 0"}) {
+        const IXMLWord x = t.Get_Recognition().Get_Word().Add();
+        x.Set_Nr(t.Get_Recognition().Get_Word().GetCount());
+        x.Set_StartMs(w.section(u' ', 1).toLongLong());
+        x.Set_EndMs(x.Get_StartMs() == 0 ? 0 : x.Get_StartMs() + 90);
+        x.Set_Prob(w.startsWith(u'-') ? 100 : 60);
+        x.Set_Speaker(QStringLiteral("S"));
+        x.Set_Text(w.section(u' ', 0, 0));
+    }
+    const IXMLTurn laatste = voegTurnToe(c, QStringLiteral("B"), QStringLiteral("e"), 600, 700);
+    laatste.Get_Recognition().Set_Utterance(QStringLiteral("e"));
+    c.maakTurnPerSpreker();
+    ASSERT_EQ(c.aantalTurns, 4);
+    const auto herkend = [this](int i) {
+        QStringList uit;
+        const IXMLWordList l = c.deDialoog.Get_Turn(i).Get_Recognition().Get_Word();
+        for (int k = 0; k < l.GetCount(); ++k)
+            uit << QStringLiteral("%1 %2 %3 %4")
+                       .arg(l.Get_Item(k).Get_Text())
+                       .arg(l.Get_Item(k).Get_StartMs())
+                       .arg(l.Get_Item(k).Get_Nr())
+                       .arg(l.Get_Item(k).Get_Speaker());
+        return uit;
+    };
+    EXPECT_EQ(herkend(0), (QStringList{"a 100 1 S", "b 200 2 S", "- 0 3 S", "uh 300 4 S"}));
+    EXPECT_EQ(herkend(1), (QStringList{"c 400 5 S", "d 500 6 S", "d 500 7 S", "hm 0 8 S"}));
+    EXPECT_FALSE(c.deDialoog.Get_Turn(2).node().child("recognition")); // its time lies before the others
+    EXPECT_EQ(c.deDialoog.Get_Turn(0).Get_Recognition().Get_Utterance(), QStringLiteral("a b uh"));
+    EXPECT_EQ(c.deDialoog.Get_Turn(1).Get_Recognition().Get_Utterance(), QStringLiteral("c d d hm"));
+    EXPECT_EQ(laatste.Get_Recognition().Get_Utterance(), QStringLiteral("e")); // not split, not touched
+
+    // Pieces whose words begin at the same time cannot be told apart: the split turn keeps it all.
+    TCXMLfile d;
+    d.maakCXMLfile(QString());
+    d.lijstSprekers = c.lijstSprekers;
+    const IXMLTurn u = voegTurnToe(d, QStringLiteral("A"), QStringLiteral("a [SP_2 - Ann] b"));
+    u.Get_Recognition().Set_Utterance(QStringLiteral("A, b."));
+    voegWoordToe(u, 1, QStringLiteral("a"));
+    voegWoordToe(u, 2, QStringLiteral("b"));
+    voegTranscriptieToe(u, {"a", "b"});
+    d.maakTurnPerSpreker();
+    EXPECT_EQ(u.Get_Recognition().Get_Word().GetCount(), 2);
+    EXPECT_EQ(u.Get_Recognition().Get_Utterance(), QStringLiteral("A, b."));
+    EXPECT_FALSE(d.deDialoog.Get_Turn(1).node().child("recognition"));
 }
