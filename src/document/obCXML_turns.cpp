@@ -29,15 +29,15 @@ void kopieerWoord(const IXMLWord& van, const IXMLWord& naar) {
     naar.Set_Text(van.Get_Text());
 }
 
-// A text that begins with a known tag gives the turn's own speaker no piece: the turn becomes the first
-// tag's piece. That empty piece has no share of the time, so the others keep theirs. A text of tags alone
-// keeps its pieces. True when the piece went.
-bool zonderLeegEersteStuk() {
-    if (tussenTurns.size() < 2 || !tussenTurns[0].Tekst.isEmpty()) return false;
-    if (std::all_of(tussenTurns.begin(), tussenTurns.end(),
-                    [](const TTurnRec& r) { return r.Tekst.isEmpty(); }))
+// A text that begins with known tags gives the turn's own speaker, and every tag before the first word,
+// no piece: the turn becomes the piece of the tag its first words follow. Those empty pieces have no share
+// of the time, so the others keep theirs. A text of tags alone keeps its pieces. True when pieces went.
+bool zonderLegeEersteStukken() {
+    const auto leeg = [](const TTurnRec& r) { return r.Tekst.isEmpty(); };
+    if (tussenTurns.size() < 2 || !leeg(tussenTurns[0]) ||
+        std::all_of(tussenTurns.begin(), tussenTurns.end(), leeg))
         return false;
-    tussenTurns.erase(tussenTurns.begin());
+    tussenTurns.erase(tussenTurns.begin(), std::find_if_not(tussenTurns.begin(), tussenTurns.end(), leeg));
     for (size_t j = 0; j < tussenTurns.size(); ++j)
         tussenTurns[j].id = std::int32_t(j + 1);
     return true;
@@ -87,7 +87,7 @@ void TCXMLfile::maakTurnPerSpreker() {
         deTurn = deDialoog.Get_Turn(i);
         splitsTurn(deTurn.Get_SpeakerId(), tekst::trim(transcriptie(deTurn)), deTurn.Get_StartTime(),
                    deTurn.Get_EndTime());
-        const bool vanTag = zonderLeegEersteStuk(); // every piece now begins at a tag
+        const bool vanTag = zonderLegeEersteStukken(); // every piece now begins at a tag
         const auto k = std::int32_t(tussenTurns.size());
         if (k < 2 && !vanTag) {
             ++i;

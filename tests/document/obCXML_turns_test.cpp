@@ -319,8 +319,9 @@ TEST_F(Turns, GluesKeepTheWordsOfBothTurns) {
     EXPECT_EQ(c.deDialoog.Get_Turn(0).Get_Transcription().Get_Word().Get_Item(5).Get_Nr(), 6);
 }
 
-// A text that begins with a known tag: the turn becomes that tag's piece, with no empty piece for its
-// own speaker before it; a new turn begins at each further tag. A text of tags alone keeps its pieces.
+// A text that begins with a known tag: the turn becomes the piece of the tag its first words follow, with
+// no empty piece for its own speaker or a tag before it; a new turn begins at each further tag. A text of
+// tags alone keeps its pieces.
 TEST_F(Turns, SplitOfATextThatBeginsWithATag) {
     const struct {
         const char* tekst;
@@ -332,10 +333,12 @@ TEST_F(Turns, SplitOfATextThatBeginsWithATag) {
          {"[SP_1 - Ann]", "[SP_2 - Ann]"},
          {1000, 1333, 1333, 2000}},
         {"[sp_2 - ann] ja", {"ja"}, {"[sp_2 - ann]"}, {1000, 2000}},
-        {"[SP_1 - Ann] [SP_2 - Ann] ja",
-         {"", "ja"},
-         {"[SP_1 - Ann]", "[SP_2 - Ann]"},
-         {1000, 1000, 1000, 2000}},
+        // Of tags in a row before the first word the last counts, as for the words.
+        {"[SP_1 - Ann] [SP_2 - Ann] ja", {"ja"}, {"[SP_2 - Ann]"}, {1000, 2000}},
+        {"[SP_2 - Ann]\n[SP_1 - Ann] a [SP_2 - Ann] [SP_1 - Ann] b",
+         {"a", "", "b"},
+         {"[SP_1 - Ann]", "[SP_2 - Ann]", "[SP_1 - Ann]"},
+         {1000, 1500, 1500, 1500, 1500, 2000}},
         {"[SP_1 - Ann] [SP_2 - Ann]",
          {"", "", ""},
          {"X", "[SP_1 - Ann]", "[SP_2 - Ann]"},
