@@ -144,9 +144,9 @@ public:
     // text writes as one are joined into the first of them, which spans their times; an old word the text
     // writes as several keeps its element for the first piece and gives every piece its time; the other
     // changed words keep the element of the old word they are most like. An old word left over is deleted,
-    // a new word gets a new element (times and confidence 0); a gap word of the save alignment stays only
-    // for a "-" typed where it stood. A word a marker governs takes its label. The words are numbered
-    // from 1. A run of changed words too large to align is fitted by position and a log line says so.
+    // a new word gets a new element (times and confidence 0); a gap word of the save alignment pairs with
+    // no word and goes. A word a marker governs takes its label. The words are numbered from 1. A run of
+    // changed words too large to align is fitted by position and a log line says so.
     void pasWoordenAan(std::int32_t i);
     // pasWoordenAan when the words do not stand for the text (woordenKloppen); true when it ran.
     bool houdWoordenBij(std::int32_t i);

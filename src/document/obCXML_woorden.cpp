@@ -154,8 +154,8 @@ void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) 
     nieuw.reserve(tokens.size());
     for (const TTekstWoord& t : tokens)
         nieuw << t.tekst;
-    // Gap words of the save alignment stand for no word of the text: they take part only so that a
-    // dash typed where one stood keeps it.
+    // Gap words of the save alignment stand for no word of the text, not even a dash typed where one
+    // stood: the diff deletes them.
     QStringList oud;
     std::vector<bool> gat;
     oud.reserve(woorden.GetCount());

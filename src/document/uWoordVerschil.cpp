@@ -129,7 +129,7 @@ struct Woorden {
     const QStringList& oud;
     const std::vector<bool>& gat;
     const QStringList& nieuw;
-    Woordnummers nr; // equal numbers for equal forms; "-" is number 0
+    Woordnummers nr; // equal numbers for equal forms
 };
 
 // A join (old words i .. i + k - 1 into new word j) or a split (old word i into new words j .. j + k - 1),
@@ -179,10 +179,10 @@ private:
     const QString& oud(qsizetype i) const { return w_.oud[o0_ + i]; }
     const QString& nieuw(qsizetype j) const { return w_.nieuw[n0_ + j]; }
 
-    // A gap word takes only a "-"; an unequal pair scores by how alike its forms are.
+    // A gap word pairs with nothing; an unequal pair scores by how alike its forms are.
     std::int64_t paarScore(qsizetype i, qsizetype j) const {
         const int a = w_.nr.h[size_t(o0_ + i)], b = w_.nr.t[size_t(n0_ + j)];
-        if (isGat(i)) return b == 0 ? gelijkScore : geenScore;
+        if (isGat(i)) return geenScore;
         if (a == b) return gelijkScore;
         return metGelijkenis(-1, gelijkenis(vormOud_[i], vormNieuw_[j]));
     }

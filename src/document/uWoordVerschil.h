@@ -41,7 +41,7 @@ std::vector<std::pair<qsizetype, qsizetype>> gelijkeDelen(const std::vector<int>
 
 // The diff of the old words with the new, compared as the word aligner compares words (one trailing
 // punctuation mark dropped, ASCII case folded). `gat` marks the old words that are gap words of the save
-// alignment: they equal no word, and only a "-" of the text in their own run may take one. Joins and
-// splits compare the words written together, blanks inside an old word left out. A run of changed words
-// too large for the memory of one alignment pairs by position, and opPositie says why.
+// alignment: they stand for no word of the text, so they pair with none and go. Joins and splits compare
+// the words written together, blanks inside an old word left out. A run of changed words too large for
+// the memory of one alignment pairs by position, and opPositie says why.
 Woordverschil verschilWoorden(const QStringList& oud, const std::vector<bool>& gat, const QStringList& nieuw);

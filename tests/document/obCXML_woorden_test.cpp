@@ -336,8 +336,9 @@ TEST(PasWoordenAan, EditsFarApartInALongTurnMoveNoTime) {
 }
 
 // A dash the user typed over a word without times and with confidence 100 looks like a gap word of the
-// save alignment, but it stands for the text's "-": it keeps its element through later fits and the
-// save alignment.
+// save alignment: while the words stand for the text it stands for the text's "-". Once the text changes
+// no gap word pairs with a typed word, so the dash is fitted as a word like any other: it gets an element
+// of its own, which no export takes for a gap, and the save alignment keeps it.
 TEST(PasWoordenAan, ATypedDashIsNoGapWord) {
     TCXMLfile c;
     c.maakCXMLfile(QString());
@@ -349,18 +350,14 @@ TEST(PasWoordenAan, ATypedDashIsNoGapWord) {
     c.pasWoordenAan(0);
     EXPECT_TRUE(TCXMLfile::isGatwoord(b));
     EXPECT_TRUE(c.woordenKloppen(0));
+    EXPECT_FALSE(c.houdWoordenBij(0));
     turn.Get_Transcription().Set_Utterance(QStringLiteral("a - c"));
     EXPECT_TRUE(c.houdWoordenBij(0));
-    EXPECT_EQ(woorden(turn), (QStringList{"1 a 0* SP_1", "2 - 0* SP_1", "3 c 0"}));
-    EXPECT_EQ(turn.Get_Transcription().Get_Word().Get_Item(1), b);
+    EXPECT_EQ(woorden(turn), (QStringList{"1 a 0* SP_1", "2 - 0", "3 c 0"}));
+    EXPECT_FALSE(TCXMLfile::isGatwoord(turn.Get_Transcription().Get_Word().Get_Item(1)));
     turn.Get_Recognition().Set_Utterance(QStringLiteral("a b c"));
     c.doeNeedleman_Wunsch_Enkel(0);
-    EXPECT_EQ(woorden(turn), (QStringList{"1 a 0* SP_1", "2 - 0* SP_1", "3 c 0"}));
-    EXPECT_EQ(b.Get_Prob(), 100);
-    // A gap word where the text holds no dash goes, as ever; one facing another word makes way for it.
-    turn.Get_Transcription().Set_Utterance(QStringLiteral("a x c"));
-    c.pasWoordenAan(0);
-    EXPECT_EQ(woorden(turn), (QStringList{"1 a 0* SP_1", "2 x 0", "3 c 0"}));
+    EXPECT_EQ(woorden(turn), (QStringList{"1 a 0* SP_1", "2 - 0", "3 c 0"}));
 }
 
 // A word of the text that the document's loader would read back otherwise (a leading byte-order mark, an
