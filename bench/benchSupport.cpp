@@ -3,6 +3,7 @@
 #include "obCXML.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -70,6 +71,15 @@ double reportScaling(const char* name, double t1, double t2, int n) {
     const double ratio = t2 / t1;
     std::printf("%-10s %8.4f s (size %d) | twice the size: %8.4f s | ratio %.2f\n", name, t1, n, t2, ratio);
     return ratio;
+}
+
+double procesMiB(const char* veld) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& regel : status.readAll().split('\n'))
+        if (regel.startsWith(veld) && regel.mid(qstrlen(veld)).startsWith(':'))
+            return regel.mid(qstrlen(veld) + 1).trimmed().split(' ')[0].toDouble() / 1024;
+    return -1;
 }
 
 int verdict(bool goalsMet) {

@@ -24,6 +24,9 @@ double reportScaling(const char* name, double t1, double t2, int n);
 // For the window's benchmarks, before the application object is made: the offscreen platform unless
 // one is set, and HOME in `home`, so the settings file goes there and not into the user's home folder.
 void prepareWindow(const QTemporaryDir& home);
+// A field of /proc/self/status in MiB ("VmRSS" the resident memory, "VmHWM" its peak), or -1 where there
+// is none.
+double procesMiB(const char* veld);
 // Prints whether the goals were met and gives the program's exit code (0 when they were).
 int verdict(bool goalsMet);
 

@@ -28,24 +28,14 @@ double measure(const QString& dir, int turns) {
     return t;
 }
 
-// A line of /proc/self/status in MiB ("VmRSS", "VmHWM"), or -1 where there is none.
-double procesMiB(const char* veld) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& regel : status.readAll().split('\n'))
-        if (regel.startsWith(veld))
-            return regel.mid(qstrlen(veld) + 1).trimmed().split(' ')[0].toDouble() / 1024;
-    return -1;
-}
-
 // Median time of three runs and the peak memory of the process during them (the peak is reset first).
 double piekVan(const char* naam, const std::function<void()>& f) {
     QFile wis(QStringLiteral("/proc/self/clear_refs"));
     if (wis.open(QIODevice::WriteOnly)) wis.write("5");
     wis.close();
-    const double voor = procesMiB("VmRSS");
+    const double voor = bench::procesMiB("VmRSS");
     const double t = bench::medianSeconds(3, f);
-    const double piek = procesMiB("VmHWM");
+    const double piek = bench::procesMiB("VmHWM");
     std::printf("%-34s %8.3f s | memory before %6.0f MiB, peak %6.0f MiB\n", naam, t, voor, piek);
     return piek;
 }

@@ -7,21 +7,11 @@
 #include "obCXML.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
-
-// Resident memory of this process in MB, from /proc/self/status.
-double residentMB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
 
 // Every turn's transcription loses five words and gains five others, with its text to match.
 void corrigeerTranscripties(const TCXMLfile& doc) {
@@ -59,15 +49,15 @@ int main(int argc, char* argv[]) {
     TCXMLfile doc;
     doc.leesCXMLfile(path);
     corrigeerTranscripties(doc);
-    const double loaded = residentMB();
+    const double loaded = bench::procesMiB("VmRSS");
     bewaar(doc, path);
-    const double first = residentMB();
+    const double first = bench::procesMiB("VmRSS");
     for (int c = 1; c < cycles; ++c)
         bewaar(doc, path);
-    const double last = residentMB();
+    const double last = bench::procesMiB("VmRSS");
     const double growth = (last - first) / first * 100;
     std::printf("(%d turns, first log line: %s)\n", turns, qPrintable(doc.mededeling[0]));
-    std::printf("resident memory: loaded %.1f MB | after 1 save %.1f MB | after %d saves %.1f MB | "
+    std::printf("resident memory: loaded %.1f MiB | after 1 save %.1f MiB | after %d saves %.1f MiB | "
                 "growth %.1f %%\n",
                 loaded, first, cycles, last, growth);
     return bench::verdict(growth < 10);

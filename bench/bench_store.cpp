@@ -28,18 +28,8 @@ namespace {
 
 using Tekst = std::function<QString(int, const QString&)>;
 
-// A field of /proc/self/status in MB ("VmRSS:", "VmHWM:").
-double statusMB(const QByteArray& veld) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(veld))
-            return line.mid(veld.size()).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-
 struct Meting {
-    double seconden = 0, piek = 0; // median time; peak resident memory of the process, MB
+    double seconden = 0, piek = 0; // median time; peak resident memory of the process, MiB
 };
 
 // A window showing a turn of `words` words, its text as first shown.
@@ -67,7 +57,7 @@ Meting meet(Venster& v, int runs, const Tekst& tekst, const std::function<void()
         times.push_back(double(timer.nsecsElapsed()) / 1e9);
     }
     m.seconden = bench::median(times);
-    m.piek = statusMB("VmHWM:");
+    m.piek = bench::procesMiB("VmHWM");
     return m;
 }
 
@@ -197,8 +187,8 @@ int main(int argc, char* argv[]) {
                  bewaar(dir, 2 * words, 7, aanBeideEinden), words) &&
          ok;
     std::printf(
-        "  peak resident memory of a process storing them: %.0f MB (size %d) | %.0f MB (twice the size) | "
-        "%.0f MB (four times)\n",
+        "  peak resident memory of a process storing them: %.0f MiB (size %d) | %.0f MiB (twice the size) | "
+        "%.0f MiB (four times)\n",
         piekApart(words), words, piekApart(2 * words), piekApart(4 * words));
     ok = houdtElkeTijd(dir, 4 * words) && ok;
     ok = bewaarMetBeletselTekens(dir, words) && ok;

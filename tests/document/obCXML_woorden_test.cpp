@@ -207,31 +207,9 @@ TEST(PasWoordenAan, WordsStandForTheirText) {
     EXPECT_FALSE(c.woordenKloppen(0)); // an empty text has one empty word
 }
 
-// Old words the text writes as one word are joined into the first of them, which spans their times: from
-// the start of the first that has a time to the end of the last that has one.
-TEST(PasWoordenAan, JoinedWordsSpanTheirTimes) {
-    const struct {
-        QStringList oud;
-        const char* tekst;
-        QStringList nieuw;
-    } gevallen[] = {
-        {{"wait 0", "... 100", "what 200"}, "wait... what", {"wait... 0-190", "what 200-290"}},
-        {{"we 0", "can 100", "not 200", "go 300"}, "we cannot go", {"we 0-90", "cannot 100-290", "go 300-390"}},
-        {{"a 0", "to 100", "do 200", "list 300"}, "a ToDoList", {"a 0-90", "ToDoList 100-390"}},
-        // Only adjacent words that were deleted or changed join; others stay apart.
-        {{"can 0", "we 100", "not 200"}, "cannot", {"cannot 0-90"}},
-    };
-    for (const auto& g : gevallen) {
-        TCXMLfile c;
-        c.maakCXMLfile(QString());
-        const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QString::fromUtf8(g.tekst));
-        voegTranscriptieToe(turn, g.oud);
-        c.pasWoordenAan(0);
-        EXPECT_EQ(transcriptieTijden(turn), g.nieuw) << g.tekst;
-        EXPECT_TRUE(c.woordenKloppen(0)) << g.tekst;
-    }
-    // A word typed before a lone "..." and then joined to it, as saving tidies it: "Hello..." takes the
-    // time of the "..." it joined, the typed word having none.
+// A word typed before a lone "..." and then joined to it, as saving tidies it: "Hello..." takes the time
+// of the "..." it joined, the typed word having none.
+TEST(PasWoordenAan, AWordJoinedToAnEllipsisTakesItsTime) {
     TCXMLfile c;
     c.maakCXMLfile(QString());
     const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QStringLiteral("Hello ..."));
@@ -258,8 +236,10 @@ void voegWoordenToe(const IXMLTurn& turn, const QList<std::pair<QString, int>>& 
     }
 }
 
-// Every unchanged word keeps its own time whatever was deleted or typed around it; old words the text
-// writes as one span their times; an old word the text writes as several gives every piece its time.
+// Every unchanged word keeps its own time whatever was deleted or typed around it. Old words the text writes
+// as one word are joined into the first of them, which spans their times: from the start of the first that
+// has a time to the end of the last that has one. An old word the text writes as several gives every
+// piece its time.
 TEST(PasWoordenAan, UnchangedWordsKeepTheirOwnTime) {
     const struct {
         const char* naam;
@@ -275,7 +255,24 @@ TEST(PasWoordenAan, UnchangedWordsKeepTheirOwnTime) {
          {{"uh", 0}, {"yes", 100}},
          "yes indeed",
          {"yes 100-190", "indeed 0-0"}},
-        {"a word typed before, a filler deleted after", {{"yes", 0}, {"uh", 100}}, "well yes", {"well 0-0", "yes 0-90"}},
+        {"a word typed before, a filler deleted after",
+         {{"yes", 0}, {"uh", 100}},
+         "well yes",
+         {"well 0-0", "yes 0-90"}},
+        {"an ellipsis joined",
+         {{"wait", 0}, {"...", 100}, {"what", 200}},
+         "wait... what",
+         {"wait... 0-190", "what 200-290"}},
+        {"two words joined",
+         {{"we", 0}, {"can", 100}, {"not", 200}, {"go", 300}},
+         "we cannot go",
+         {"we 0-90", "cannot 100-290", "go 300-390"}},
+        {"three words joined",
+         {{"a", 0}, {"to", 100}, {"do", 200}, {"list", 300}},
+         "a ToDoList",
+         {"a 0-90", "ToDoList 100-390"}},
+        // Only adjacent words that were deleted or changed join; others stay apart.
+        {"words not adjacent", {{"can", 0}, {"we", 100}, {"not", 200}}, "cannot", {"cannot 0-90"}},
         {"a join beside a typed word",
          {{"we", 0}, {"can", 100}, {"not", 200}},
          "we cannot either",
@@ -284,8 +281,13 @@ TEST(PasWoordenAan, UnchangedWordsKeepTheirOwnTime) {
          {{"Bonjour !", 0}, {"Anne", 100}},
          "Bonjour ! Anne",
          {"Bonjour 0-90", "! 0-90", "Anne 100-190"}},
-        {"a word typed as two", {{"we", 0}, {"cannot", 100}}, "we can not", {"we 0-90", "can 100-190", "not 100-190"}},
-        {"a non-breaking space inside a word", {{"Anne\u00a0!", 0}, {"oui", 100}}, "Anne\u00a0! oui",
+        {"a word typed as two",
+         {{"we", 0}, {"cannot", 100}},
+         "we can not",
+         {"we 0-90", "can 100-190", "not 100-190"}},
+        {"a non-breaking space inside a word",
+         {{"Anne\u00a0!", 0}, {"oui", 100}},
+         "Anne\u00a0! oui",
          {"Anne\u00a0! 0-90", "oui 100-190"}},
         {"a non-breaking space typed as a blank",
          {{"Anne\u00a0!", 0}, {"oui", 100}},
@@ -295,7 +297,9 @@ TEST(PasWoordenAan, UnchangedWordsKeepTheirOwnTime) {
          {{"a", 0}, {"-", -1}, {"b", 200}, {"c", 300}},
          "a b - c",
          {"a 0-90", "b 200-290", "- 0-0", "c 300-390"}},
-        {"the same word twice, one deleted", {{"I", 0}, {"I", 100}, {"think", 200}}, "I think",
+        {"the same word twice, one deleted",
+         {{"I", 0}, {"I", 100}, {"think", 200}},
+         "I think",
          {"I 0-90", "think 200-290"}},
     };
     for (const auto& g : gevallen) {
