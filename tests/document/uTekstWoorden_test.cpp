@@ -65,4 +65,26 @@ TEST(SchoneTekst, BlanksForBreaksAndTabsCollapsedAndTrimmed) {
     EXPECT_EQ(schoneTekst(QStringLiteral(" a\r\n\tb  c\x01")), QStringLiteral("a b c"));
 }
 
+// The stored form: each marker after a blank begins a line, a glued one stays glued, the ends trimmed as
+// the loader trims them; storing it again changes nothing, and its words are those of the text.
+TEST(BewaarVorm, OneFormStoredAgainUnchanged) {
+    const struct {
+        QString in, uit;
+    } gevallen[] = {
+        {QStringLiteral("a [SP_1 - Ann] b"), QStringLiteral("a\n[SP_1 - Ann] b")},
+        {QStringLiteral("a \r\n[SP_1 - Ann]\r\n b"), QStringLiteral("a\n[SP_1 - Ann] b")},
+        {QStringLiteral("[A] [B] x"), QStringLiteral("[A]\n[B] x")},
+        {QStringLiteral("a b[SP_2 - Bob]c d"), QStringLiteral("a b[SP_2 - Bob]c d")},
+        {QStringLiteral("  one\ttwo\n\nthree  "), QStringLiteral("one two three")},
+        {QStringLiteral("a [b c"), QStringLiteral("a\n[b c")},
+        {QStringLiteral("\u00a0Anne\u00a0! \u3000"), QStringLiteral("Anne\u00a0!")},
+        {QStringLiteral("a \ufeff[X] b"), QStringLiteral("a \ufeff[X] b")},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(bewaarVorm(g.in), g.uit) << g.in.toStdString();
+        EXPECT_EQ(bewaarVorm(g.uit), g.uit) << g.in.toStdString();
+        EXPECT_EQ(samen(woordenVanTekst(g.uit)), samen(woordenVanTekst(g.in))) << g.in.toStdString();
+    }
+}
+
 } // namespace
