@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QTextDocumentFragment>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <exception>

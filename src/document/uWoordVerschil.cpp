@@ -29,7 +29,8 @@ public:
         b1 -= eind;
         if (a0 < a1 && b0 < b1) {
             // Both halves are smaller: with the ends unequal, every path takes two edits or more.
-            const auto [x, y] = midden(a0, a1, b0, b1);
+            auto [x, y] = midden(a0, a1, b0, b1);
+            if ((x == a0 && y == b0) || (x == a1 && y == b1)) x = a1, y = b0; // never so; it would not end
             los(a0, x, b0, y);
             los(x, a1, y, b1);
         }

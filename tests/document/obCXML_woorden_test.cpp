@@ -2,11 +2,14 @@
 
 #include "cxmlTestSupport.h"
 #include "printQString.h"
+#include "uWoordVerschil.h"
 #include "wordLines.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -310,6 +313,37 @@ TEST(PasWoordenAan, UnchangedWordsKeepTheirOwnTime) {
         c.pasWoordenAan(0);
         EXPECT_EQ(transcriptieTijden(turn), g.nieuw) << g.naam;
         EXPECT_TRUE(c.woordenKloppen(0)) << g.naam;
+    }
+}
+
+// The diff pairs as many equal words as any pairing in order can: against the length of a longest common
+// subsequence worked out cell by cell, for many small word lists over few words, negative ones equal to
+// nothing.
+TEST(GelijkeDelen, ALongestCommonSubsequence) {
+    std::mt19937 kans(7);
+    for (int ronde = 0; ronde < 3000; ++ronde) {
+        const int soorten = 1 + int(kans() % 5);
+        const auto maak = [&] {
+            std::vector<int> v(kans() % 40);
+            for (int& x : v)
+                x = int(kans() % unsigned(soorten + 1)) - 1;
+            return v;
+        };
+        const std::vector<int> a = maak(), b = maak();
+        std::vector<std::vector<int>> l(a.size() + 1, std::vector<int>(b.size() + 1));
+        for (size_t i = a.size(); i-- > 0;)
+            for (size_t j = b.size(); j-- > 0;)
+                l[i][j] =
+                    a[i] >= 0 && a[i] == b[j] ? l[i + 1][j + 1] + 1 : std::max(l[i + 1][j], l[i][j + 1]);
+        const auto paren = gelijkeDelen(a, b);
+        ASSERT_EQ(int(paren.size()), l[0][0]) << ronde;
+        for (size_t k = 0; k < paren.size(); ++k) {
+            const auto [i, j] = paren[k];
+            ASSERT_TRUE(a[size_t(i)] >= 0 && a[size_t(i)] == b[size_t(j)]) << ronde;
+            if (k > 0) {
+                ASSERT_TRUE(i > paren[k - 1].first && j > paren[k - 1].second) << ronde;
+            }
+        }
     }
 }
 
