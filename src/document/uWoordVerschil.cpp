@@ -125,6 +125,17 @@ QString zonderWit(const QString& s) {
     return uit;
 }
 
+// Of the places (ascending) where a join or split could go, the few nearest to where it would stand in
+// proportion: a run of words repeated many times ("ha ha ha" as "haha haha") then makes as many
+// candidates as words, not one per pair of them.
+std::vector<qsizetype> naastBij(const std::vector<qsizetype>& plaatsen, qsizetype verwacht) {
+    constexpr qsizetype aantal = 2; // on each side
+    const auto midden = std::lower_bound(plaatsen.begin(), plaatsen.end(), verwacht);
+    const auto van = midden - std::min<qsizetype>(aantal, midden - plaatsen.begin());
+    const auto tot = midden + std::min<qsizetype>(aantal, plaatsen.end() - midden);
+    return {van, tot};
+}
+
 // Everything the runs need of the two word lists, worked out once.
 struct Woorden {
     const QStringList& oud;
@@ -217,14 +228,14 @@ private:
             doorloop(
                 i, p_, langsteNieuw, [&](qsizetype x) { return isGat(x) ? QString() : oud(x); },
                 [&](const QString& vorm, qsizetype k) {
-                    for (const qsizetype j : nieuwPerVorm.value(vorm))
+                    for (const qsizetype j : naastBij(nieuwPerVorm.value(vorm), i * q_ / p_))
                         kandidaten_.push_back({i, j, k, Zet::Samen});
                 });
         for (qsizetype j = 0; j < q_; ++j)
             doorloop(
                 j, q_, langsteOud, [&](qsizetype x) { return zonderWit(nieuw(x)); },
                 [&](const QString& vorm, qsizetype k) {
-                    for (const qsizetype i : oudPerVorm.value(vorm))
+                    for (const qsizetype i : naastBij(oudPerVorm.value(vorm), j * p_ / q_))
                         kandidaten_.push_back({i, j, k, Zet::Splits});
                 });
         std::sort(kandidaten_.begin(), kandidaten_.end(),

@@ -347,6 +347,25 @@ TEST(GelijkeDelen, ALongestCommonSubsequence) {
     }
 }
 
+// Many repeated words written together ("ha ha ha ha" as "haha haha") join pair by pair, each join
+// spanning its own two words.
+TEST(PasWoordenAan, RepeatedWordsJoinedPairByPair) {
+    TCXMLfile c;
+    c.maakCXMLfile(QString());
+    QList<std::pair<QString, int>> oud;
+    QStringList tekst, verwacht;
+    for (int k = 0; k < 4000; ++k)
+        oud.append({QStringLiteral("ha"), 100 * k});
+    for (int k = 0; k < 2000; ++k) {
+        tekst << QStringLiteral("haha");
+        verwacht << QStringLiteral("haha %1-%2").arg(200 * k).arg(200 * k + 190);
+    }
+    const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), tekst.join(u' '));
+    voegWoordenToe(turn, oud);
+    c.pasWoordenAan(0);
+    EXPECT_EQ(transcriptieTijden(turn), verwacht);
+}
+
 // Edits far apart in a long turn touch only the words edited: every word between keeps its own time and
 // nothing is fitted by position.
 TEST(PasWoordenAan, EditsFarApartInALongTurnMoveNoTime) {
