@@ -398,8 +398,6 @@ public:
     bool nwBezig = false; // an alignment runs; its two commands are off meanwhile
     bool nwAlleTurns();   // false when the run had to stop (window closed, document replaced)
     void nwTurn();        // aligns turn turnNum and stores it
-    // The cleaned text with a carriage return before every "[" but the first character.
-    static QString regelsPerSpreker(const QString& s);
     // Tokens of a transcription text into nwTokens, with the speaker of each into nwTokenSprekers;
     // the token count, or -1 when there is none.
     std::int32_t splitsWoorden(const QString& x);

@@ -106,14 +106,15 @@ void TformVelmora::nwTurn() {
     isModified = true;
     laTurnNum->setText(QString::number(deCXMLfile->turnNum));
     const IXMLTurn turn = deCXMLfile->deTurn;
-    const QString herkenning = regelsPerSpreker(tekst::trim(turn.Get_Recognition().Get_Utterance()));
+    // A line per speaker, in the form in which storing and showing write a text.
+    const QString herkenning = bewaarVorm(turn.Get_Recognition().Get_Utterance());
     turn.Get_Recognition().Set_Utterance(herkenning);
-    QString transcriptie = regelsPerSpreker(tekst::trim(turn.Get_Transcription().Get_Utterance()));
+    QString transcriptie = bewaarVorm(turn.Get_Transcription().Get_Utterance());
     if (transcriptie.isEmpty()) transcriptie = herkenning; // what storing the empty text would make of it
     turn.Get_Transcription().Set_Utterance(transcriptie);
     meTranscriptie->setPlainText(transcriptie);
 
-    splitsWoorden(transcriptie);
+    splitsWoorden(maakTekstSchoon(transcriptie)); // a line break there stands for a blank
     deNW->P.Clear();
     deNW->T.Clear();
     for (int k = 0; k < nwTokens.Count(); ++k) {
@@ -133,13 +134,6 @@ void TformVelmora::nwTurn() {
     }
     bewaarTurn();
     pbVoortgang->setValue(deCXMLfile->turnNum + 1);
-}
-
-QString TformVelmora::regelsPerSpreker(const QString& s) {
-    QString t = maakTekstSchoon(s);
-    for (qsizetype i = t.size() - 1; i >= 1; --i)
-        if (t[i] == u'[') t.insert(i, u'\r');
-    return tekst::trim(t);
 }
 
 // The speaker the turn's words before its first tag get: that of the turn's own first word where it

@@ -92,22 +92,6 @@ private Q_SLOTS:
         qputenv("HOME", home->path().toUtf8());
     }
 
-    void speakerLines_data() {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QString>("regels");
-        QTest::newRow("a line per tag after the first") << "[A] a [B] b [C]"
-                                                        << "[A] a \r[B] b \r[C]";
-        QTest::newRow("cleaned first") << " \ta\n\nb  [X]c "
-                                       << "a b \r[X]c";
-        QTest::newRow("no tag") << "a b"
-                                << "a b";
-    }
-    void speakerLines() {
-        QFETCH(QString, tekst);
-        QFETCH(QString, regels);
-        QCOMPARE(TformVelmora::regelsPerSpreker(tekst), regels);
-    }
-
     // Tokens of a turn's text with the speaker of each; the previous turn's last word carries its
     // speaker in, and for the first turn its own first word does.
     void tokensAndSpeakers_data() {
@@ -143,7 +127,7 @@ private Q_SLOTS:
         const IXMLWord w = turn(e, 0).Get_Transcription().Get_Word().Add();
         w.Set_Speaker(QStringLiteral("SP_2 - Bob"));
         e->deCXMLfile->turnNum = beurt;
-        const int aantal = e->splitsWoorden(TformVelmora::regelsPerSpreker(tekst));
+        const int aantal = e->splitsWoorden(TformVelmora::maakTekstSchoon(tekst)); // as the run gives it
         QCOMPARE(aantal, tokens.isEmpty() ? -1 : int(tokens.size()));
         QCOMPARE(e->nwTokens.items(), tokens);
         QCOMPARE(e->nwTokenSprekers.items(), sprekers);
@@ -451,13 +435,21 @@ private Q_SLOTS:
                  (QStringList{"hello 0-0 ", "world 0-0 "}));
     }
 
-    // The recognition utterance is rewritten a line per speaker; a turn keeps its transcription tags.
+    // Both utterances are rewritten a line per speaker, in the form in which a text is stored, so showing
+    // the turns and saving again after the run changes nothing; a turn keeps its transcription tags.
     void runRewritesTheUtterances() {
         Editor e;
-        open(e, {{"a  b [X] c", "[SP_1] a [SP_2] b"}});
+        open(e, {{"a  b [X] c", "[SP_1] a [SP_2] b"}, {"d", "d"}});
+        const QString pad = e->fnXML;
         e->miNeedleman->trigger();
-        QCOMPARE(turn(e, 0).Get_Recognition().Get_Utterance(), QStringLiteral("a b \r[X] c"));
+        QCOMPARE(turn(e, 0).Get_Recognition().Get_Utterance(), QStringLiteral("a b\n[X] c"));
         QCOMPARE(turn(e, 0).Get_Transcription().Get_Utterance(), QStringLiteral("[SP_1] a\n[SP_2] b"));
+        e->miSaveXML->trigger();
+        const QByteArray bewaard = tekst::readFile(pad);
+        e->btNext->click();
+        e->btPrev->click();
+        e->miSaveXML->trigger();
+        QCOMPARE(tekst::readFile(pad), bewaard);
     }
 
     // Neither command starts inside a running alignment: both are off and ignored until it ends.
