@@ -103,7 +103,8 @@ public:
     // the turn that tag's piece. The words and recognised words go with their pieces.
     void maakTurnPerSpreker();
     void verwijderLegeTurns(); // their time goes to the neighbours; a document's only turn stays
-    void mooiTurns();          // renumbers; each text tidied (ellipses) in the stored form, bewaarVorm
+    // Renumbers; each transcription tidied (ellipses) and both texts in the stored form, bewaarVorm.
+    void mooiTurns();
     void plakTurnsMetZelfdeSpreker(); // the glued turn takes the others' words and recognition
     void GlueWithBoth(); // only points deTurn and wegTurn at the previous and the current turn
     void GlueWithNext(); // turnNum absorbs the next turn

@@ -138,6 +138,10 @@ void TCXMLfile::mooiTurns() {
         deTurn = deDialoog.Get_Turn(i);
         deTurn.Set_Id(QString::number(i + 1));
         deTurn.Set_SequenceNr(i + 1);
+        // The recognised text is saved in the form showing the turn writes, so showing changes nothing.
+        const IXMLRecognition herkenning = deTurn.Get_Recognition();
+        const QString herkend = herkenning.Get_Utterance();
+        if (bewaarVorm(herkend) != herkend) herkenning.Set_Utterance(bewaarVorm(herkend));
         const QString oud = transcriptie(deTurn);
         QString s = tekst::trim(oud);
         s.replace(u'\n', u' ');

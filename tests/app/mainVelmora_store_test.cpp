@@ -387,7 +387,7 @@ private Q_SLOTS:
     }
 
     // Every corpus file imported and saved, every turn visited and the file saved, visited back and saved
-    // again: the last two saves write the same bytes. Then a word typed at the start of each turn moves no
+    // again: the three saves write the same bytes. Then a word typed at the start of each turn moves no
     // other word's time. A file the import refuses is passed over: that is the import's concern.
     void corpusCycleKeepsTheWordsInPlace() {
         const QStringList bronnen = corpusBestanden();
@@ -406,10 +406,12 @@ private Q_SLOTS:
             const QString xml = e->fnXML;
             const int n = e->deCXMLfile->deDialoog.GetCount();
             e->miSaveXML->trigger();
+            const QByteArray eerste = tekst::readFile(xml);
             for (int t = 0; t < n; ++t) // round to the first turn, shown again
                 e->btNext->click();
             e->miSaveXML->trigger();
             const QByteArray tweede = tekst::readFile(xml);
+            QVERIFY2(tweede == eerste, qPrintable(bronnen[i]));
             for (int t = 0; t < n; ++t)
                 e->btPrev->click();
             e->miSaveXML->trigger();
