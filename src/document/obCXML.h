@@ -152,6 +152,8 @@ public:
     // pasWoordenAan when the words do not stand for the text (woordenKloppen); true when it ran.
     bool houdWoordenBij(std::int32_t i);
     void houdAlleWoordenBij();
+    // A time attribute of a word ("startMs", "endMs") read without adding it; unreadable counts as none.
+    static std::int64_t leesTijd(const IXMLWord& woord, const char* naam);
     // A word element without times: number nr, times 0, confidence prob, empty affixes and non-verbal.
     static void zetLeegWoord(const IXMLWord& woord, std::int32_t nr, std::int32_t prob);
     // Appends copies of the first n recognition words of `turn` to its transcription words.

@@ -43,23 +43,14 @@ bool zonderLegeEersteStukken() {
     return true;
 }
 
-// A word's time, read without adding the attribute; one that cannot be read counts as none.
-std::int64_t tijdVan(const IXMLWord& woord, const char* naam) {
-    try {
-        return tekst::toInt64(xmlValueText(woord.node().attribute(naam).value()));
-    } catch (const std::invalid_argument&) {
-        return 0;
-    }
-}
-
 bool heeftTijd(const IXMLWord& woord) {
-    return tijdVan(woord, "startMs") != 0 || tijdVan(woord, "endMs") != 0;
+    return TCXMLfile::leesTijd(woord, "startMs") != 0 || TCXMLfile::leesTijd(woord, "endMs") != 0;
 }
 
 // The start of the first word with a time, or -1.
 std::int64_t eersteTijd(const IXMLWordList& woorden) {
     for (int w = 0; w < woorden.GetCount(); ++w)
-        if (heeftTijd(woorden.Get_Item(w))) return tijdVan(woorden.Get_Item(w), "startMs");
+        if (heeftTijd(woorden.Get_Item(w))) return TCXMLfile::leesTijd(woorden.Get_Item(w), "startMs");
     return -1;
 }
 
@@ -266,7 +257,7 @@ void TCXMLfile::verdeelHerkenning(std::int32_t i, std::int32_t k) {
     for (int w = 0; w < bron.GetCount(); ++w) {
         const IXMLWord woord = bron.Get_Item(w);
         if (heeftTijd(woord)) {
-            const std::int64_t start = tijdVan(woord, "startMs");
+            const std::int64_t start = TCXMLfile::leesTijd(woord, "startMs");
             vorige = 0;
             for (int j = 1; j < k; ++j)
                 if (begin[size_t(j)] >= 0 && begin[size_t(j)] <= start) vorige = j;

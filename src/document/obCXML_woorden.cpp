@@ -63,12 +63,6 @@ void herstelWoord(const IXMLWord& woord, std::int32_t nr) {
     if (!postfix) woord.Set_Postfix(QString());
 }
 
-// A time of a word that is about to go, read without adding it; unreadable counts as none.
-std::int64_t tijdVan(const IXMLWord& woord, const char* naam) {
-    const char* w = woord.node().attribute(naam).value();
-    return isGewoonGetal(w, 18) ? std::strtoll(w, nullptr, 10) : 0;
-}
-
 // The word at `p` joins the `extra` words after it: it runs from the start of the first of them that
 // has a time to the end of the last that has one.
 void spanTijden(const IXMLWordList& woorden, int p, qsizetype extra) {
@@ -76,7 +70,7 @@ void spanTijden(const IXMLWordList& woorden, int p, qsizetype extra) {
     std::int64_t start = 0, eind = 0;
     for (int k = p; k <= p + extra; ++k) {
         const IXMLWord woord = woorden.Get_Item(k);
-        const std::int64_t s = tijdVan(woord, "startMs"), e = tijdVan(woord, "endMs");
+        const std::int64_t s = TCXMLfile::leesTijd(woord, "startMs"), e = TCXMLfile::leesTijd(woord, "endMs");
         if (s == 0 && e == 0) continue;
         if (!gevonden) start = s;
         gevonden = true;
@@ -88,8 +82,8 @@ void spanTijden(const IXMLWordList& woorden, int p, qsizetype extra) {
     woord.Set_EndMs(eind);
 }
 
-// A kept element (whose text is `tekst`) takes the token's text; a word a marker governs carries its label, a word before the
-// first marker keeps its own speaker.
+// A kept element (whose text is `tekst`) takes the token's text; a word a marker governs carries its label, a
+// word before the first marker keeps its own speaker.
 void schrijfWoord(const IXMLWord& woord, const QString& tekst, const TTekstWoord& token) {
     if (tekst != token.tekst) woord.Set_Text(token.tekst);
     if (token.bestuurd && woord.lookAtAttribute("speaker") != token.spreker) woord.Set_Speaker(token.spreker);
@@ -105,7 +99,8 @@ void kopieerAttributen(const IXMLWord& van, const IXMLWord& naar) {
 // A word that looks like a gap word stands for the next token where that reads "-": a dash the user
 // typed. False where the list does not read the text.
 template <typename Bij, typename Gat>
-bool leesTegen(const IXMLWordList& woorden, const QList<TTekstWoord>& tokens, const Bij& bij, const Gat& gat) {
+bool leesTegen(const IXMLWordList& woorden, const QList<TTekstWoord>& tokens, const Bij& bij,
+               const Gat& gat) {
     qsizetype k = 0;
     for (int w = 0; w < woorden.GetCount(); ++w) {
         const IXMLWord woord = woorden.Get_Item(w);
@@ -131,6 +126,16 @@ bool staanVoor(const IXMLWordList& woorden, const QList<TTekstWoord>& tokens) {
 }
 
 } // namespace
+
+std::int64_t TCXMLfile::leesTijd(const IXMLWord& woord, const char* naam) {
+    const char* w = woord.node().attribute(naam).value();
+    if (isGewoonGetal(w, 18)) return std::strtoll(w, nullptr, 10);
+    try {
+        return tekst::toInt64(xmlValueText(w));
+    } catch (const std::logic_error&) { // empty, not a number, or beyond 64 bits
+        return 0;
+    }
+}
 
 bool TCXMLfile::woordenKloppen(std::int32_t i) {
     const IXMLTranscription transcriptie = deDialoog.Get_Turn(i).Get_Transcription();
