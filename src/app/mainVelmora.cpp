@@ -84,7 +84,8 @@ namespace {
 QString alsGegeven(QString s) {
     for (QChar& c : s) {
         const char16_t u = c.unicode();
-        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1) c = u'\n';
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+            c = u'\n';
     }
     return s;
 }

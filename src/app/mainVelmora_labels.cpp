@@ -208,7 +208,8 @@ void TformVelmora::herschrijfTurnTeksten() {
         const QString oud = transcriptie.Get_Utterance();
         QString s = bewaarVorm(oud);
         for (const auto& [rauw, nieuw] : tags)
-            s = bewaarVorm(s.replace(rauw, nieuw));
+            s.replace(rauw, nieuw);
+        s = bewaarVorm(s);
         if (s == oud) continue;
         transcriptie.Set_Utterance(s);
         deCXMLfile->houdWoordenBij(t); // a relabelled marker names the speaker of the word after it

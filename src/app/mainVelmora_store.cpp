@@ -2,6 +2,7 @@
 // Recognition tab, and the word-boundary search of the sentence command.
 #include "mainVelmora.h"
 
+#include "defUitlijning.h"
 #include "uTekstWoorden.h"
 #include "uWoordVerschil.h"
 
@@ -19,23 +20,20 @@ namespace {
 // The columns of the word grid sgNeedleman, each value under its header.
 enum Kolom { kNr = 0, kHerkenning = 1, kTranscriptie = 2, kStart = 4, kEnd = 5, kSpreker = 6 };
 
-// A text cut into runs of white space and runs of other characters, each with where it starts.
+// A text cut into runs of white space and runs of other characters, and where each starts (the end last).
 struct Stukken {
-    std::vector<int> nummers; // equal pieces have equal numbers
+    QStringList stukken;
     std::vector<qsizetype> starts;
 };
 
-Stukken stukkenVan(const QString& s, QHash<QString, int>& nummers) {
+Stukken stukkenVan(const QString& s) {
     Stukken uit;
     for (qsizetype i = 0; i < s.size();) {
         const bool wit = s[i].unicode() <= 32;
         qsizetype j = i + 1;
         while (j < s.size() && (s[j].unicode() <= 32) == wit)
             ++j;
-        const QString stuk = s.mid(i, j - i);
-        auto nr = nummers.constFind(stuk);
-        if (nr == nummers.cend()) nr = nummers.insert(stuk, int(nummers.size()));
-        uit.nummers.push_back(nr.value());
+        uit.stukken << s.mid(i, j - i);
         uit.starts.push_back(i);
         i = j;
     }
@@ -47,11 +45,14 @@ Stukken stukkenVan(const QString& s, QHash<QString, int>& nummers) {
 // keeps its place among the words and a long text is not laid out anew. The pieces are diffed rather than
 // the characters, so a tidied text differs in few of them whatever it changed.
 void vervangVerschillen(QPlainTextEdit* memo, const QString& van, const QString& naar) {
-    QHash<QString, int> nummers;
-    const Stukken a = stukkenVan(van, nummers), b = stukkenVan(naar, nummers);
-    std::vector<std::pair<qsizetype, qsizetype>> gelijk = gelijkeDelen(a.nummers, b.nummers);
+    const Stukken a = stukkenVan(van), b = stukkenVan(naar);
+    QHash<QString, int> nummers; // equal pieces have equal numbers
+    const auto zelf = [](const QString& stuk) { return stuk; };
+    const std::vector<int> nummersA = nummerVormen(a.stukken, nummers, zelf);
+    std::vector<std::pair<qsizetype, qsizetype>> gelijk =
+        gelijkeDelen(nummersA, nummerVormen(b.stukken, nummers, zelf));
     gelijk.insert(gelijk.begin(), {-1, -1});
-    gelijk.push_back({qsizetype(a.nummers.size()), qsizetype(b.nummers.size())});
+    gelijk.push_back({a.stukken.size(), b.stukken.size()});
     QTextCursor c(memo->document());
     c.beginEditBlock();
     for (size_t k = gelijk.size() - 1; k > 0; --k) { // from the end, so the earlier places stay valid

@@ -106,9 +106,9 @@ public:
     // Renumbers; each transcription tidied (ellipses) and both texts in the stored form, bewaarVorm.
     void mooiTurns();
     void plakTurnsMetZelfdeSpreker(); // the glued turn takes the others' words and recognition
-    void GlueWithBoth(); // only points deTurn and wegTurn at the previous and the current turn
-    void GlueWithNext(); // turnNum absorbs the next turn
-    void GlueWithPrev(); // the previous turn absorbs turnNum and becomes current
+    void GlueWithBoth();              // only points deTurn and wegTurn at the previous and the current turn
+    void GlueWithNext();              // turnNum absorbs the next turn
+    void GlueWithPrev();              // the previous turn absorbs turnNum and becomes current
 
 private: // obCXML_turns.cpp
     // Turn i takes copies of the transcription words of turn i + 1 after its own, both first brought in

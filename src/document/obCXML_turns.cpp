@@ -131,8 +131,8 @@ void TCXMLfile::mooiTurns() {
         deTurn.Set_SequenceNr(i + 1);
         // The recognised text is saved in the form showing the turn writes, so showing changes nothing.
         const IXMLRecognition herkenning = deTurn.Get_Recognition();
-        const QString herkend = herkenning.Get_Utterance();
-        if (bewaarVorm(herkend) != herkend) herkenning.Set_Utterance(bewaarVorm(herkend));
+        const QString herkend = herkenning.Get_Utterance(), vorm = bewaarVorm(herkend);
+        if (vorm != herkend) herkenning.Set_Utterance(vorm);
         const QString oud = transcriptie(deTurn);
         QString s = tekst::trim(oud);
         s.replace(u'\n', u' ');
