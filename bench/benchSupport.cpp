@@ -13,7 +13,8 @@
 
 namespace bench {
 
-void writeConversation(const QString& path, int turns, int wordsPerTurn) {
+void writeConversation(const QString& path, int turns, int wordsPerTurn,
+                       const std::function<QString(int, int)>& word) {
     static const char* vocabulary[] = {"de",        "het",    "een",   "gesprek", "vandaag",
                                        "morgen",    "goed",   "zeker", "wij",     "jullie",
                                        "misschien", "altijd", "nooit", "huis",    "werk"};
@@ -32,15 +33,16 @@ void writeConversation(const QString& path, int turns, int wordsPerTurn) {
              {turn.Get_Recognition().Get_Word(), turn.Get_Transcription().Get_Word()}) {
             text.clear();
             for (int w = 0; w < wordsPerTurn; ++w) {
-                const QString word = QString::fromLatin1(vocabulary[(i * 7 + w * 3) % 15]);
+                const QString tekst =
+                    word ? word(i, w) : QString::fromLatin1(vocabulary[(i * 7 + w * 3) % 15]);
                 const IXMLWord x = list.Add();
                 x.Set_Nr(w + 1);
                 x.Set_StartMs(t + w * 380);
                 x.Set_EndMs(t + w * 380 + 300);
                 x.Set_Prob(60 + (w * 13) % 40);
                 x.Set_Speaker(turn.Get_SpeakerId());
-                x.Set_Text(word);
-                text << word;
+                x.Set_Text(tekst);
+                text << tekst;
             }
         }
         turn.Get_Recognition().Set_Utterance(text.join(u' '));

@@ -13,8 +13,9 @@ class QTemporaryDir;
 namespace bench {
 
 // A conversation document of `turns` turns of `wordsPerTurn` words, each turn with recognition and
-// transcription words, written to `path`.
-void writeConversation(const QString& path, int turns, int wordsPerTurn = 70);
+// transcription words, written to `path`; word w of turn i is `word(i, w)`, or one of a small vocabulary.
+void writeConversation(const QString& path, int turns, int wordsPerTurn = 70,
+                       const std::function<QString(int, int)>& word = {});
 // Median of `runs` timings of `f`, in seconds.
 double medianSeconds(int runs, const std::function<void()>& f);
 // Median of timings taken some other way (the upper middle one of an even count).

@@ -6,10 +6,12 @@
 // both ends, checked to keep every other word's time; a turn retyped past the memory set aside for one
 // alignment, fitted by position; and saving a shown turn whose text has two ellipses to tidy, against
 // the same save without them.
-// Goals: one typed word and edits at both ends store in under 20 ms for 10,000 words, each with a ratio
-// below 2.3 for twice the words; the 40,000-word turn keeps every time; the save with ellipses to tidy
-// takes at most twice the save without; a retyped turn within the memory is aligned whole (its ratio
-// near 4, the size of its matrix).
+// Also a turn made of long runs of one repeated word, three pairs of them joined inside the runs, each
+// store starting from the turn as opened.
+// Goals: one typed word, edits at both ends and the joins among repeated words store in under 20 ms for
+// 10,000 words, each with a ratio below 2.3 for twice the words; the 40,000-word turn keeps every time; the
+// save with ellipses to tidy takes at most twice the save without; a retyped turn within the memory is
+// aligned whole (its ratio near 4, the size of its matrix).
 #include "benchSupport.h"
 #include "mainVelmora.h"
 
@@ -87,6 +89,33 @@ QString overgetypt(int run, const QString& tekst) {
     for (qsizetype k = 0; k < n; ++k)
         woorden << QStringLiteral("r%1x%2").arg(run).arg(k);
     return woorden.join(u' ');
+}
+
+// A turn of runs of 400 times "ha", each followed by one "hm", opened anew before each run; three pairs
+// of "ha" inside the runs are typed as one "haha", a few words further each run.
+Meting bewaarHerhaald(const QString& dir, int words, int runs) {
+    const QString xml = dir + QStringLiteral("/repeated%1.xml").arg(words);
+    bench::writeConversation(xml, 1, words, [](int, int w) {
+        return w % 401 == 400 ? QStringLiteral("hm") : QStringLiteral("ha");
+    });
+    TformVelmora form;
+    form.show();
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        form.toonCXMLfile(xml);
+        QStringList tekst = form.meTranscriptie->toPlainText().split(u' ');
+        for (const int deel : {3, 2, 1}) {
+            const int k = words * deel / 4 + 2 * run;
+            tekst[k] = QStringLiteral("haha");
+            tekst.removeAt(k + 1);
+        }
+        form.meTranscriptie->setPlainText(tekst.join(u' '));
+        QElapsedTimer timer;
+        timer.start();
+        form.bewaarTurn();
+        times.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    return {bench::median(times), bench::procesMiB("VmHWM")};
 }
 
 // The peak resident memory of the stores of bewaar with aanBeideEinden, in a process of their own so
@@ -185,6 +214,9 @@ int main(int argc, char* argv[]) {
                       bewaar(dir, 2 * words, 7, ingetypt), words);
     ok = schaalt("store, both ends edited", bewaar(dir, words, 7, aanBeideEinden),
                  bewaar(dir, 2 * words, 7, aanBeideEinden), words) &&
+         ok;
+    ok = schaalt("store, three joins among repeated words", bewaarHerhaald(dir, words, 7),
+                 bewaarHerhaald(dir, 2 * words, 7), words) &&
          ok;
     std::printf(
         "  peak resident memory of a process storing them: %.0f MiB (size %d) | %.0f MiB (twice the size) | "

@@ -4,8 +4,10 @@
 #include "unitNeedlemanWunschCXML.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -95,18 +97,38 @@ private:
     Paren& uit_;
 };
 
-// --- the fit of one run of changed words
+// --- the fit of a stretch of words between two equal pairs that stay
 
-// The score of a path in the high half and how alike its unequal pairs are in the low half, so that
-// likeness only decides between equal scores (the likeness of a turn's pairs stays far below 2^32).
-constexpr std::int64_t metGelijkenis(std::int32_t score, std::int32_t gelijkenis) {
-    return std::int64_t(score) * (std::int64_t(1) << 32) + gelijkenis;
+// A path's worth: first the words it pairs as equal, alone or written together (a join or split), so
+// that a stretch keeps at least as many as a longest common subsequence of its equal words; then its
+// score (+2 an equal pair, a join or a split, -1 an unequal pair, -2 a word without partner); then how
+// alike its unequal pairs are; then how near its equal pairs stay to the places they hold from the start
+// of the stretch (of copies that fit alike, the one in its place). Two numbers hold the four, the second
+// of each pair 32 bits below the first, so that comparing them weighs the four in turn: no sum of a part
+// over a stretch that fits in the memory of one alignment comes near 2^31.
+struct Score {
+    std::int64_t hoog = 0, laag = 0;
+    friend bool operator==(Score a, Score b) { return a.hoog == b.hoog && a.laag == b.laag; }
+    friend bool operator<(Score a, Score b) {
+        return a.hoog < b.hoog || (a.hoog == b.hoog && a.laag < b.laag);
+    }
+    friend Score operator+(Score a, Score b) { return {a.hoog + b.hoog, a.laag + b.laag}; }
+};
+
+constexpr Score score(std::int64_t gelijk, std::int64_t punten, std::int64_t gelijkenis,
+                      std::int64_t afstand) {
+    return {gelijk * (std::int64_t(1) << 32) + punten, gelijkenis * (std::int64_t(1) << 32) + afstand};
 }
 
-constexpr std::int64_t geenScore = std::numeric_limits<std::int64_t>::min() / 4;
-constexpr std::int64_t gatScore = metGelijkenis(-2, 0), gelijkScore = metGelijkenis(2, 0);
+constexpr Score geenScore{std::numeric_limits<std::int64_t>::min() / 4, 0};
+constexpr Score gatScore = score(0, -2, 0, 0), samenScore = score(1, 2, 0, 0);
 
-// How alike two word forms are: the characters they begin with and end with in common.
+// The better of two, the first where they are alike.
+Score beste(Score a, Score b) {
+    return a < b ? b : a;
+}
+
+// How alike two word forms are: the characters they begin and end with in common.
 std::int32_t gelijkenis(QStringView a, QStringView b) {
     const qsizetype kort = std::min(a.size(), b.size());
     qsizetype voor = 0, na = 0;
@@ -117,17 +139,19 @@ std::int32_t gelijkenis(QStringView a, QStringView b) {
     return std::int32_t(voor + na);
 }
 
-QString zonderWit(const QString& s) {
+// What joins and splits compare of a word: the word without white space, hyphens and apostrophes, so that
+// "e mail", "e-mail", "it s", "it's" and "b c" with a non-breaking space read as the same letters.
+QString samenVorm(const QString& s) {
     QString uit;
     uit.reserve(s.size());
     for (const QChar c : s)
-        if (c.unicode() > 32 && !c.isSpace()) uit += c;
+        if (c.unicode() > 32 && !c.isSpace() && c != u'-' && c != u'\'' && c != u'\u2019') uit += c;
     return uit;
 }
 
-// Of the places (ascending) where a join or split could go, the few nearest to where it would stand in
-// proportion: a run of words repeated many times ("ha ha ha" as "haha haha") then makes as many
-// candidates as words, not one per pair of them.
+// Of the places (ascending) where a join or split could go, the few nearest to where it would stand: a
+// run of words repeated many times ("ha ha ha" as "haha haha") then makes as many candidates as words,
+// not one per pair of them.
 std::vector<qsizetype> naastBij(const std::vector<qsizetype>& plaatsen, qsizetype verwacht) {
     constexpr qsizetype aantal = 2; // on each side
     const auto midden = std::lower_bound(plaatsen.begin(), plaatsen.end(), verwacht);
@@ -136,34 +160,48 @@ std::vector<qsizetype> naastBij(const std::vector<qsizetype>& plaatsen, qsizetyp
     return {van, tot};
 }
 
-// Everything the runs need of the two word lists, worked out once.
+// Everything the fits need of the two word lists, worked out once.
 struct Woorden {
     const QStringList& oud;
     const std::vector<bool>& gat;
     const QStringList& nieuw;
-    Woordnummers nr; // equal numbers for equal forms
+    Woordnummers nr;             // equal numbers for equal forms
+    std::vector<int> nrOud;      // nr.h with -1 for a gap word, which equals nothing
+    std::vector<qsizetype> meer; // per form: how many more times the old words hold it than the new
 };
 
 // A join (old words i .. i + k - 1 into new word j) or a split (old word i into new words j .. j + k - 1),
-// positions within the run.
+// positions within the stretch.
 struct Kandidaat {
     qsizetype i, j, k;
     Zet zet;
 };
 
-class Run {
+// The fit of the old words o0 .. o1 - 1 with the new words n0 .. n1 - 1, which lie between two pairs
+// that stay (or the ends) and hold `gelijk` equal words of a longest common subsequence. A path that
+// keeps them all has every cell on the diagonals between gelijk - q and p - gelijk; one that gives a few
+// up for joins and splits strays as many diagonals further. Only those cells are worked out, so a long
+// stretch with few edits costs in proportion to its edits.
+class Passing {
 public:
-    Run(const Woorden& w, qsizetype o0, qsizetype o1, qsizetype n0, qsizetype n1)
-        : w_(w), o0_(o0), n0_(n0), p_(o1 - o0), q_(n1 - n0) {
-        for (qsizetype i = o0; i < o1; ++i)
-            vormOud_ << vergelijkVorm(w.oud[i], false);
-        for (qsizetype j = n0; j < n1; ++j)
-            vormNieuw_ << vergelijkVorm(w.nieuw[j], false);
+    // `paren` the equal pairs of a longest common subsequence, those from `eerste` to `laatste` lying in
+    // the stretch.
+    Passing(const Woorden& w, qsizetype o0, qsizetype o1, qsizetype n0, qsizetype n1, const Paren& paren,
+            qsizetype eerste, qsizetype laatste)
+        : w_(w), o0_(o0), n0_(n0), p_(o1 - o0), q_(n1 - n0), laag_(laatste - eerste - q_ - ruimte),
+          hoog_(p_ - (laatste - eerste) + ruimte) {
+        volgPaden(paren, eerste, laatste);
     }
 
-    // Throws std::length_error when the run is too large to align.
+    // Throws std::length_error when the stretch is too large to align.
     std::vector<WoordZet> pas() {
-        eisUitlijnGeheugen(size_t(p_), size_t(q_));
+        eisUitlijnGeheugen(size_t(p_), size_t(std::min(q_, hoog_ - laag_)));
+        for (qsizetype i = 0; i < p_; ++i)
+            vormOud_ << vergelijkVorm(oud(i), false);
+        for (qsizetype j = 0; j < q_; ++j) {
+            vormNieuw_ << vergelijkVorm(nieuw(j), false);
+            nieuwVeranderd_.push_back(w_.meer[size_t(w_.nr.t[size_t(n0_ + j)])] < 0);
+        }
         zoekKandidaten();
         vul();
         return terug();
@@ -172,7 +210,7 @@ public:
     std::vector<WoordZet> opPositie() const {
         std::vector<WoordZet> uit;
         for (qsizetype k = 0; k < std::min(p_, q_); ++k) {
-            if (paarScore(k, k) != geenScore) {
+            if (!isGat(k)) {
                 uit.push_back({Zet::Paar});
             } else {
                 uit.push_back({Zet::Weg});
@@ -186,57 +224,95 @@ public:
 
 private:
     enum Regel : std::uint8_t { paarKlopt = 1, wegKlopt = 2, kandidaatKlopt = 4 };
+    static constexpr qsizetype ruimte = 16; // diagonals beyond those of the equal words kept
 
     bool isGat(qsizetype i) const { return w_.gat[size_t(o0_ + i)]; }
     const QString& oud(qsizetype i) const { return w_.oud[o0_ + i]; }
     const QString& nieuw(qsizetype j) const { return w_.nieuw[n0_ + j]; }
 
-    // A gap word pairs with nothing; an unequal pair scores by how alike its forms are.
-    std::int64_t paarScore(qsizetype i, qsizetype j) const {
-        const int a = w_.nr.h[size_t(o0_ + i)], b = w_.nr.t[size_t(n0_ + j)];
-        if (isGat(i)) return geenScore;
-        if (a == b) return gelijkScore;
-        return metGelijkenis(-1, gelijkenis(vormOud_[i], vormNieuw_[j]));
+    // The columns of row i that lie on the diagonals worked out.
+    qsizetype van(qsizetype i) const { return std::max<qsizetype>(0, i - hoog_); }
+    qsizetype tot(qsizetype i) const { return std::min(q_, i - laag_); }
+    bool binnen(qsizetype i, qsizetype j) const { return j >= van(i) && j <= tot(i); }
+    size_t cel(qsizetype i, qsizetype j) const { return rijBegin_[size_t(i)] + size_t(j - van(i)); }
+
+    // A gap word pairs with nothing; an unequal pair scores by how alike its forms are. A word the
+    // other list holds at least as often was moved, not changed: it pairs only with its equal, so that
+    // it takes no other word's time nor gives its own away. `a` is old word i's form, `aVeranderd`
+    // whether it may pair with an unequal word.
+    Score paarScore(qsizetype i, qsizetype j, int a, bool aVeranderd) const {
+        if (a == w_.nr.t[size_t(n0_ + j)]) return score(1, 2, 0, -std::abs(i - j));
+        if (!aVeranderd || !nieuwVeranderd_[size_t(j)]) return geenScore;
+        return score(0, -1, gelijkenis(vormOud_[i], vormNieuw_[j]), 0);
+    }
+
+    // Where each word would stand on the other side: at its equal pair, or in proportion within the run
+    // of changed words it lies in.
+    void volgPaden(const Paren& paren, qsizetype eerste, qsizetype laatste) {
+        naarNieuw_.resize(size_t(p_));
+        naarOud_.resize(size_t(q_));
+        std::pair<qsizetype, qsizetype> a{-1, -1};
+        for (qsizetype k = eerste; k <= laatste; ++k) {
+            const auto b = k < laatste
+                               ? std::pair{paren[size_t(k)].first - o0_, paren[size_t(k)].second - n0_}
+                               : std::pair{p_, q_};
+            const qsizetype oud = b.first - a.first - 1, nieuw = b.second - a.second - 1;
+            for (qsizetype x = 0; x < oud; ++x)
+                naarNieuw_[size_t(a.first + 1 + x)] = a.second + 1 + x * nieuw / oud;
+            for (qsizetype y = 0; y < nieuw; ++y)
+                naarOud_[size_t(a.second + 1 + y)] = a.first + 1 + y * oud / nieuw;
+            if (k < laatste) {
+                naarNieuw_[size_t(b.first)] = b.second;
+                naarOud_[size_t(b.second)] = b.first;
+            }
+            a = b;
+        }
     }
 
     // Joins and splits are looked up by form, so finding them costs a few lookups per word.
     void zoekKandidaten() {
         QHash<QString, std::vector<qsizetype>> nieuwPerVorm, oudPerVorm;
+        std::vector<QString> samenOud, samenNieuw;
+        samenOud.resize(size_t(p_));
+        samenNieuw.resize(size_t(q_));
         qsizetype langsteNieuw = 0, langsteOud = 0;
         for (qsizetype j = 0; j < q_; ++j) {
-            nieuwPerVorm[vormNieuw_[j]].push_back(j);
-            langsteNieuw = std::max(langsteNieuw, nieuw(j).size());
+            samenNieuw[size_t(j)] = samenVorm(nieuw(j));
+            nieuwPerVorm[vergelijkVorm(samenNieuw[size_t(j)], false)].push_back(j);
+            langsteNieuw = std::max(langsteNieuw, samenNieuw[size_t(j)].size());
         }
-        std::vector<QString> oudZonderWit(static_cast<size_t>(p_));
         for (qsizetype i = 0; i < p_; ++i) {
             if (isGat(i)) continue;
-            oudZonderWit[size_t(i)] = zonderWit(oud(i));
-            oudPerVorm[vergelijkVorm(oudZonderWit[size_t(i)], false)].push_back(i);
-            langsteOud = std::max(langsteOud, oudZonderWit[size_t(i)].size());
+            samenOud[size_t(i)] = samenVorm(oud(i));
+            oudPerVorm[vergelijkVorm(samenOud[size_t(i)], false)].push_back(i);
+            langsteOud = std::max(langsteOud, samenOud[size_t(i)].size());
         }
         const auto doorloop = [](qsizetype van, qsizetype tot, qsizetype langste, const auto& deel,
                                  const auto& gevonden) {
             QString samen = deel(van);
             for (qsizetype k = 2; van + k <= tot; ++k) {
-                const QString volgend = deel(van + k - 1);
+                const QString& volgend = deel(van + k - 1);
                 if (samen.isEmpty() || volgend.isEmpty() || samen.size() + volgend.size() > langste) return;
                 samen += volgend;
                 gevonden(vergelijkVorm(samen, false), k);
             }
         };
+        const auto voegToe = [this](qsizetype i, qsizetype j, qsizetype k, Zet zet) {
+            if (binnen(i, j)) kandidaten_.push_back({i, j, k, zet});
+        };
         for (qsizetype i = 0; i < p_; ++i)
             doorloop(
-                i, p_, langsteNieuw, [&](qsizetype x) { return isGat(x) ? QString() : oud(x); },
+                i, p_, langsteNieuw, [&](qsizetype x) -> const QString& { return samenOud[size_t(x)]; },
                 [&](const QString& vorm, qsizetype k) {
-                    for (const qsizetype j : naastBij(nieuwPerVorm.value(vorm), i * q_ / p_))
-                        kandidaten_.push_back({i, j, k, Zet::Samen});
+                    for (const qsizetype j : naastBij(nieuwPerVorm.value(vorm), naarNieuw_[size_t(i)]))
+                        voegToe(i, j, k, Zet::Samen);
                 });
         for (qsizetype j = 0; j < q_; ++j)
             doorloop(
-                j, q_, langsteOud, [&](qsizetype x) { return zonderWit(nieuw(x)); },
+                j, q_, langsteOud, [&](qsizetype x) -> const QString& { return samenNieuw[size_t(x)]; },
                 [&](const QString& vorm, qsizetype k) {
-                    for (const qsizetype i : naastBij(oudPerVorm.value(vorm), j * p_ / q_))
-                        kandidaten_.push_back({i, j, k, Zet::Splits});
+                    for (const qsizetype i : naastBij(oudPerVorm.value(vorm), naarOud_[size_t(j)]))
+                        voegToe(i, j, k, Zet::Splits);
                 });
         std::sort(kandidaten_.begin(), kandidaten_.end(),
                   [](const Kandidaat& a, const Kandidaat& b) { return a.i != b.i ? a.i > b.i : a.j > b.j; });
@@ -245,53 +321,60 @@ private:
     // The best score from each cell (i old and j new words done) to the end, rows from the last: a path
     // found forwards then meets the pairs first where scores tie, as a fit by position would.
     void vul() {
-        const size_t breed = size_t(q_ + 1);
-        regels_.assign(size_t(p_ + 1) * breed, 0);
-        std::vector<std::int64_t> rij(breed), onder(breed);
+        rijBegin_.assign(size_t(p_ + 2), 0);
+        for (qsizetype i = 0; i <= p_; ++i)
+            rijBegin_[size_t(i + 1)] = rijBegin_[size_t(i)] + size_t(tot(i) - van(i) + 1);
+        regels_.assign(rijBegin_.back(), 0);
+        // Each row beside the cells worked out reads as no path: the cells just outside them hold that.
+        std::vector<Score> rij(size_t(q_ + 2), geenScore), onder(size_t(q_ + 2), geenScore);
         // Scores a join needs from rows below the one just before its own.
         std::vector<std::pair<qsizetype, qsizetype>> nodig;
         for (const Kandidaat& c : kandidaten_)
             if (c.zet == Zet::Samen) nodig.push_back({c.i + c.k, c.j + 1});
         std::sort(nodig.begin(), nodig.end(), std::greater<>());
-        QHash<qsizetype, std::int64_t> bewaard;
+        QHash<qsizetype, Score> bewaard;
+        const qsizetype breed = q_ + 1;
         auto kandidaat = kandidaten_.cbegin();
         auto nodigIn = nodig.cbegin();
         for (qsizetype i = p_; i >= 0; --i) {
-            for (qsizetype j = q_; j >= 0; --j) {
-                std::int64_t best = i == p_ && j == q_ ? 0 : geenScore;
-                std::uint8_t regel = 0;
-                const auto neem = [&](std::int64_t score, std::uint8_t r) {
-                    if (score > best) {
-                        best = score;
-                        regel = r;
-                    } else if (score == best) {
-                        regel |= r;
-                    }
-                };
-                if (j < q_) neem(rij[size_t(j + 1)] + gatScore, 0); // a new word: the rule left over
-                if (i < p_) neem(onder[size_t(j)] + gatScore, wegKlopt);
-                if (i < p_ && j < q_) {
-                    const std::int64_t paar = paarScore(i, j);
-                    if (paar != geenScore) neem(onder[size_t(j + 1)] + paar, paarKlopt);
+            const qsizetype eerste = van(i), laatste = tot(i);
+            rij[size_t(laatste + 1)] = geenScore;
+            if (eerste > 0) rij[size_t(eerste - 1)] = geenScore;
+            std::uint8_t* regelsVanRij = regels_.data() + rijBegin_[size_t(i)] - eerste;
+            const int a = i < p_ ? w_.nrOud[size_t(o0_ + i)] : -1;
+            const bool aVeranderd = a >= 0 && w_.meer[size_t(a)] > 0;
+            for (qsizetype j = laatste; j >= eerste; --j) {
+                // The moves from here, each to the best path after it.
+                const Score nieuwWoord = j < q_ ? rij[size_t(j + 1)] + gatScore : geenScore;
+                const Score weg = i < p_ ? onder[size_t(j)] + gatScore : geenScore;
+                Score paar = geenScore;
+                if (a >= 0 && j < q_) {
+                    const Score zelf = paarScore(i, j, a, aVeranderd);
+                    if (zelf != geenScore) paar = onder[size_t(j + 1)] + zelf;
                 }
                 // Of several joins at one cell ("can not ." and "can not" as "cannot") the best counts.
-                std::int64_t beste = geenScore;
+                Score kandidaatScore = geenScore;
                 for (; kandidaat != kandidaten_.cend() && kandidaat->i == i && kandidaat->j == j;
                      ++kandidaat) {
-                    const std::int64_t score =
-                        gelijkScore + (kandidaat->zet == Zet::Splits
-                                           ? onder[size_t(j + kandidaat->k)]
-                                           : bewaard.value((i + kandidaat->k) * qsizetype(breed) + j + 1));
-                    if (score <= beste) continue;
-                    beste = score;
-                    gekozen_.insert(i * qsizetype(breed) + j, *kandidaat);
+                    const Score na =
+                        kandidaat->zet == Zet::Splits
+                            ? (binnen(i + 1, j + kandidaat->k) ? onder[size_t(j + kandidaat->k)] : geenScore)
+                            : bewaard.value((i + kandidaat->k) * breed + j + 1, geenScore);
+                    if (na == geenScore || !(kandidaatScore < samenScore + na)) continue;
+                    kandidaatScore = samenScore + na;
+                    gekozen_.insert(i * breed + j, *kandidaat);
                 }
-                if (beste != geenScore) neem(beste, kandidaatKlopt);
+                const Score best = beste(
+                    beste(beste(i == p_ && j == q_ ? Score{} : geenScore, nieuwWoord), beste(weg, paar)),
+                    kandidaatScore);
+                // A new word is the move left over where none of these holds.
+                regelsVanRij[j] = std::uint8_t((paar == best ? paarKlopt : 0) | (weg == best ? wegKlopt : 0) |
+                                               (kandidaatScore == best ? kandidaatKlopt : 0));
                 rij[size_t(j)] = best;
-                regels_[size_t(i) * breed + size_t(j)] = regel;
             }
             for (; nodigIn != nodig.cend() && nodigIn->first == i; ++nodigIn)
-                bewaard.insert(i * qsizetype(breed) + nodigIn->second, rij[size_t(nodigIn->second)]);
+                if (binnen(i, nodigIn->second))
+                    bewaard.insert(i * breed + nodigIn->second, rij[size_t(nodigIn->second)]);
             std::swap(rij, onder);
         }
     }
@@ -301,7 +384,7 @@ private:
         std::vector<WoordZet> uit;
         qsizetype i = 0, j = 0;
         while (i < p_ || j < q_) {
-            const std::uint8_t r = regels_[size_t(i) * size_t(q_ + 1) + size_t(j)];
+            const std::uint8_t r = regels_[cel(i, j)];
             if (r & kandidaatKlopt) {
                 const Kandidaat c = gekozen_.value(i * (q_ + 1) + j);
                 uit.push_back({c.zet, c.k});
@@ -323,62 +406,182 @@ private:
 
     const Woorden& w_;
     const qsizetype o0_, n0_, p_, q_;
-    QStringList vormOud_, vormNieuw_; // the forms as compared, for the likeness of a pair
+    const qsizetype laag_, hoog_;                // the diagonals (i - j) worked out
+    QStringList vormOud_, vormNieuw_;            // the forms as compared, for the likeness of a pair
+    std::vector<qsizetype> naarNieuw_, naarOud_; // where each word would stand on the other side
+    std::vector<bool> nieuwVeranderd_;           // which new words may pair with an unequal word
     std::vector<Kandidaat> kandidaten_;
     QHash<qsizetype, Kandidaat> gekozen_; // the join or split that holds at a cell
+    std::vector<size_t> rijBegin_;        // where each row's cells begin in regels_
     std::vector<std::uint8_t> regels_;
 };
+
+// --- which stretches are fitted
+
+// A stretch of the lists one fit decides: what lies between the equal pairs `voor` and `na` (indexes
+// into the diff's pairs; -1 and their number stand for the ends).
+struct Stuk {
+    qsizetype voor, na;
+};
+
+// Each run of changed words with the equal pairs around it that a person might have left in another
+// place: a longest common subsequence pairs a repeated word with whichever copy it meets first, and only
+// a fit of the whole stretch can tell which copy the user kept and where a join or split fits. A stretch
+// takes in the few pairs next to its runs, and any pair beyond whose form it holds (so along a run of one
+// repeated word as far as that goes), and the runs it meets; stretches that meet are one.
+std::vector<Stuk> stukken(const Paren& paren, const std::vector<int>& a, const std::vector<int>& b) {
+    constexpr qsizetype marge = 8; // pairs taken in beside each run whatever their form
+    const qsizetype m = qsizetype(paren.size());
+    const auto oud = [&](qsizetype k) {
+        return k < 0 ? -1 : k == m ? qsizetype(a.size()) : paren[size_t(k)].first;
+    };
+    const auto nieuw = [&](qsizetype k) {
+        return k < 0 ? -1 : k == m ? qsizetype(b.size()) : paren[size_t(k)].second;
+    };
+    // Run r lies between the pairs r - 1 and r.
+    const auto leeg = [&](qsizetype r) { return oud(r - 1) + 1 == oud(r) && nieuw(r - 1) + 1 == nieuw(r); };
+    struct Groei {
+        Stuk stuk;
+        qsizetype boven, onder; // its first and last run
+        QSet<int> vormen;       // the forms its runs hold
+        void neemRun(qsizetype r, const std::vector<int>& a, const std::vector<int>& b, qsizetype o0,
+                     qsizetype o1, qsizetype n0, qsizetype n1) {
+            for (qsizetype x = o0; x < o1; ++x)
+                if (a[size_t(x)] >= 0) vormen.insert(a[size_t(x)]);
+            for (qsizetype y = n0; y < n1; ++y)
+                vormen.insert(b[size_t(y)]);
+            boven = std::min(boven, r);
+            onder = std::max(onder, r);
+        }
+    };
+    const auto neemRun = [&](Groei& g, qsizetype r) {
+        g.neemRun(r, a, b, oud(r - 1) + 1, oud(r), nieuw(r - 1) + 1, nieuw(r));
+    };
+    std::vector<Groei> uit;
+    for (qsizetype r = 0; r <= m; ++r) {
+        if (leeg(r)) continue;
+        Groei g{{r - 1, r}, r, r, {}};
+        neemRun(g, r);
+        Stuk& s = g.stuk;
+        const auto neemt = [&g, &a, &oud](qsizetype k) { return g.vormen.contains(a[size_t(oud(k))]); };
+        for (bool gegroeid = true; gegroeid;) {
+            gegroeid = false;
+            for (; s.voor >= 0 && (s.voor >= g.boven - marge || neemt(s.voor)); gegroeid = true)
+                if (!leeg(s.voor--)) neemRun(g, s.voor + 1);
+            if (!uit.empty() && s.voor < uit.back().stuk.na) {
+                Groei& vorige = uit.back();
+                if (vorige.vormen.size() > g.vormen.size()) std::swap(vorige.vormen, g.vormen);
+                g.vormen.unite(vorige.vormen);
+                g.stuk.voor = std::min(s.voor, vorige.stuk.voor);
+                g.boven = vorige.boven;
+                uit.pop_back();
+                gegroeid = true;
+            }
+            for (; s.na < m && (s.na < g.onder + marge || neemt(s.na)); gegroeid = true)
+                if (!leeg(++s.na)) neemRun(g, s.na);
+        }
+        r = s.na;
+        uit.push_back(std::move(g));
+    }
+    std::vector<Stuk> stukken;
+    for (const Groei& g : uit)
+        stukken.push_back(g.stuk);
+    return stukken;
+}
+
+// Fits one stretch. One too large for the memory of one alignment keeps its equal pairs, and each run of
+// changed words between them is fitted alone; a run too large itself is fitted by position, and
+// opPositie says why.
+void pasStuk(const Woorden& w, const Paren& paren, Stuk s, Woordverschil& uit) {
+    const qsizetype m = qsizetype(paren.size());
+    // The old and new word of pair k, the ends standing for pairs -1 and m.
+    const auto paar = [&](qsizetype k) {
+        return k < 0    ? std::pair<qsizetype, qsizetype>{-1, -1}
+               : k == m ? std::pair{w.oud.size(), w.nieuw.size()}
+                        : paren[size_t(k)];
+    };
+    const auto [o0, n0] = paar(s.voor);
+    const auto [o1, n1] = paar(s.na);
+    Passing passing(w, o0 + 1, o1, n0 + 1, n1, paren, s.voor + 1, s.na);
+    std::vector<WoordZet> zetten;
+    try {
+        zetten = passing.pas();
+    } catch (const std::length_error& e) {
+        if (s.na - s.voor > 1) {
+            for (qsizetype k = s.voor; k < s.na; ++k) {
+                if (k > s.voor) uit.zetten.push_back({Zet::Paar});
+                if (paar(k + 1) != std::pair{paar(k).first + 1, paar(k).second + 1})
+                    pasStuk(w, paren, {k, k + 1}, uit);
+            }
+            return;
+        }
+        zetten = passing.opPositie();
+        if (uit.opPositie.isEmpty()) uit.opPositie = QString::fromUtf8(e.what());
+    }
+    uit.zetten.insert(uit.zetten.end(), zetten.begin(), zetten.end());
+}
 
 } // namespace
 
 Paren gelijkeDelen(const std::vector<int>& a, const std::vector<int>& b) {
-    const int grootste = std::max(a.empty() ? 0 : *std::max_element(a.begin(), a.end()),
-                                  b.empty() ? 0 : *std::max_element(b.begin(), b.end()));
+    // The common ends pair first, on the whole lists: leaving out first what one side lacks could pair
+    // a word at an end with a copy of it across the word left out.
+    qsizetype begin = 0, eindA = qsizetype(a.size()), eindB = qsizetype(b.size());
+    while (begin < eindA && begin < eindB && a[size_t(begin)] >= 0 && a[size_t(begin)] == b[size_t(begin)])
+        ++begin;
+    while (eindA > begin && eindB > begin && a[size_t(eindA - 1)] >= 0 &&
+           a[size_t(eindA - 1)] == b[size_t(eindB - 1)])
+        --eindA, --eindB;
+    Paren paren;
+    for (qsizetype k = 0; k < begin; ++k)
+        paren.push_back({k, k});
+    int grootste = 0;
+    for (qsizetype i = begin; i < eindA; ++i)
+        grootste = std::max(grootste, a[size_t(i)]);
+    for (qsizetype j = begin; j < eindB; ++j)
+        grootste = std::max(grootste, b[size_t(j)]);
     std::vector<std::uint8_t> inA(size_t(grootste) + 1), inB(size_t(grootste) + 1);
-    for (const int x : a)
-        if (x >= 0) inA[size_t(x)] = 1;
-    for (const int x : b)
-        if (x >= 0) inB[size_t(x)] = 1;
-    // An entry the other side lacks pairs with nothing, so it can be left out of the diff.
+    for (qsizetype i = begin; i < eindA; ++i)
+        if (a[size_t(i)] >= 0) inA[size_t(a[size_t(i)])] = 1;
+    for (qsizetype j = begin; j < eindB; ++j)
+        if (b[size_t(j)] >= 0) inB[size_t(b[size_t(j)])] = 1;
+    // Between the ends, an entry the other side lacks pairs with nothing, so it can be left out.
     std::vector<int> fa, fb;
     std::vector<qsizetype> ia, ib;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] >= 0 && inB[size_t(a[i])]) fa.push_back(a[i]), ia.push_back(qsizetype(i));
-    for (size_t j = 0; j < b.size(); ++j)
-        if (b[j] >= 0 && inA[size_t(b[j])]) fb.push_back(b[j]), ib.push_back(qsizetype(j));
-    Paren paren;
+    for (qsizetype i = begin; i < eindA; ++i)
+        if (a[size_t(i)] >= 0 && inB[size_t(a[size_t(i)])]) fa.push_back(a[size_t(i)]), ia.push_back(i);
+    for (qsizetype j = begin; j < eindB; ++j)
+        if (b[size_t(j)] >= 0 && inA[size_t(b[size_t(j)])]) fb.push_back(b[size_t(j)]), ib.push_back(j);
+    const size_t midden = paren.size();
     Myers(fa, fb, paren).los(0, qsizetype(fa.size()), 0, qsizetype(fb.size()));
-    for (auto& [x, y] : paren)
-        x = ia[size_t(x)], y = ib[size_t(y)];
+    for (size_t k = midden; k < paren.size(); ++k)
+        paren[k] = {ia[size_t(paren[k].first)], ib[size_t(paren[k].second)]};
+    for (qsizetype k = 0; eindA + k < qsizetype(a.size()); ++k)
+        paren.push_back({eindA + k, eindB + k});
     return paren;
 }
 
 Woordverschil verschilWoorden(const QStringList& oud, const std::vector<bool>& gat,
                               const QStringList& nieuw) {
-    const Woorden w{oud, gat, nieuw, nummerWoorden(oud, nieuw, false)};
-    std::vector<int> nummersOud = w.nr.h;
-    for (size_t i = 0; i < nummersOud.size(); ++i)
-        if (gat[i]) nummersOud[i] = -1;
-
+    Woorden w{oud, gat, nieuw, nummerWoorden(oud, nieuw, false), {}, {}};
+    w.nrOud = w.nr.h;
+    for (size_t i = 0; i < w.nrOud.size(); ++i)
+        if (gat[i]) w.nrOud[i] = -1;
+    w.meer.resize(size_t(oud.size() + nieuw.size()) + 1);
+    for (const int a : w.nrOud)
+        if (a >= 0) ++w.meer[size_t(a)];
+    for (const int b : w.nr.t)
+        --w.meer[size_t(b)];
+    const Paren paren = gelijkeDelen(w.nrOud, w.nr.t);
     Woordverschil uit;
-    qsizetype o = 0, n = 0;
-    const auto pasTot = [&](qsizetype o1, qsizetype n1) {
-        Run run(w, o, o1, n, n1);
-        std::vector<WoordZet> zetten;
-        try {
-            zetten = run.pas();
-        } catch (const std::length_error& e) {
-            zetten = run.opPositie();
-            if (uit.opPositie.isEmpty()) uit.opPositie = QString::fromUtf8(e.what());
-        }
-        uit.zetten.insert(uit.zetten.end(), zetten.begin(), zetten.end());
-    };
-    for (const auto& [i, j] : gelijkeDelen(nummersOud, w.nr.t)) {
-        if (i > o || j > n) pasTot(i, j);
-        uit.zetten.push_back({Zet::Paar});
-        o = i + 1;
-        n = j + 1;
+    qsizetype k = 0; // the next equal pair
+    for (const Stuk& s : stukken(paren, w.nrOud, w.nr.t)) {
+        for (; k <= s.voor; ++k)
+            uit.zetten.push_back({Zet::Paar});
+        pasStuk(w, paren, s, uit);
+        k = s.na;
     }
-    if (o < oud.size() || n < nieuw.size()) pasTot(oud.size(), nieuw.size());
+    for (; k < qsizetype(paren.size()); ++k)
+        uit.zetten.push_back({Zet::Paar});
     return uit;
 }

@@ -1,8 +1,9 @@
 // uWoordVerschil: the word diff that keeps a turn's transcription words in step with its text. The most
-// words that stay equal pair first (a longest common subsequence, by Myers' O(ND) diff), so an unchanged
-// word keeps its own element whatever was deleted or typed around it; each run of changed words between
-// two equal ones is then fitted on its own: old words the text now writes as one join, an old word the
-// text writes as several splits, the others pair by likeness, and what is left goes or is new.
+// words that stay equal pair first (a longest common subsequence: the common ends, then Myers' O(ND)
+// diff). Each run of changed words is then fitted together with the equal pairs around it that could as
+// well pair with another copy of their word: of the pairings that keep as many equal words, the fit takes
+// the one where old words the text now writes as one join, an old word it writes as several splits, the
+// others pair by likeness, and each copy keeps its place; what is left goes or is new.
 // QtCore and the word aligner's comparison only; it knows nothing of the document or the window.
 #pragma once
 
@@ -42,6 +43,8 @@ std::vector<std::pair<qsizetype, qsizetype>> gelijkeDelen(const std::vector<int>
 // The diff of the old words with the new, compared as the word aligner compares words (one trailing
 // punctuation mark dropped, ASCII case folded). `gat` marks the old words that are gap words of the save
 // alignment: they stand for no word of the text, so they pair with none and go. Joins and splits compare
-// the words written together, blanks inside an old word left out. A run of changed words too large for
-// the memory of one alignment pairs by position, and opPositie says why.
+// the words written together, white space, hyphens and apostrophes inside a word left out on both sides.
+// A word the other list holds at least as often was moved, not changed: it pairs only with its equal.
+// A stretch too large for the memory of one alignment keeps its equal pairs and fits each run between
+// them alone; a run too large itself pairs by position, and opPositie says why.
 Woordverschil verschilWoorden(const QStringList& oud, const std::vector<bool>& gat, const QStringList& nieuw);

@@ -494,6 +494,119 @@ private Q_SLOTS:
         QVERIFY(e.dialogs->messages.isEmpty());
     }
 
+    // Words repeated near an edit keep their own copy's time: the edit is typed and stored (Next), then
+    // saved, and the saved file holds each unchanged word with its own time and each join and split with
+    // its span. Old word k runs from 100·k to 100·k + 90.
+    void repeatedWordsKeepTheirOwnTime_data() {
+        QTest::addColumn<QString>("oud");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("woorden");
+        QTest::newRow("a doubled word changed")
+            << "we the the park"
+            << "we saw the park" << QStringList{"we 0-90", "saw 100-190", "the 200-290", "park 300-390"};
+        QTest::newRow("the first of two changed")
+            << "I I think"
+            << "Hi I think" << QStringList{"Hi 0-90", "I 100-190", "think 200-290"};
+        QTest::newRow("a join before a repeat")
+            << "hay de generación de Elite"
+            << "hay degeneración de Elite"
+            << QStringList{"hay 0-90", "degeneración 100-290", "de 300-390", "Elite 400-490"};
+        QTest::newRow("a join of the first copy")
+            << "to up to 50"
+            << "toup to 50" << QStringList{"toup 0-190", "to 200-290", "50 300-390"};
+        QTest::newRow("a join inside a run")
+            << "a ha ha ha ha b"
+            << "a ha haha ha b"
+            << QStringList{"a 0-90", "ha 100-190", "haha 200-390", "ha 400-490", "b 500-590"};
+        QTest::newRow("a split inside a run")
+            << "ok ok ok ok"
+            << "ok o k ok ok" << QStringList{"ok 0-90", "o 100-190", "k 100-190", "ok 200-290", "ok 300-390"};
+        QTest::newRow("a join across a comma")
+            << "I don't, I don't know."
+            << "I don't,I don't know."
+            << QStringList{"I 0-90", "don't,I 100-290", "don't 300-390", "know. 400-490"};
+        QTest::newRow("a hyphen joins")
+            << "my e mail box"
+            << "my e-mail box" << QStringList{"my 0-90", "e-mail 100-290", "box 300-390"};
+        QTest::newRow("a hyphen splits")
+            << "my e-mail box"
+            << "my e mail box" << QStringList{"my 0-90", "e 100-190", "mail 100-190", "box 200-290"};
+        QTest::newRow("an apostrophe joins") << "it s good"
+                                             << "it's good" << QStringList{"it's 0-190", "good 200-290"};
+        QTest::newRow("a non-breaking space joins")
+            << "a b c d"
+            << "a b\u00a0c d" << QStringList{"a 0-90", "b\u00a0c 100-290", "d 300-390"};
+    }
+    void repeatedWordsKeepTheirOwnTime() {
+        QFETCH(QString, oud);
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, woorden);
+        Editor e;
+        e.open(schrijfGesprekMetWoorden(
+            home->filePath(QStringLiteral("repeat.xml")),
+            {{oud.split(u' '), oud}, {{QStringLiteral("next")}, QStringLiteral("next")}}));
+        e->meTranscriptie->setPlainText(tekst);
+        e->btNext->click();
+        e->miSaveXML->trigger();
+        QCOMPARE(transcriptieTijden(Loadconversation(e->fnXML).Get_Dialogue().Get_Turn(0)), woorden);
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // A recogniser's repetition loop, as whisper-timestamped writes one ("I'm sorry I'm sorry ..."), and
+    // a phrase that repeats a word ("as soon as" in a WhisperX file): two words joined in the middle of
+    // the turn that holds the most of them, and a word typed at its start, which no longer lets the words
+    // before the join pair first. The join spans its own two words, and every other word keeps its time.
+    void aJoinAmongRepeatsKeepsEveryTime_data() {
+        QTest::addColumn<QString>("bron");
+        QTest::addColumn<QString>("woorden");
+        QTest::addColumn<QString>("samen");
+        QTest::newRow("repetition loop") << "whisper-timestamped/corner_cases_issue24_empty.wav.words.json"
+                                         << "I'm sorry"
+                                         << "I'msorry";
+        QTest::newRow("a word repeated in a phrase") << "whisperx/pr1191_English_example.json"
+                                                     << "soon as"
+                                                     << "soonas";
+    }
+    void aJoinAmongRepeatsKeepsEveryTime() {
+        QFETCH(QString, bron);
+        QFETCH(QString, woorden);
+        QFETCH(QString, samen);
+        const QString pad = QStringLiteral(VELMORA_CORPUS_DIR "/") + bron;
+        if (!QFileInfo::exists(pad)) QSKIP("the corpus is absent");
+        const QString kopie = home->filePath(naamVan(pad));
+        QVERIFY(QFile::copy(pad, kopie));
+        Editor e;
+        e.dialogs->openAnswers << kopie;
+        e->miImportJSON->trigger();
+        QVERIFY(e.dialogs->messages.isEmpty());
+        int t = 0;
+        for (int k = 1; k < e->telTurns(); ++k)
+            if (turn(e, k).Get_Transcription().Get_Utterance().count(woorden) >
+                turn(e, t).Get_Transcription().Get_Utterance().count(woorden))
+                t = k;
+        for (int k = 0; k < t; ++k)
+            e->btNext->click();
+        const QStringList voor = transcriptieTijden(turn(e, t));
+        QString tekst = e->meTranscriptie->toPlainText();
+        const qsizetype aantal = tekst.count(woorden);
+        QVERIFY(aantal > 0);
+        qsizetype plaats = -1;
+        for (qsizetype k = 0; k <= aantal / 2; ++k)
+            plaats = tekst.indexOf(woorden, plaats + 1);
+        tekst.replace(plaats, woorden.size(), samen);
+        e->meTranscriptie->setPlainText(QStringLiteral("So ") + tekst);
+        const qsizetype w = tekst.left(plaats).simplified().count(u' ') + (plaats > 0 ? 1 : 0);
+        QStringList verwacht = voor;
+        const auto tijd = [](const QString& regel) { return regel.mid(regel.lastIndexOf(u' ') + 1); };
+        verwacht[w] =
+            samen + u' ' + tijd(voor[w]).section(u'-', 0, 0) + u'-' + tijd(voor[w + 1]).section(u'-', 1);
+        verwacht.removeAt(w + 1);
+        verwacht.prepend(QStringLiteral("So 0-0"));
+        e->miSaveXML->trigger();
+        QCOMPARE(transcriptieTijden(Loadconversation(e->fnXML).Get_Dialogue().Get_Turn(t)), verwacht);
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
     void storingRebuildsTheWords_data() {
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QString>("herkenning");

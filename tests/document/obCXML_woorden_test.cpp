@@ -239,6 +239,18 @@ void voegWoordenToe(const IXMLTurn& turn, const QList<std::pair<QString, int>>& 
     }
 }
 
+// The words of `tekst` as "text start-end" once the old words have been fitted to it; the fit is checked
+// to stand for the text.
+QStringList gepast(const QList<std::pair<QString, int>>& oud, const QString& tekst) {
+    TCXMLfile c;
+    c.maakCXMLfile(QString());
+    const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), tekst);
+    voegWoordenToe(turn, oud);
+    c.pasWoordenAan(0);
+    EXPECT_TRUE(c.woordenKloppen(0)) << tekst.toStdString();
+    return transcriptieTijden(turn);
+}
+
 // Every unchanged word keeps its own time whatever was deleted or typed around it. Old words the text writes
 // as one word are joined into the first of them, which spans their times: from the start of the first that
 // has a time to the end of the last that has one. An old word the text writes as several gives every
@@ -305,14 +317,186 @@ TEST(PasWoordenAan, UnchangedWordsKeepTheirOwnTime) {
          "I think",
          {"I 0-90", "think 200-290"}},
     };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(gepast(g.oud, QString::fromUtf8(g.tekst)), g.nieuw) << g.naam;
+}
+
+// Words repeated near an edit: of the pairings that keep as many equal words, the one a person would. Each
+// unchanged word keeps its own copy's time, and a changed word next to a repeat pairs where a join, a split
+// or a likeness fits. Old word k runs from 100·k to 100·k + 90. Each case is also tried between two deleted
+// words, where the common ends of the lists no longer hold the edit.
+TEST(PasWoordenAan, RepeatedWordsKeepTheirOwnCopy) {
+    const struct {
+        const char* oud;
+        const char* tekst;
+        QStringList nieuw;
+    } gevallen[] = {
+        {"we the the park", "we saw the park", {"we 0-90", "saw 100-190", "the 200-290", "park 300-390"}},
+        {"I I think", "Hi I think", {"Hi 0-90", "I 100-190", "think 200-290"}},
+        {"hay de generación de Elite",
+         "hay degeneración de Elite",
+         {"hay 0-90", "degeneración 100-290", "de 300-390", "Elite 400-490"}},
+        {"to up to 50", "toup to 50", {"toup 0-190", "to 200-290", "50 300-390"}},
+        {"a ha ha ha ha b",
+         "a ha haha ha b",
+         {"a 0-90", "ha 100-190", "haha 200-390", "ha 400-490", "b 500-590"}},
+        {"ok ok ok ok", "ok o k ok ok", {"ok 0-90", "o 100-190", "k 100-190", "ok 200-290", "ok 300-390"}},
+        {"I don't, I don't know.",
+         "I don't,I don't know.",
+         {"I 0-90", "don't,I 100-290", "don't 300-390", "know. 400-490"}},
+        // A hyphen, an apostrophe and a non-breaking space inside a word do not keep a join or split apart.
+        {"my e mail box", "my e-mail box", {"my 0-90", "e-mail 100-290", "box 300-390"}},
+        {"my e-mail box", "my e mail box", {"my 0-90", "e 100-190", "mail 100-190", "box 200-290"}},
+        {"it s good", "it's good", {"it's 0-190", "good 200-290"}},
+        {"it s good", "it’s good", {"it’s 0-190", "good 200-290"}},
+        {"a b c d", "a b c d", {"a 0-90", "b c 100-290", "d 300-390"}},
+        // What holds already.
+        {"the the cat", "the cat", {"the 0-90", "cat 200-290"}},
+        {"the to you the to to the to ha",
+         "the to you theto to to ha",
+         {"the 0-90", "to 100-190", "you 200-290", "theto 300-490", "to 500-590", "to 700-790",
+          "ha 800-890"}},
+        {"the the park", "the big park", {"the 0-90", "big 100-190", "park 200-290"}},
+        {"no no no no", "no no no", {"no 0-90", "no 100-190", "no 200-290"}},
+        {"no no no no", "no no yes no no", {"no 0-90", "no 100-190", "yes 0-0", "no 200-290", "no 300-390"}},
+    };
+    const auto later = [](const QStringList& tijden) { // the words 100 ms later
+        QStringList uit;
+        for (const QString& w : tijden) {
+            const qsizetype spatie = w.lastIndexOf(u' '), streep = w.lastIndexOf(u'-');
+            const int van = w.mid(spatie + 1, streep - spatie - 1).toInt(), tot = w.mid(streep + 1).toInt();
+            uit << (tot == 0 ? w
+                             : QStringLiteral("%1 %2-%3").arg(w.left(spatie)).arg(van + 100).arg(tot + 100));
+        }
+        return uit;
+    };
     for (const auto& g : gevallen) {
-        TCXMLfile c;
-        c.maakCXMLfile(QString());
-        const IXMLTurn turn = voegTurnToe(c, QStringLiteral("A"), QString::fromUtf8(g.tekst));
-        voegWoordenToe(turn, g.oud);
-        c.pasWoordenAan(0);
-        EXPECT_EQ(transcriptieTijden(turn), g.nieuw) << g.naam;
-        EXPECT_TRUE(c.woordenKloppen(0)) << g.naam;
+        QList<std::pair<QString, int>> oud;
+        for (const QString& w : QString::fromUtf8(g.oud).split(u' '))
+            oud.append({w, 100 * int(oud.size())});
+        const QString tekst = QString::fromUtf8(g.tekst);
+        EXPECT_EQ(gepast(oud, tekst), g.nieuw) << g.tekst;
+        oud.prepend({QStringLiteral("um"), 0});
+        for (int k = 1; k < oud.size(); ++k)
+            oud[k].second += 100;
+        oud.append({QStringLiteral("uh"), 100 * int(oud.size())});
+        EXPECT_EQ(gepast(oud, tekst), later(g.nieuw)) << g.tekst << " between deleted words";
+    }
+}
+
+// Random small edits of word lists drawn from a few words, so that words repeat often near every edit:
+// each word left as it was keeps its time, a join spans its two words and the pieces of a split lie
+// inside their word (each time, or that of equal words at most three places away: a repeated word
+// deleted beside one could be either), a typed word has no time, and of two swapped words one keeps a
+// time. Edits stand apart, with a word left as it was between them; a word is typed only where none is
+// deleted or moved, as a deleted word beside a typed one reads as a changed one.
+TEST(PasWoordenAan, SmallEditsAmongRepeatedWords) {
+    // No word is two others written together, and no piece of a split is a word of the list.
+    const QStringList woordenschat{"the", "de", "to", "ha", "you", "I"};
+    enum Soort { gelijk, hoofdletter, weg, getypt, samen, splits, gewisseld };
+    std::mt19937 kans(33);
+    for (int ronde = 0; ronde < 4000; ++ronde) {
+        const int n = 4 + int(kans() % 24);
+        QList<std::pair<QString, int>> oud;
+        for (int k = 0; k < n; ++k)
+            oud.append({woordenschat[int(kans() % unsigned(woordenschat.size()))], 100 * k});
+        std::vector<Soort> soort(size_t(n), gelijk);
+        const bool typen = kans() % 2 == 0;
+        for (int e = 1 + int(kans() % 3); e > 0; --e) {
+            const int k = int(kans() % unsigned(n - 1));
+            const auto vrij = [&](int van, int tot) {
+                for (int x = std::max(van, 0); x <= std::min(tot, n - 1); ++x)
+                    if (soort[size_t(x)] != gelijk) return false;
+                return true;
+            };
+            if (!vrij(k - 1, k + 2)) continue;
+            const Soort s = std::array{hoofdletter, weg, getypt, samen, splits, gewisseld}[kans() % 6];
+            if ((s == getypt) != typen && (s == getypt || s == weg || s == gewisseld)) continue;
+            if (s == splits && oud[k].first.size() < 2) continue;
+            if ((s == samen || s == gewisseld) && oud[k].first == oud[k + 1].first) continue;
+            // A word moved next to a copy of itself could be either.
+            if (s == gewisseld &&
+                (oud.value(k + 2).first == oud[k].first || oud.value(k - 1).first == oud[k + 1].first))
+                continue;
+            soort[size_t(k)] = s;
+            if (s == samen || s == gewisseld) soort[size_t(k + 1)] = s;
+        }
+        // The text, and for each of its words what it must show: "=k" a time of an equal word near old
+        // word k, "0" none, "j k" the span of old words k and k + 1, "in k" inside old word k, "w k" one
+        // of a swapped pair.
+        QStringList tekst, eis;
+        for (int k = 0; k < n; ++k) {
+            const QString w = oud[k].first;
+            switch (soort[size_t(k)]) {
+            case gelijk:
+                tekst << w, eis << QStringLiteral("=%1").arg(k);
+                break;
+            case hoofdletter:
+                tekst << w.toUpper(), eis << QStringLiteral("=%1").arg(k);
+                break;
+            case weg:
+                break;
+            case getypt:
+                tekst << QStringLiteral("new%1").arg(k) << w, eis << "0" << QStringLiteral("=%1").arg(k);
+                break;
+            case samen:
+                tekst << w + oud[k + 1].first, eis << QStringLiteral("j %1").arg(k), ++k;
+                break;
+            case splits:
+                tekst << w.left(1) << w.mid(1),
+                    eis << QStringLiteral("in %1").arg(k) << QStringLiteral("in %1").arg(k);
+                break;
+            case gewisseld:
+                tekst << oud[k + 1].first << w,
+                    eis << QStringLiteral("w1 %1").arg(k + 1) << QStringLiteral("w2 %1").arg(k);
+                ++k;
+                break;
+            }
+        }
+        if (tekst.isEmpty()) continue;
+        const QStringList uit = gepast(oud, tekst.join(u' '));
+        ASSERT_EQ(uit.size(), tekst.size());
+        const auto tijd = [](const QString& regel) { return regel.mid(regel.lastIndexOf(u' ') + 1); };
+        const auto span = [&oud](int van, int tot) {
+            return QStringLiteral("%1-%2").arg(oud[van].second).arg(oud[tot].second + 90);
+        };
+        // The time of `woorden` old words in a row equal to those from k, at most three places away.
+        const auto dichtbij = [&](int k, const QString& t, int woorden = 1) {
+            for (int x = std::max(0, k - 3); x <= std::min(n - woorden, k + 3); ++x) {
+                bool gelijk = true;
+                for (int d = 0; d < woorden; ++d)
+                    gelijk = gelijk && oud[x + d].first == oud[k + d].first;
+                if (gelijk && span(x, x + woorden - 1) == t) return true;
+            }
+            return false;
+        };
+        const std::string geval = (tekst.join(u' ') + QStringLiteral(" <- ") +
+                                   [&] {
+                                       QStringList o;
+                                       for (const auto& [w, start] : oud)
+                                           o << w;
+                                       return o.join(u' ');
+                                   }() +
+                                   QStringLiteral(" | ") + uit.join(QStringLiteral(", ")))
+                                      .toStdString();
+        for (qsizetype j = 0; j < uit.size(); ++j) {
+            const QStringList e = eis[j].split(u' ');
+            const QString t = tijd(uit[j]);
+            if (e[0] == u"0") {
+                ASSERT_EQ(t, QStringLiteral("0-0")) << geval;
+            } else if (e[0].startsWith(u'=')) {
+                ASSERT_TRUE(dichtbij(e[0].mid(1).toInt(), t)) << geval;
+            } else if (e[0] == u"j") {
+                ASSERT_TRUE(dichtbij(e[1].toInt(), t, 2)) << geval;
+            } else if (e[0] == u"in") {
+                ASSERT_TRUE(dichtbij(e[1].toInt(), t)) << geval;
+            } else { // a swapped word is moved (no time) or keeps its time, and one of the two keeps it
+                ASSERT_TRUE(t == u"0-0" || dichtbij(e[1].toInt(), t)) << geval;
+                if (e[0] == u"w2") {
+                    ASSERT_FALSE(t == u"0-0" && tijd(uit[j - 1]) == u"0-0") << geval;
+                }
+            }
+        }
     }
 }
 
@@ -320,13 +504,14 @@ TEST(PasWoordenAan, UnchangedWordsKeepTheirOwnTime) {
 // subsequence worked out cell by cell, for many small word lists over few words, negative ones equal to
 // nothing.
 TEST(GelijkeDelen, ALongestCommonSubsequence) {
+    EXPECT_TRUE(gelijkeDelen({-2, -3}, {-3, -2}).empty());
     std::mt19937 kans(7);
     for (int ronde = 0; ronde < 3000; ++ronde) {
         const int soorten = 1 + int(kans() % 5);
         const auto maak = [&] {
             std::vector<int> v(kans() % 40);
             for (int& x : v)
-                x = int(kans() % unsigned(soorten + 1)) - 1;
+                x = int(kans() % unsigned(soorten + 2)) - 2;
             return v;
         };
         const std::vector<int> a = maak(), b = maak();
@@ -364,6 +549,29 @@ TEST(PasWoordenAan, RepeatedWordsJoinedPairByPair) {
     voegWoordenToe(turn, oud);
     c.pasWoordenAan(0);
     EXPECT_EQ(transcriptieTijden(turn), verwacht);
+}
+
+// Two words joined inside a long turn made of runs of one repeated word: the join spans its two words and
+// every other word keeps its own time, also with words typed at both ends of the turn.
+TEST(PasWoordenAan, AJoinAmongRunsOfARepeatedWord) {
+    QList<std::pair<QString, int>> oud;
+    for (int run = 0; oud.size() < 5000; ++run) {
+        for (int k = 10 + (run * 13) % 40; k > 0; --k)
+            oud.append({QStringLiteral("ha"), 100 * int(oud.size())});
+        oud.append({QStringLiteral("hm"), 100 * int(oud.size())});
+    }
+    const int samen = 2611; // inside a run of "ha"
+    ASSERT_TRUE(oud[samen].first == u"ha" && oud[samen + 1].first == u"ha" && oud[samen - 1].first == u"ha");
+    QStringList tekst, verwacht;
+    for (int k = 0; k < oud.size(); ++k) {
+        tekst << (k == samen ? QStringLiteral("haha") : oud[k].first);
+        const int eind = oud[k == samen ? k + 1 : k].second + 90;
+        verwacht << QStringLiteral("%1 %2-%3").arg(tekst.last()).arg(oud[k].second).arg(eind);
+        k += k == samen;
+    }
+    EXPECT_EQ(gepast(oud, tekst.join(u' ')), verwacht);
+    EXPECT_EQ(gepast(oud, QStringLiteral("so ") + tekst.join(u' ') + QStringLiteral(" then")),
+              QStringList{QStringLiteral("so 0-0")} + verwacht + QStringList{QStringLiteral("then 0-0")});
 }
 
 // Edits far apart in a long turn touch only the words edited: every word between keeps its own time and
