@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TCXMLfile {
 public:
@@ -100,7 +101,8 @@ public:
     // Turns the last maakTurnPerSpreker changed; one that only took its tag's speaker adds no turn.
     std::int32_t aantalGesplitst = 0;
     // A new turn at each known tag of lijstSprekers in a transcription; a text that begins with one makes
-    // the turn that tag's piece. The words and recognised words go with their pieces.
+    // the turn that tag's piece. The words and recognised words go with their pieces, and a piece whose
+    // words have times runs over them (verdeelTijd).
     void maakTurnPerSpreker();
     void verwijderLegeTurns(); // their time goes to the neighbours; a document's only turn stays
     // Renumbers; each transcription tidied (ellipses) and both texts in the stored form, bewaarVorm.
@@ -116,10 +118,12 @@ private: // obCXML_turns.cpp
     void neemWoordenOver(std::int32_t i, bool eerste);
     // deTurn takes wegTurn's recognition: its text after a blank, copies of its words numbered from 0.
     void neemHerkenningOver();
-    // Deals turn i's transcription words out over it and the k - 1 turns after it, as the pieces of
-    // tussenTurns hold their words; the words after a piece's tag (the first piece's too when
-    // `eersteVanTag`) carry its label.
-    void verdeelWoorden(std::int32_t i, std::int32_t k, bool eersteVanTag);
+    // Fits turn i's transcription words to the words of all pieces of tussenTurns together; the words
+    // after a piece's tag (the first piece's too when `eersteVanTag`) carry its label. Returns the number
+    // of words of each piece.
+    std::vector<qsizetype> pasWoordenAanStukken(std::int32_t i, bool eersteVanTag);
+    // Deals turn i's fitted transcription words out over it and the turns after it, `aantallen` to each.
+    void verdeelWoorden(std::int32_t i, const std::vector<qsizetype>& aantallen);
     // Deals turn i's recognition words out over it and the k - 1 turns after it by the times of their
     // transcription words, with each piece's recognition text.
     void verdeelHerkenning(std::int32_t i, std::int32_t k);

@@ -54,6 +54,29 @@ std::int64_t eersteTijd(const IXMLWordList& woorden) {
     return -1;
 }
 
+// The time each piece's words take, of the fitted words `woorden`, `aantallen` to a piece. A word counts
+// when its time reaches into the turn's start..eind: one wholly outside tells nothing of where in the
+// turn its piece lies.
+std::vector<std::optional<TWoordTijd>> woordTijden(const IXMLWordList& woorden,
+                                                   const std::vector<qsizetype>& aantallen,
+                                                   std::int64_t start, std::int64_t eind) {
+    std::vector<std::optional<TWoordTijd>> tijden;
+    int w = 0;
+    for (const qsizetype aantal : aantallen) {
+        std::optional<TWoordTijd> tijd;
+        for (const int tot = w + int(aantal); w < tot; ++w) {
+            const IXMLWord woord = woorden.Get_Item(w);
+            if (!heeftTijd(woord)) continue;
+            const std::int64_t s = TCXMLfile::leesTijd(woord, "startMs");
+            const std::int64_t e = TCXMLfile::leesTijd(woord, "endMs");
+            if (s > eind || e < start) continue;
+            tijd = tijd ? TWoordTijd{std::min(tijd->st, s), std::max(tijd->et, e)} : TWoordTijd{s, e};
+        }
+        tijden.push_back(tijd);
+    }
+    return tijden;
+}
+
 // The recognition text of these words: their texts, the save alignment's gap words left out.
 QString herkenningsTekst(const IXMLWordList& woorden) {
     QStringList teksten;
@@ -76,14 +99,17 @@ void TCXMLfile::maakTurnPerSpreker() {
     int i = 0;
     while (i < n) {
         deTurn = deDialoog.Get_Turn(i);
-        splitsTurn(deTurn.Get_SpeakerId(), tekst::trim(transcriptie(deTurn)), deTurn.Get_StartTime(),
-                   deTurn.Get_EndTime());
+        const std::int64_t start = deTurn.Get_StartTime(), eind = deTurn.Get_EndTime();
+        splitsTurn(deTurn.Get_SpeakerId(), tekst::trim(transcriptie(deTurn)), start, eind);
         const bool vanTag = zonderLegeEersteStukken(); // every piece now begins at a tag
         const auto k = std::int32_t(tussenTurns.size());
         if (k < 2 && !vanTag) {
             ++i;
             continue;
         }
+        // The split shares the time by length alone; the pieces whose words have times run over those.
+        const std::vector<qsizetype> aantallen = pasWoordenAanStukken(i, vanTag);
+        verdeelTijd(start, eind, woordTijden(deTurn.Get_Transcription().Get_Word(), aantallen, start, eind));
         for (int j = 1; j <= k; ++j) {
             const TTurnRec& stuk = tussenTurns[size_t(j - 1)];
             const IXMLTurn turn = j == 1 ? deTurn : deDialoog.Insert(i + j - 1);
@@ -94,7 +120,7 @@ void TCXMLfile::maakTurnPerSpreker() {
             turn.Set_SpeakerId(stuk.Sprk);
             zetTranscriptie(turn, stuk.Tekst);
         }
-        verdeelWoorden(i, k, vanTag);
+        verdeelWoorden(i, aantallen);
         if (k > 1) verdeelHerkenning(i, k);
         ++aantalGesplitst;
         n += k - 1;
@@ -212,27 +238,31 @@ void TCXMLfile::neemWoordenOver(std::int32_t i, bool eerste) {
         naar.AddCopy(van.Get_Item(w)); // gap words too: the fit of the joined text removes them
 }
 
-// The split turn's words are fitted to the words of all pieces together and then dealt out in order,
-// so each word goes with its piece and keeps its times there. A piece's words are read after its tag,
-// as the text had them, so they keep the speaker the tag gave them.
-void TCXMLfile::verdeelWoorden(std::int32_t i, std::int32_t k, bool eersteVanTag) {
+// The split turn's words are fitted to the words of all pieces together, so each word goes with its piece
+// and keeps its times there. A piece's words are read after its tag, as the text had them, so they keep
+// the speaker the tag gave them.
+std::vector<qsizetype> TCXMLfile::pasWoordenAanStukken(std::int32_t i, bool eersteVanTag) {
     QList<TTekstWoord> alle;
     std::vector<qsizetype> aantallen;
-    for (int j = 0; j < k; ++j) {
-        const TTurnRec& r = tussenTurns[size_t(j)];
+    for (size_t j = 0; j < tussenTurns.size(); ++j) {
+        const TTurnRec& r = tussenTurns[j];
         const QList<TTekstWoord> stuk =
             woordenVoorLijst(j > 0 || eersteVanTag ? r.Sprk + u' ' + r.Tekst : r.Tekst);
         aantallen.push_back(stuk.size());
         alle += stuk;
     }
     pasWoordenAan(i, alle);
+    return aantallen;
+}
+
+void TCXMLfile::verdeelWoorden(std::int32_t i, const std::vector<qsizetype>& aantallen) {
     const IXMLWordList bron = deDialoog.Get_Turn(i).Get_Transcription().Get_Word();
     qsizetype p = aantallen[0];
-    for (int j = 1; j < k; ++j) {
-        const IXMLWordList doel = deDialoog.Get_Turn(i + j).Get_Transcription().Get_Word();
-        for (qsizetype w = 0; w < aantallen[size_t(j)]; ++w)
+    for (size_t j = 1; j < aantallen.size(); ++j) {
+        const IXMLWordList doel = deDialoog.Get_Turn(i + int(j)).Get_Transcription().Get_Word();
+        for (qsizetype w = 0; w < aantallen[j]; ++w)
             doel.AddCopy(bron.Get_Item(int(p + w))).Set_Nr(int(w) + 1);
-        p += aantallen[size_t(j)];
+        p += aantallen[j];
     }
     while (bron.GetCount() > aantallen[0])
         bron.Delete(bron.GetCount() - 1);

@@ -1,5 +1,7 @@
 #include "uTussenTurns.h"
 
+#include <algorithm>
+
 std::vector<TTurnRec> tussenTurns;
 const tekst::TStringList* bekendeSprekers = nullptr;
 
@@ -15,6 +17,22 @@ void voegStukToe(const QString& spreker, const QString& tekst) {
     stuk.Sprk = spreker;
     stuk.Tekst = tekst::trim(tekst);
     tussenTurns.push_back(stuk);
+}
+
+// The pieces van..tot (not included) share begin..eind by the lengths of their texts.
+void deelNaarLengte(size_t van, size_t tot, std::int64_t begin, std::int64_t eind) {
+    qsizetype lengte = 0;
+    for (size_t j = van; j < tot; ++j)
+        lengte += tussenTurns[j].Tekst.size();
+    // Pieces that are all empty get no share.
+    const double f = lengte == 0 ? 0.0 : double((long double)(eind - begin) / (long double)lengte);
+    std::int64_t c = begin;
+    for (size_t j = van; j < tot; ++j) {
+        tussenTurns[j].st = c;
+        c += tekst::roundToInt64((long double)f * (long double)tussenTurns[j].Tekst.size());
+        tussenTurns[j].et = c;
+    }
+    if (lengte > 0) tussenTurns[tot - 1].et = eind; // whatever the rounding
 }
 
 } // namespace
@@ -48,26 +66,32 @@ void splitsOpSprekers(const QString& spreker, const QString& tekst) {
     voegStukToe(huidige, t);
 }
 
-std::int32_t verdeelTijd(std::int64_t start, std::int64_t eind) {
-    const auto n = std::int32_t(tussenTurns.size());
-    if (n == 1) {
-        tussenTurns[0].st = start;
-        tussenTurns[0].et = eind;
-        return 1;
-    }
-    qsizetype lengte = 0;
-    for (const TTurnRec& stuk : tussenTurns)
-        lengte += stuk.Tekst.size();
-    // Pieces that are all empty get no share; the last one then takes the whole time below.
-    const double f = lengte == 0 ? 0.0 : double((long double)(eind - start) / (long double)lengte);
+std::int32_t verdeelTijd(std::int64_t start, std::int64_t eind,
+                         const std::vector<std::optional<TWoordTijd>>& woordTijden) {
+    const size_t n = tussenTurns.size();
+    if (n == 0) return 0;
+    const auto metTijd = [&woordTijden](size_t j) { return j < woordTijden.size() && woordTijden[j]; };
+    // Where the piece before ends; a time is kept between it and the turn's end.
     std::int64_t c = start;
-    for (TTurnRec& stuk : tussenTurns) {
-        stuk.st = c;
-        c += tekst::roundToInt64((long double)f * (long double)stuk.Tekst.size());
-        stuk.et = c;
+    const auto binnen = [&c, eind](std::int64_t t) { return std::max(std::min(t, eind), c); };
+    for (size_t j = 0; j < n;) {
+        if (metTijd(j)) {
+            tussenTurns[j].st = c = binnen(woordTijden[j]->st);
+            tussenTurns[j].et = c = binnen(woordTijden[j]->et);
+            ++j;
+            continue;
+        }
+        size_t tot = j + 1;
+        while (tot < n && !metTijd(tot))
+            ++tot;
+        const std::int64_t tijd = tot < n ? binnen(woordTijden[tot]->st) : eind;
+        deelNaarLengte(j, tot, c, tijd);
+        c = tijd;
+        j = tot;
     }
-    if (n > 0) tussenTurns.back().et = eind;
-    return n;
+    tussenTurns.front().st = start;
+    tussenTurns.back().et = eind;
+    return std::int32_t(n);
 }
 
 std::int32_t splitsTurn(const QString& spreker, const QString& tekst, std::int64_t start, std::int64_t eind) {

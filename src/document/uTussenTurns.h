@@ -1,5 +1,6 @@
 // uTussenTurns: the turn splitter. It cuts a turn's text into pieces at the known speaker tags and
-// shares the turn's time out over the pieces by their lengths; TTurnRec is one such piece.
+// shares the turn's time out over the pieces: over their words where those have times, otherwise by
+// their lengths; TTurnRec is one such piece.
 // The pieces and the known tags are unit-level state: one split at a time, on the UI thread.
 // QtCore and the text helpers only; it knows nothing of the conversation document.
 #pragma once
@@ -7,6 +8,7 @@
 #include "defTekst.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One piece of a split turn.
@@ -16,6 +18,12 @@ struct TTurnRec {
     std::int64_t et = 0; // end in milliseconds
     QString Sprk;        // speaker of the piece
     QString Tekst;       // text of the piece
+};
+
+// The time a piece's words take, from the earliest start to the latest end of those that have one.
+struct TWoordTijd {
+    std::int64_t st = 0;
+    std::int64_t et = 0;
 };
 
 // The pieces of the last split, rebuilt by every call.
@@ -29,7 +37,11 @@ QString maakEenRegel(const QString& tekst);
 // Cuts the cleaned text at every known tag: the first piece belongs to `spreker`, each later one to
 // the tag before it. Fills `tussenTurns` without times.
 void splitsOpSprekers(const QString& spreker, const QString& tekst);
-// Gives each piece of `tussenTurns` its share of start..end; returns the number of pieces.
-std::int32_t verdeelTijd(std::int64_t start, std::int64_t eind);
+// Gives each piece of `tussenTurns` its part of start..end; returns the number of pieces. A piece with
+// word times (piece j has entry j, when there is one) runs over its words, cut to the turn and begun no
+// earlier than the piece before it ends; the pieces without share out by length the time left between
+// their neighbours. The first piece begins at start, the last ends at end.
+std::int32_t verdeelTijd(std::int64_t start, std::int64_t eind,
+                         const std::vector<std::optional<TWoordTijd>>& woordTijden = {});
 // splitsOpSprekers, then verdeelTijd; returns the number of pieces (at least 1).
 std::int32_t splitsTurn(const QString& spreker, const QString& tekst, std::int64_t start, std::int64_t eind);

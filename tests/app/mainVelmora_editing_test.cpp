@@ -4,6 +4,10 @@
 #include "editorTestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,6 +47,44 @@ int caret(const Editor& e) {
 
 QStringList logRegels(const Editor& e) {
     return e->meExpert->toPlainText().split(u'\n');
+}
+
+// One turn: Ann says "a" at 0-90 ms and, after a pause, Bob "b" to "i" from 9,000 to 9,790 ms.
+QString schrijfPauzeVoorBob(const QString& pad) {
+    schrijfAnnEnBob(pad, {{{"a", "b", "c", "d", "e", "f", "g", "h", "i"}, "a [SP_2 - Bob] b c d e f g h i"}});
+    TCXMLfile doc;
+    doc.leesCXMLfile(pad);
+    const IXMLTurn t = doc.deDialoog.Get_Turn(0);
+    t.Set_EndTime(9790);
+    for (const IXMLWordList& lijst : {t.Get_Recognition().Get_Word(), t.Get_Transcription().Get_Word()})
+        for (int k = 1; k < lijst.GetCount(); ++k) {
+            lijst.Get_Item(k).Set_StartMs(8900 + 100 * k);
+            lijst.Get_Item(k).Set_EndMs(8990 + 100 * k);
+        }
+    doc.schrijfCXMLfile(pad);
+    return pad;
+}
+
+// A recogniser's JSON as diarised: two speakers say two segments each in turn, every word carrying the
+// speaker of its segment.
+QByteArray metSprekers(const QByteArray& json) {
+    QJsonObject doc = QJsonDocument::fromJson(json).object();
+    QJsonArray segmenten = doc[QStringLiteral("segments")].toArray();
+    for (qsizetype i = 0; i < segmenten.size(); ++i) {
+        const QString spreker = QStringLiteral("SPEAKER_0%1").arg(i / 2 % 2);
+        QJsonObject segment = segmenten[i].toObject();
+        QJsonArray woorden = segment[QStringLiteral("words")].toArray();
+        for (qsizetype k = 0; k < woorden.size(); ++k) {
+            QJsonObject woord = woorden[k].toObject();
+            woord[QStringLiteral("speaker")] = spreker;
+            woorden[k] = woord;
+        }
+        segment[QStringLiteral("words")] = woorden;
+        segment[QStringLiteral("speaker")] = spreker;
+        segmenten[i] = segment;
+    }
+    doc[QStringLiteral("segments")] = segmenten;
+    return QJsonDocument(doc).toJson();
 }
 
 } // namespace
@@ -461,6 +503,78 @@ private Q_SLOTS:
         e->miSaveXML->trigger(); // saving again changes nothing
         QCOMPARE(tekst::readFile(e->fnXML), eerste);
         QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
+    }
+
+    // Ann's word at the start of a turn and Bob's nine seconds later: split, each piece runs over its own
+    // words, not over a share of the turn by the length of its text.
+    void splitPiecesRunOverTheirWords_data() {
+        QTest::addColumn<QString>("stap");
+        QTest::newRow("make a turn/speaker") << "miMakeTurnPerSpeaker";
+        QTest::newRow("restructure") << "miRestructure";
+    }
+    void splitPiecesRunOverTheirWords() {
+        QFETCH(QString, stap);
+        const QString pad = schrijfPauzeVoorBob(home->filePath(QStringLiteral("talk.xml")));
+        Editor e;
+        e.open(pad);
+        e.dialogs->confirmAnswers << true;
+        e->findChild<QAction*>(stap)->trigger();
+        e->miSaveXML->trigger();
+        const IXMLDialogue opgeslagen = Loadconversation(pad).Get_Dialogue();
+        QCOMPARE(opgeslagen.GetCount(), 2);
+        QList<int> tijden;
+        for (int t = 0; t < 2; ++t)
+            tijden << opgeslagen.Get_Turn(t).Get_StartTime() << opgeslagen.Get_Turn(t).Get_EndTime();
+        QCOMPARE(tijden, (QList<int>{0, 90, 9000, 9790}));
+        QCOMPARE(woordenMetSprekers(opgeslagen.Get_Turn(1).Get_Transcription().Get_Word()).constFirst(),
+                 QStringLiteral("b 9000-9090 SP_2 - Bob"));
+        QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
+    }
+
+    // Real recognisers' files, diarised: imported, the speakers named, restructured and saved, every turn
+    // holds the times of its words and no turn begins before the one before it ends.
+    void restructuredDiarisedImportHoldsItsWords() {
+        QStringList bronnen;
+        for (const QString& b : corpusBestanden())
+            if (b.contains(QLatin1String("/whisperx/"))) bronnen << b;
+        if (bronnen.isEmpty()) QSKIP("the corpus is absent");
+        int getoetst = 0;
+        for (const QString& bron : bronnen) {
+            const QByteArray json = tekst::readFile(bron);
+            if (QJsonDocument::fromJson(json)[QStringLiteral("segments")].toArray().size() < 3) continue;
+            const QString pad = home->filePath(QFileInfo(bron).fileName());
+            tekst::writeFile(pad, metSprekers(json));
+            Editor e;
+            e.importeerMetNamen(pad, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+            const int voor = aantal(e);
+            e.dialogs->confirmAnswers << true;
+            e->miRestructure->trigger();
+            QVERIFY2(aantal(e) > voor, qPrintable(bron)); // the turns were split
+            e->miSaveXML->trigger();
+            const IXMLDialogue opgeslagen = Loadconversation(e->fnXML).Get_Dialogue();
+            std::int64_t vorigEind = 0;
+            for (int t = 0; t < opgeslagen.GetCount(); ++t) {
+                const IXMLTurn turn = opgeslagen.Get_Turn(t);
+                const std::int64_t start = turn.Get_StartTime(), eind = turn.Get_EndTime();
+                const QString waar =
+                    QStringLiteral("%1, turn %2 (%3-%4)").arg(bron).arg(t).arg(start).arg(eind);
+                QVERIFY2(start >= vorigEind && eind >= start, qPrintable(waar));
+                vorigEind = eind;
+                const IXMLWordList woorden = turn.Get_Transcription().Get_Word();
+                for (int k = 0; k < woorden.GetCount(); ++k) {
+                    const IXMLWord w = woorden.Get_Item(k);
+                    if (w.Get_StartMs() == 0 && w.Get_EndMs() == 0) continue;
+                    QVERIFY2(w.Get_StartMs() >= start && w.Get_EndMs() <= eind,
+                             qPrintable(waar + QStringLiteral(": %1 %2-%3")
+                                                   .arg(w.Get_Text())
+                                                   .arg(w.Get_StartMs())
+                                                   .arg(w.Get_EndMs())));
+                }
+            }
+            QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+            ++getoetst;
+        }
+        if (getoetst == 0) QSKIP("no recogniser file of the corpus has three segments");
     }
 
     // The sentence command with the caret in or right after a speaker marker: the marker stays whole, the

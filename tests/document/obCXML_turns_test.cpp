@@ -414,3 +414,16 @@ TEST_F(Turns, SplitDealsTheRecognitionOut) {
     EXPECT_EQ(u.Get_Recognition().Get_Utterance(), QStringLiteral("A, b."));
     EXPECT_FALSE(d.deDialoog.Get_Turn(1).node().child("recognition"));
 }
+
+// Split pieces run over the times of their words that reach into the turn: a word wholly outside it (a
+// stale time) and a typed word without a time say nothing; the piece of the latter shares out the time
+// left before the next piece's words.
+TEST_F(Turns, SplitPiecesRunOverTheirWordsInTheTurn) {
+    const IXMLTurn t = voegTurnToe(c, QStringLiteral("A"),
+                                   QStringLiteral("a b [SP_2 - Ann] nieuw [SP_1 - Ann] c"), 1000, 3000);
+    voegTranscriptieToe(t, {"a 950", "b 5000", "nieuw", "c 2500"});
+    t.Get_Transcription().Get_Word().Get_Item(2).Set_EndMs(0); // typed: 0-0
+    c.maakTurnPerSpreker();
+    EXPECT_EQ(tijden(c), (QList<int>{1000, 1040, 1040, 2500, 2500, 3000}));
+    EXPECT_EQ(transcriptieWoorden(c), QStringLiteral("a 950 b 5000 | nieuw 0 | c 2500"));
+}
