@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cstring>
@@ -127,12 +128,14 @@ const QString vttZonderSprekers =
                    "00:00:01.000 --> 00:00:02.450\nGoedemorgen allemaal \u2026\n\n"
                    "00:00:02.450 --> 00:00:05.000\nTom &amp; &lt;b&gt;Jerry&lt;/b&gt; mmmm , ja .\n\n");
 
+// The line of a word on the karaoke page.
+QString span(const char* st, const char* woord) {
+    return QStringLiteral("     <span class=\"player conf10\" conf=\"0.00\" timestamp=\"%1\">%2</span>")
+        .arg(QLatin1String(st), QString::fromUtf8(woord));
+}
+
 // The body lines of the karaoke page of `gesprek` under the heading `titel`.
 QStringList karaokeBody(const char* titel) {
-    auto span = [](const char* st, const char* woord) {
-        return QStringLiteral("     <span class=\"player conf10\" conf=\"0.00\" timestamp=\"%1\">%2</span>")
-            .arg(QLatin1String(st), QString::fromUtf8(woord));
-    };
     const QString p = QStringLiteral("<p class=\"transcript\">");
     return QStringList{
         QStringLiteral("<body>"),
@@ -640,6 +643,44 @@ private Q_SLOTS:
         QCOMPARE(e->deHTMLWoorden.size(), size_t(3)); // the typed dash stays
     }
 
+    // A typed word has no time (0-0). On the page and in the word transcript it takes the time of the
+    // timed word before it in its turn, at the start of the turn that of the first timed word after it,
+    // in a turn without timed words the turn's start: every word keeps its place in the text order. The
+    // document keeps 0-0: saving after the exports writes the same bytes.
+    void typedWordsTakeTheTimeOfTheirNeighbours() {
+        Editor e;
+        open(e);
+        e->cbNeedleman->setChecked(false); // saving gives the typed words no time
+        e->btNext->click();
+        e->meTranscriptie->setPlainText(
+            QStringLiteral("[SP_1 - Ann]\nHallo Goedemorgen mooi allemaal \u2026"));
+        e->isModified = true;
+        e->btNext->click();
+        e->btNext->click(); // the empty turn of 5000-6000
+        e->meTranscriptie->setPlainText(QStringLiteral("nu klaar"));
+        e->isModified = true;
+        e->miSaveXML->trigger();
+        const QByteArray bewaard = bytesVan(pad(QStringLiteral("talk.xml")));
+        QCOMPARE(transcriptieTijden(turn(e, 1)),
+                 (QStringList{"Hallo 0-0", "Goedemorgen 1000-1100", "mooi 0-0", "allemaal 1234-1334",
+                              QStringLiteral("\u2026 1300-1400")}));
+        QCOMPARE(transcriptieTijden(turn(e, 3)), (QStringList{"nu 0-0", "klaar 0-0"}));
+        e.dialogs->saveAnswers << pad(QStringLiteral("p.html")) << pad(QStringLiteral("w.txt"));
+        e.dialogs->yesNoAnswers << false; // no medium for the page
+        e->miExportHTML->trigger();
+        e->miExportWord->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        const QStringList pagina = tekst::readLines(pad(QStringLiteral("p.html")));
+        for (const QString& regel :
+             {span("1.000", "Hallo"), span("1.000", "mooi"), span("5.000", "nu"), span("5.000", "klaar")})
+            QVERIFY2(pagina.contains(regel), qPrintable(regel));
+        QCOMPARE(
+            tekst::readLines(pad(QStringLiteral("w.txt"))).mid(7, 2),
+            (QStringList{"Ann\t00:00:01,000", QStringLiteral("\tHallo Goedemorgen mooi allemaal \u2026")}));
+        e->miSaveXML->trigger();
+        QCOMPARE(bytesVan(pad(QStringLiteral("talk.xml"))), bewaard);
+    }
+
     // A start time that cannot be read is said, becomes 0 in the document and the transcript goes on.
     void wordTranscriptRepairsAnUnreadableStart() {
         Editor e;
@@ -677,11 +718,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opdracht");
         QTest::addColumn<QStringList>("regels"); // lines of the file: turn 0 typed, turn 1 changed
         QTest::addColumn<bool>("gepast");        // turn 1's words fitted to its text
-        auto span = [](const char* st, const char* woord) {
-            return QStringLiteral(
-                       "     <span class=\"player conf10\" conf=\"0.00\" timestamp=\"%1\">%2</span>")
-                .arg(QLatin1String(st), QLatin1String(woord));
-        };
         QTest::newRow("SRT-file") << "miExportSRT"
                                   << QStringList{"Eerst dat", QStringLiteral("Goedemorgen iedereen \u2026")}
                                   << false;
