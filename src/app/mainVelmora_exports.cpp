@@ -334,19 +334,23 @@ void TformVelmora::schrijfHTML() {
     tekst::writeLines(fnHTML, pagina); // the memo's plain text would make U+00A0 a blank, U+2028 a break
 }
 
-// The page's player finds the media file by its bare name beside the page. When it is not there, a
-// single export asks for it (a chosen file becomes a file URL) and "All-files" keeps fnAV as it is.
+// The page's player reaches the medium from the page's folder: the loaded medium, or else the one the
+// document names. When neither is there, a single export asks for it (a chosen file becomes a file URL)
+// and "All-files" keeps fnAV as it is.
 QString TformVelmora::karaokeMedium(const QString& fnPagina) {
-    const QString kaal = naamVan(fnAV);
-    if (!kaal.isEmpty() && QFileInfo(QDir(QFileInfo(fnPagina).absolutePath()).filePath(kaal)).isFile())
-        return kaal;
+    const QString medium = QFileInfo(fnAV).isFile() ? fnAV : documentMedium();
+    if (QFileInfo(medium).isFile()) {
+        const QString pad =
+            QDir(QFileInfo(fnPagina).absolutePath()).relativeFilePath(QFileInfo(medium).absoluteFilePath());
+        return QString::fromLatin1(QUrl::toPercentEncoding(pad, "/")); // "#", "%", "?" and blanks too
+    }
     if (!toonOpslag) return fnAV;
-    if (!dialogs_->askYesNo(QStringLiteral("The AV-file: ") + kaal +
+    if (!dialogs_->askYesNo(QStringLiteral("The AV-file: ") + naamVan(medium) +
                             QStringLiteral(" was not found in the supposed directory. Do you want to add the "
                                            "AV-file?"))) {
         fnAV = QStringLiteral("AV-file not found");
-    } else if (dialogs_->openFile(OpenDialoog)) {
-        fnAV = QUrl::fromLocalFile(OpenDialoog.fileName).toString(QUrl::FullyEncoded); // "#", "%", "?" too
+    } else if (const QString gekozen = kiesDocumentMedium(); !gekozen.isEmpty()) {
+        fnAV = QUrl::fromLocalFile(gekozen).toString(QUrl::FullyEncoded); // "#", "%", "?" too
     }
     return fnAV;
 }
