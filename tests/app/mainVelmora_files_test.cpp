@@ -323,8 +323,8 @@ private Q_SLOTS:
             << geenUtf8;
         QTest::newRow("SRT cue ending before it starts")
             << "miImportSRT" << srtTwee + "\n3\n00:00:05,000 --> 00:00:03,000\nBack.\n"
-            << QStringLiteral("Line 10 of \"%1\": the time line \"00:00:05,000 --> 00:00:03,000\" ends before "
-                              "it starts");
+            << QStringLiteral("Line 10 of \"%1\": the time line \"00:00:05,000 --> 00:00:03,000\" ends "
+                              "before it starts");
     }
     void importsThatCannotBeReadAreRefused() {
         QFETCH(QString, opdracht);
