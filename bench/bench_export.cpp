@@ -32,7 +32,7 @@ public:
     }
     bool chooseFolder(const QString&, const QString&, QString&) override { return false; }
     void showMessage(const QString& text) override { std::printf("message: %s\n", qPrintable(text)); }
-    bool askYesNo(const QString&) override { return true; }
+    bool askYesNo(const QString&, DefaultButton) override { return true; }
     void confirmYesNo(const QString&, std::function<void(bool)> answer) override { answer(false); }
 
 private:

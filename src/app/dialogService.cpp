@@ -56,8 +56,9 @@ void QtDialogService::showMessage(const QString& text) {
     QMessageBox::information(parent_, QString(), text);
 }
 
-bool QtDialogService::askYesNo(const QString& text) {
-    return QMessageBox::warning(parent_, QString(), text, QMessageBox::Yes | QMessageBox::No) ==
+bool QtDialogService::askYesNo(const QString& text, DefaultButton standard) {
+    return QMessageBox::warning(parent_, QString(), text, QMessageBox::Yes | QMessageBox::No,
+                                standard == DefaultButton::No ? QMessageBox::No : QMessageBox::Yes) ==
            QMessageBox::Yes;
 }
 

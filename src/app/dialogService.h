@@ -12,6 +12,9 @@
 
 class QWidget;
 
+// The button of a Yes/No question that Enter presses.
+enum class DefaultButton { Yes, No };
+
 // The state of an open or save dialog component, kept by the window between uses.
 struct FileDialogState {
     QString filter;      // "Description|*.a;*.b|Other|*.c": pairs of description and patterns
@@ -31,8 +34,9 @@ public:
     virtual bool chooseFolder(const QString& caption, const QString& startDir, QString& chosen) = 0;
     // An information message with an OK button.
     virtual void showMessage(const QString& text) = 0;
-    // A warning with the buttons Yes and No, answered before it returns: true for Yes.
-    virtual bool askYesNo(const QString& text) = 0;
+    // A warning with the buttons Yes and No, answered before it returns: true for Yes. Enter presses
+    // `standard`.
+    virtual bool askYesNo(const QString& text, DefaultButton standard = DefaultButton::Yes) = 0;
     // A confirmation with Yes (default) and No that hands the answer to `answer` once given (true = Yes);
     // the service may call it before or after it returns.
     virtual void confirmYesNo(const QString& text, std::function<void(bool)> answer) = 0;
@@ -48,7 +52,7 @@ public:
     bool saveFile(FileDialogState& d) override;
     bool chooseFolder(const QString& caption, const QString& startDir, QString& chosen) override;
     void showMessage(const QString& text) override;
-    bool askYesNo(const QString& text) override;
+    bool askYesNo(const QString& text, DefaultButton standard = DefaultButton::Yes) override;
     void confirmYesNo(const QString& text, std::function<void(bool)> answer) override;
 
 private:

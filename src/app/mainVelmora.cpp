@@ -508,12 +508,13 @@ void TformVelmora::zetMemoLettergrootte() {
 
 // Saves unsaved typing (without asking when automatic saving is on), then frees the owned objects.
 // With no document open there is nothing to save. A save that fails is told, and the user may still
-// close without saving: the window never traps them.
+// close without saving: the window never traps them, but Enter keeps the typing.
 bool TformVelmora::afsluiten() {
     const auto bewaar = [this] {
         if (cbAutoSave->isChecked() || dialogs_->askYesNo(wijzigingVraag)) miSaveXMLClick();
     };
-    if (isModified && cxmlGeladen && !voerUit(bewaar) && !dialogs_->askYesNo(sluitZonderOpslaanVraag))
+    if (isModified && cxmlGeladen && !voerUit(bewaar) &&
+        !dialogs_->askYesNo(sluitZonderOpslaanVraag, DefaultButton::No))
         return false;
     deNW.reset();
     deCXMLfile.reset();

@@ -270,6 +270,14 @@ public:
     bool magImporteren(const QString& fnNieuw);
     // The open dialog with this filter: the chosen file, or empty when the user cancels.
     QString kiesOpenBestand(int filterIndex);
+    // The open dialog on the filter of audio or video files, proposing the document's name with the
+    // extension of the medium it names when that is of the kind: the chosen file, or empty.
+    QString kiesAVbestand(bool video);
+    // The open dialog for the medium the document names, on the filter of its kind.
+    QString kiesDocumentMedium();
+    // The medium the document names (its uri and filename), a relative name taken from the document's
+    // folder; empty when it names none.
+    QString documentMedium() const;
     // A document just opened or imported is shown with this footer line, and expert mode goes off.
     void toonGeopend(const QString& fn, const QString& melding);
     // Runs an import with the window's characters per turn; a failed import leaves the open document shown.

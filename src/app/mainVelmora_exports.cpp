@@ -15,6 +15,9 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Seconds with three decimals, straight from the whole milliseconds: 1234 gives "1.234".
@@ -33,6 +36,38 @@ QString echtBestand(const QString& fn) {
     const QString map = info.absoluteDir().canonicalPath();
     return (map.isEmpty() ? QDir::cleanPath(info.absolutePath()) : map) + u'/' + info.fileName();
 }
+
+// The starts the page and the word transcript give a turn's words. A word with a time gives its own; a
+// word typed without one (0-0) takes the start of the timed word before it in the turn, at the start of
+// the turn that of the first timed word after it, in a turn without timed words the turn's start. So
+// every word keeps its place in the text order, while the document keeps 0-0.
+class WoordStarts {
+public:
+    explicit WoordStarts(const IXMLTurn& turn)
+        : turn_(turn), woorden_(turn.Get_Transcription().Get_Word()), bronnen_(size_t(woorden_.GetCount())) {
+        int vorige = -1;
+        for (int j = 0; j < woorden_.GetCount(); ++j) {
+            const IXMLWord w = woorden_.Get_Item(j);
+            if (TCXMLfile::leesTijd(w, "startMs") != 0 || TCXMLfile::leesTijd(w, "endMs") != 0) vorige = j;
+            bronnen_[size_t(j)] = vorige;
+        }
+        const auto eerste = std::find_if(bronnen_.begin(), bronnen_.end(), [](int b) { return b >= 0; });
+        if (eerste != bronnen_.end()) std::fill(bronnen_.begin(), eerste, *eerste);
+    }
+
+    const IXMLWordList& woorden() const { return woorden_; }
+
+    // The start of word j, read by lees(word, index) from the word whose time it takes.
+    template <typename Lees> std::int64_t van(int j, const Lees& lees) const {
+        const int bron = bronnen_[size_t(j)];
+        return bron < 0 ? turn_.Get_StartTime() : lees(woorden_.Get_Item(bron), bron);
+    }
+
+private:
+    IXMLTurn turn_;
+    IXMLWordList woorden_;
+    std::vector<int> bronnen_; // the word whose time each word takes; -1 for the turn's start
+};
 
 void toonRegels(QPlainTextEdit* memo, const QStringList& regels) {
     memo->setPlainText(regels.join(u'\n'));
@@ -268,13 +303,14 @@ void TformVelmora::maakHTMLWoorden() {
     deHTMLWoorden.clear();
     deHTMLWoorden.reserve(size_t(aantalWoorden));
     for (int i = 0; i < dialoog.GetCount(); ++i) {
-        const IXMLWordList woorden = dialoog.Get_Turn(i).Get_Transcription().Get_Word();
+        const WoordStarts starts(dialoog.Get_Turn(i));
+        const IXMLWordList& woorden = starts.woorden();
         for (int j = 0; j < woorden.GetCount(); ++j) {
             const IXMLWord woord = woorden.Get_Item(j);
             // Gaps of either aligner are no words of the page (a "-" gap would jump to 0:00).
             if (woord.Get_Text() == nwGat || TCXMLfile::isGatwoord(woord)) continue;
-            eenHTMLWoord = {woord.Get_Text(), seconden(woord.Get_StartMs()), QStringLiteral("0.00"),
-                            woord.Get_Speaker()};
+            const std::int64_t start = starts.van(j, [](const IXMLWord& w, int) { return w.Get_StartMs(); });
+            eenHTMLWoord = {woord.Get_Text(), seconden(start), QStringLiteral("0.00"), woord.Get_Speaker()};
             deHTMLWoorden.push_back(eenHTMLWoord);
         }
     }
@@ -298,19 +334,23 @@ void TformVelmora::schrijfHTML() {
     tekst::writeLines(fnHTML, pagina); // the memo's plain text would make U+00A0 a blank, U+2028 a break
 }
 
-// The page's player finds the media file by its bare name beside the page. When it is not there, a
-// single export asks for it (a chosen file becomes a file URL) and "All-files" keeps fnAV as it is.
+// The page's player reaches the medium from the page's folder: the loaded medium, or else the one the
+// document names. When neither is there, a single export asks for it (a chosen file becomes a file URL)
+// and "All-files" keeps fnAV as it is.
 QString TformVelmora::karaokeMedium(const QString& fnPagina) {
-    const QString kaal = naamVan(fnAV);
-    if (!kaal.isEmpty() && QFileInfo(QDir(QFileInfo(fnPagina).absolutePath()).filePath(kaal)).isFile())
-        return kaal;
+    const QString medium = QFileInfo(fnAV).isFile() ? fnAV : documentMedium();
+    if (QFileInfo(medium).isFile()) {
+        const QString pad =
+            QDir(QFileInfo(fnPagina).absolutePath()).relativeFilePath(QFileInfo(medium).absoluteFilePath());
+        return QString::fromLatin1(QUrl::toPercentEncoding(pad, "/")); // "#", "%", "?" and blanks too
+    }
     if (!toonOpslag) return fnAV;
-    if (!dialogs_->askYesNo(QStringLiteral("The AV-file: ") + kaal +
+    if (!dialogs_->askYesNo(QStringLiteral("The AV-file: ") + naamVan(medium) +
                             QStringLiteral(" was not found in the supposed directory. Do you want to add the "
                                            "AV-file?"))) {
         fnAV = QStringLiteral("AV-file not found");
-    } else if (dialogs_->openFile(OpenDialoog)) {
-        fnAV = QUrl::fromLocalFile(OpenDialoog.fileName).toString(QUrl::FullyEncoded); // "#", "%", "?" too
+    } else if (const QString gekozen = kiesDocumentMedium(); !gekozen.isEmpty()) {
+        fnAV = QUrl::fromLocalFile(gekozen).toString(QUrl::FullyEncoded); // "#", "%", "?" too
     }
     return fnAV;
 }
@@ -419,7 +459,8 @@ void TformVelmora::maakWordTekst() {
     deText.Clear();
     QString laatste;
     for (int i = 0; i < dialoog.GetCount(); ++i) {
-        const IXMLWordList woorden = dialoog.Get_Turn(i).Get_Transcription().Get_Word();
+        const WoordStarts starts(dialoog.Get_Turn(i));
+        const IXMLWordList& woorden = starts.woorden();
         QString alinea;
         for (int j = 0; j < woorden.GetCount(); ++j) {
             const IXMLWord woord = woorden.Get_Item(j);
@@ -431,7 +472,9 @@ void TformVelmora::maakWordTekst() {
                 continue;
             }
             if (!alinea.isEmpty()) deText.Add(u'\t' + alinea);
-            deText.Add(sprekerNaam(p) + u'\t' + FormatSRTTime(leesWoordStart(woord, i, j)));
+            const std::int64_t start =
+                starts.van(j, [&](const IXMLWord& w, int bron) { return leesWoordStart(w, i, bron); });
+            deText.Add(sprekerNaam(p) + u'\t' + FormatSRTTime(start));
             alinea = tekst::trim(w);
             laatste = p;
         }

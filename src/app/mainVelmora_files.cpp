@@ -2,6 +2,7 @@
 #include "mainVelmora.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -64,6 +65,24 @@ QString mapVan(const QString& fn) {
 QString TformVelmora::kiesOpenBestand(int filterIndex) {
     OpenDialoog.filterIndex = filterIndex;
     return dialogs_->openFile(OpenDialoog) ? OpenDialoog.fileName : QString();
+}
+
+QString TformVelmora::kiesAVbestand(bool video) {
+    OpenDialoog.fileName =
+        cxmlGeladen ? voorgesteldMedium(fnXML, deCXMLfile->deConversatie.Get_AudioFile().Get_Filename(),
+                                        video ? Medium::Video : Medium::Audio)
+                    : QString();
+    return kiesOpenBestand(video ? 4 : 3);
+}
+
+QString TformVelmora::kiesDocumentMedium() {
+    return kiesAVbestand(mediumVan(documentMedium()) == Medium::Video);
+}
+
+QString TformVelmora::documentMedium() const {
+    const IXMLAudioFile bestand = deCXMLfile->deConversatie.Get_AudioFile();
+    const QString av = bestand.Get_Uri() + bestand.Get_Filename();
+    return av.isEmpty() ? QString() : QDir(QFileInfo(fnXML).absolutePath()).filePath(av);
 }
 
 // Once read, the document is the open one also when showing its first turn fails: the footer names it.
@@ -193,11 +212,7 @@ void TformVelmora::miOpenVideofileClick() {
 // The menu item only sets the dialog's filter and the panel widths; the extension decides the medium.
 // Without a document the medium is loaded without being recorded anywhere.
 void TformVelmora::openAVbestand(bool video) {
-    OpenDialoog.fileName =
-        cxmlGeladen ? voorgesteldMedium(fnXML, deCXMLfile->deConversatie.Get_AudioFile().Get_Filename(),
-                                        video ? Medium::Video : Medium::Audio)
-                    : QString();
-    const QString gekozen = kiesOpenBestand(video ? 4 : 3);
+    const QString gekozen = kiesAVbestand(video);
     if (gekozen.isEmpty()) return;
     fnAV = gekozen;
     if (cxmlGeladen) {

@@ -87,7 +87,7 @@ public:
                 ++i;
             } else if (r.isEmpty()) {
                 naLeeg = true;
-            } else if (!cues.empty() && !leesTijdregel(r, cues.back()) && !(naLeeg && isGetal(r))) {
+            } else if (!cues.empty() && !leesTijd(i, cues.back()) && !(naLeeg && isGetal(r))) {
                 voegToe(cues.back().tekst, r); // the number of a cue without time line is left out
             }
         }
@@ -104,14 +104,24 @@ private:
     // read as a time line is refused rather than taken for text.
     bool begintCue(qsizetype i, SRTStuk& cue) const {
         if (i + 1 >= aantal() || !isGetal(regel(i))) return false;
+        if (leesTijd(i + 1, cue)) return true;
         const QString tijdregel = regel(i + 1);
-        if (leesTijdregel(tijdregel, cue)) return true;
         if (!tijdregel.contains(QLatin1String("-->"))) return false;
         const bool blanks = tijdregel.contains(QLatin1String(" --> "));
-        throw std::invalid_argument(waar(i + 1) + "the time line \"" +
-                                    tekst::quoteInput(tijdregel).toStdString() + "\" cannot be read: " +
-                                    (blanks ? "it should read hh:mm:ss,mmm --> hh:mm:ss,mmm"
-                                            : "\"-->\" needs a blank on both sides"));
+        tijdregelFout(i + 1, blanks ? "cannot be read: it should read hh:mm:ss,mmm --> hh:mm:ss,mmm"
+                                    : "cannot be read: \"-->\" needs a blank on both sides");
+    }
+
+    // Line i as a time line of the cue; a cue that ends before it starts would be written back so.
+    bool leesTijd(qsizetype i, SRTStuk& cue) const {
+        if (!leesTijdregel(regel(i), cue)) return false;
+        if (cue.et < cue.st) tijdregelFout(i, "ends before it starts");
+        return true;
+    }
+
+    [[noreturn]] void tijdregelFout(qsizetype i, const char* waarom) const {
+        throw std::invalid_argument(waar(i) + "the time line \"" + tekst::quoteInput(regel(i)).toStdString() +
+                                    "\" " + waarom);
     }
 
     // Time lines without cue numbers are no subtitles this import reads, but they deserve a reason.

@@ -20,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
 #include <QtTest>
 
 #include <cstring>
@@ -127,12 +129,14 @@ const QString vttZonderSprekers =
                    "00:00:01.000 --> 00:00:02.450\nGoedemorgen allemaal \u2026\n\n"
                    "00:00:02.450 --> 00:00:05.000\nTom &amp; &lt;b&gt;Jerry&lt;/b&gt; mmmm , ja .\n\n");
 
+// The line of a word on the karaoke page.
+QString span(const char* st, const char* woord) {
+    return QStringLiteral("     <span class=\"player conf10\" conf=\"0.00\" timestamp=\"%1\">%2</span>")
+        .arg(QLatin1String(st), QString::fromUtf8(woord));
+}
+
 // The body lines of the karaoke page of `gesprek` under the heading `titel`.
 QStringList karaokeBody(const char* titel) {
-    auto span = [](const char* st, const char* woord) {
-        return QStringLiteral("     <span class=\"player conf10\" conf=\"0.00\" timestamp=\"%1\">%2</span>")
-            .arg(QLatin1String(st), QString::fromUtf8(woord));
-    };
     const QString p = QStringLiteral("<p class=\"transcript\">");
     return QStringList{
         QStringLiteral("<body>"),
@@ -382,8 +386,8 @@ private Q_SLOTS:
     void karaokePage() {
         Editor e;
         open(e);
-        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("Results")));    // a folder already there is used
-        tekst::writeFile(resultaat(QStringLiteral("talk.wav")), "RIFF"); // the medium beside the page
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("Results"))); // a folder already there is used
+        tekst::writeFile(pad(QStringLiteral("talk.wav")), "RIFF");    // the medium beside the document
         e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.html"));
         e->miExportHTML->trigger();
         QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
@@ -393,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(d.defaultExt, QStringLiteral(".html"));
         QVERIFY(e.dialogs->questions.isEmpty());
         const QStringList pagina = maakKaraokeKop(QStringLiteral("Karaoke: talk.html"), QString()) +
-                                   karaokeBody("talk") + maakKaraokeStaart(QStringLiteral("talk.wav"));
+                                   karaokeBody("talk") + maakKaraokeStaart(QStringLiteral("../talk.wav"));
         QCOMPARE(bytesVan(resultaat(QStringLiteral("talk.html"))), metBOM(tekst::joinLines(pagina)));
         QCOMPARE(memoAlsBestand(e->meNewHTML), tekst::joinLines(pagina));
         QCOMPARE(e->fnHTML, resultaat(QStringLiteral("talk.html")));
@@ -413,35 +417,98 @@ private Q_SLOTS:
         QCOMPARE(regels.at(31), QStringLiteral("    <h1> tal </h1>"));
     }
 
-    void karaokeMediaNotBesideThePage_data() {
+    // The medium is looked up where the document names it, a relative name from the document's folder,
+    // whatever the current folder; the page's source reaches it from the page's own folder. `uri` holds
+    // %1 for the home folder.
+    void karaokeMediumWhereTheDocumentNamesIt_data() {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("geladen");
+        QTest::addColumn<QString>("bron");
+        QTest::newRow("loaded") << "%1/"
+                                << "talk.wav" << true << "../talk.wav";
+        QTest::newRow("named, none loaded") << "%1/"
+                                            << "talk.wav" << false << "../talk.wav";
+        QTest::newRow("named without a folder") << ""
+                                                << "talk.wav" << false << "../talk.wav";
+        QTest::newRow("named in a folder, characters of URLs")
+            << "media files/"
+            << "talk #1?.wav" << false << "../media%20files/talk%20%231%3F.wav";
+    }
+    void karaokeMediumWhereTheDocumentNamesIt() {
+        QFETCH(QString, uri);
+        QFETCH(QString, naam);
+        QFETCH(bool, geladen);
+        QFETCH(QString, bron);
+        uri = uri.arg(home->path());
+        const QString medium = QDir(home->path()).filePath(uri + naam);
+        QVERIFY(QDir(home->path()).mkpath(QFileInfo(medium).path()));
+        tekst::writeFile(medium, "RIFF");
+        Editor e;
+        open(e);
+        e->deCXMLfile->deAVfile.Set_Uri(uri);
+        e->deCXMLfile->deAVfile.Set_Filename(naam);
+        e->fnAV = geladen ? medium : QString();
+        QTemporaryDir elders;
+        const QString was = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(elders.path()));
+        const auto terug = qScopeGuard([&was] { QDir::setCurrent(was); });
+        e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.html"));
+        e->miExportHTML->trigger();
+        QVERIFY2(e.dialogs->questions.isEmpty(), qPrintable(e.dialogs->questions.join(u'\n')));
+        QVERIFY(e.dialogs->unexpected.isEmpty());
+        const QStringList staart = maakKaraokeStaart(bron);
+        const QStringList regels = tekst::readLines(resultaat(QStringLiteral("talk.html")));
+        QCOMPARE(regels.mid(regels.size() - staart.size()), staart);
+        const QString src = QUrl::fromPercentEncoding(bron.toLatin1());
+        QVERIFY(QFileInfo(QDir(pad(QStringLiteral("Results"))).filePath(src)).isFile());
+    }
+
+    // A medium that is nowhere the document names it is asked for; the open dialog lists media of its
+    // kind and proposes the document's name with its extension.
+    void karaokeMediumMissing_data() {
+        QTest::addColumn<QString>("naam");
         QTest::addColumn<QList<bool>>("antwoorden");
         QTest::addColumn<QString>("gekozen");
         QTest::addColumn<QString>("media");
-        QTest::newRow("No") << QList<bool>{false} << QString() << QStringLiteral("AV-file not found");
+        QTest::newRow("No") << "talk.wav" << QList<bool>{false} << QString()
+                            << QStringLiteral("AV-file not found");
         QTest::newRow("Yes, a file chosen")
-            << QList<bool>{true} << QStringLiteral("/media/op de schijf/talk.mp3")
+            << "talk.wav" << QList<bool>{true} << QStringLiteral("/media/op de schijf/talk.mp3")
             << QStringLiteral("file:///media/op%20de%20schijf/talk.mp3");
         QTest::newRow("Yes, a file whose path holds URL characters")
-            << QList<bool>{true} << QStringLiteral("/media/#1 100%/what?.mp3")
+            << "talk.wav" << QList<bool>{true} << QStringLiteral("/media/#1 100%/what?.mp3")
             << QStringLiteral("file:///media/%231%20100%25/what%3F.mp3");
-        QTest::newRow("Yes, the open dialog cancelled") << QList<bool>{true} << QString() << QString();
+        QTest::newRow("Yes, a video") << "talk.mp4" << QList<bool>{true} << QStringLiteral("/media/talk.mp4")
+                                      << QStringLiteral("file:///media/talk.mp4");
+        QTest::newRow("Yes, the open dialog cancelled")
+            << "talk.wav" << QList<bool>{true} << QString() << QString();
     }
-    void karaokeMediaNotBesideThePage() {
+    void karaokeMediumMissing() {
+        QFETCH(QString, naam);
         QFETCH(QList<bool>, antwoorden);
         QFETCH(QString, gekozen);
         QFETCH(QString, media);
         if (media.isEmpty()) media = pad(QStringLiteral("talk.wav")); // fnAV stays
         Editor e;
         open(e);
-        tekst::writeFile(pad(QStringLiteral("talk.wav")), "RIFF"); // beside the document, not the page
+        e->deCXMLfile->deAVfile.Set_Filename(naam);
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("Results")));
+        tekst::writeFile(resultaat(naam), "RIFF"); // beside the page, not where the document names it
         e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.html"));
         e.dialogs->yesNoAnswers << antwoorden;
         if (antwoorden.constFirst()) e.dialogs->openAnswers << gekozen;
         e->miExportHTML->trigger();
         QCOMPARE(e.dialogs->questions,
-                 QStringList{QStringLiteral("The AV-file: talk.wav was not found in the supposed directory. "
-                                            "Do you want to add the AV-file?")});
+                 QStringList{QStringLiteral("The AV-file: %1 was not found in the supposed directory. "
+                                            "Do you want to add the AV-file?")
+                                 .arg(naam)});
         QVERIFY(e.dialogs->unexpected.isEmpty());
+        if (antwoorden.constFirst()) {
+            const FileDialogState& d = e.dialogs->fileDialogs.constLast();
+            QCOMPARE(d.filterIndex, naam.endsWith(QStringLiteral(".mp4")) ? 4 : 3); // Video-file, Audio-file
+            QCOMPARE(d.fileName, pad(naam));
+        }
         QCOMPARE(e->fnAV, media);
         const QStringList staart = maakKaraokeStaart(media);
         const QStringList regels = tekst::readLines(resultaat(QStringLiteral("talk.html")));
@@ -640,6 +707,44 @@ private Q_SLOTS:
         QCOMPARE(e->deHTMLWoorden.size(), size_t(3)); // the typed dash stays
     }
 
+    // A typed word has no time (0-0). On the page and in the word transcript it takes the time of the
+    // timed word before it in its turn, at the start of the turn that of the first timed word after it,
+    // in a turn without timed words the turn's start: every word keeps its place in the text order. The
+    // document keeps 0-0: saving after the exports writes the same bytes.
+    void typedWordsTakeTheTimeOfTheirNeighbours() {
+        Editor e;
+        open(e);
+        e->cbNeedleman->setChecked(false); // saving gives the typed words no time
+        e->btNext->click();
+        e->meTranscriptie->setPlainText(
+            QStringLiteral("[SP_1 - Ann]\nHallo Goedemorgen mooi allemaal \u2026"));
+        e->isModified = true;
+        e->btNext->click();
+        e->btNext->click(); // the empty turn of 5000-6000
+        e->meTranscriptie->setPlainText(QStringLiteral("nu klaar"));
+        e->isModified = true;
+        e->miSaveXML->trigger();
+        const QByteArray bewaard = bytesVan(pad(QStringLiteral("talk.xml")));
+        QCOMPARE(transcriptieTijden(turn(e, 1)),
+                 (QStringList{"Hallo 0-0", "Goedemorgen 1000-1100", "mooi 0-0", "allemaal 1234-1334",
+                              QStringLiteral("\u2026 1300-1400")}));
+        QCOMPARE(transcriptieTijden(turn(e, 3)), (QStringList{"nu 0-0", "klaar 0-0"}));
+        e.dialogs->saveAnswers << pad(QStringLiteral("p.html")) << pad(QStringLiteral("w.txt"));
+        e.dialogs->yesNoAnswers << false; // no medium for the page
+        e->miExportHTML->trigger();
+        e->miExportWord->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        const QStringList pagina = tekst::readLines(pad(QStringLiteral("p.html")));
+        for (const QString& regel :
+             {span("1.000", "Hallo"), span("1.000", "mooi"), span("5.000", "nu"), span("5.000", "klaar")})
+            QVERIFY2(pagina.contains(regel), qPrintable(regel));
+        QCOMPARE(
+            tekst::readLines(pad(QStringLiteral("w.txt"))).mid(7, 2),
+            (QStringList{"Ann\t00:00:01,000", QStringLiteral("\tHallo Goedemorgen mooi allemaal \u2026")}));
+        e->miSaveXML->trigger();
+        QCOMPARE(bytesVan(pad(QStringLiteral("talk.xml"))), bewaard);
+    }
+
     // A start time that cannot be read is said, becomes 0 in the document and the transcript goes on.
     void wordTranscriptRepairsAnUnreadableStart() {
         Editor e;
@@ -677,11 +782,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opdracht");
         QTest::addColumn<QStringList>("regels"); // lines of the file: turn 0 typed, turn 1 changed
         QTest::addColumn<bool>("gepast");        // turn 1's words fitted to its text
-        auto span = [](const char* st, const char* woord) {
-            return QStringLiteral(
-                       "     <span class=\"player conf10\" conf=\"0.00\" timestamp=\"%1\">%2</span>")
-                .arg(QLatin1String(st), QLatin1String(woord));
-        };
         QTest::newRow("SRT-file") << "miExportSRT"
                                   << QStringList{"Eerst dat", QStringLiteral("Goedemorgen iedereen \u2026")}
                                   << false;

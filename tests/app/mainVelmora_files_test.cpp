@@ -306,30 +306,37 @@ private Q_SLOTS:
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 1"));
     }
 
-    // A file in another encoding is refused with a message naming it and the line; nothing is written
-    // and the open document stays.
-    void importOfTextThatIsNotUtf8IsRefused_data() {
+    // A file in another encoding, or an SRT cue that ends before it starts, is refused with a message
+    // naming the file (%1) and the line; nothing is written and the open document stays.
+    void importsThatCannotBeReadAreRefused_data() {
         QTest::addColumn<QString>("opdracht");
         QTest::addColumn<QByteArray>("inhoud");
-        QTest::newRow("SRT") << "miImportSRT"
-                             << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nd\xE9j\xE0 vu\n");
-        QTest::newRow("JSON") << "miImportJSON"
-                              << QByteArray("{\"word_segments\": [],\n\"segments\": [{\"start\": 0,\n"
-                                            "\"end\": 1, \"text\": \"d\xE9j\xE0 vu\"}]}");
+        QTest::addColumn<QString>("melding");
+        const QString geenUtf8 =
+            QStringLiteral("\"%1\" is not UTF-8 text (line 3); save it as UTF-8 and import it again");
+        QTest::newRow("SRT not UTF-8")
+            << "miImportSRT" << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nd\xE9j\xE0 vu\n") << geenUtf8;
+        QTest::newRow("JSON not UTF-8")
+            << "miImportJSON"
+            << QByteArray("{\"word_segments\": [],\n\"segments\": [{\"start\": 0,\n"
+                          "\"end\": 1, \"text\": \"d\xE9j\xE0 vu\"}]}")
+            << geenUtf8;
+        QTest::newRow("SRT cue ending before it starts")
+            << "miImportSRT" << srtTwee + "\n3\n00:00:05,000 --> 00:00:03,000\nBack.\n"
+            << QStringLiteral("Line 10 of \"%1\": the time line \"00:00:05,000 --> 00:00:03,000\" ends "
+                              "before it starts");
     }
-    void importOfTextThatIsNotUtf8IsRefused() {
+    void importsThatCannotBeReadAreRefused() {
         QFETCH(QString, opdracht);
         QFETCH(QByteArray, inhoud);
+        QFETCH(QString, melding);
         Editor e;
         e.open(schrijfGesprek(pad("talk.xml"), eenvoudigeTurns(2)));
-        const QString bron = schrijf(opdracht == u"miImportSRT" ? "latin1.srt" : "latin1.json", inhoud);
+        const QString bron = schrijf(opdracht == u"miImportSRT" ? "bron.srt" : "bron.json", inhoud);
         e.dialogs->openAnswers << bron;
         e->findChild<QAction*>(opdracht)->trigger();
-        QCOMPARE(e.dialogs->messages,
-                 QStringList{u'"' + bron +
-                             QStringLiteral("\" is not UTF-8 text (line 3); save it as UTF-8 "
-                                            "and import it again")});
-        QVERIFY(!QFile::exists(pad("latin1.xml")));
+        QCOMPARE(e.dialogs->messages, QStringList{melding.arg(bron)});
+        QVERIFY(!QFile::exists(pad("bron.xml")));
         QCOMPARE(e->fnXML, pad("talk.xml"));
         QCOMPARE(e->deCXMLfile->cxmlFilenaam, pad("talk.xml"));
         QCOMPARE(e->meTranscriptie->toPlainText(), QStringLiteral("turn 1"));

@@ -345,7 +345,7 @@ private Q_SLOTS:
     }
 
     // A save that fails at exit or close is reported, then the user chooses: close without saving, or
-    // keep the window and its document.
+    // keep the window and its document, which is what Enter chooses.
     void failedSaveAtExitAsksToCloseWithoutSaving_data() {
         QTest::addColumn<bool>("byWindowManager");
         QTest::addColumn<bool>("closeAnyway");
@@ -372,6 +372,7 @@ private Q_SLOTS:
             e->miExit->trigger();
         QCOMPARE(e.dialogs->messages.size(), 1);
         QCOMPARE(e.dialogs->questions, QStringList{sluitZonderOpslaanVraag});
+        QCOMPARE(e.dialogs->questionDefaults, QList<DefaultButton>{DefaultButton::No}); // Enter keeps them
         QCOMPARE(e->isVisible(), !closeAnyway);
         QCOMPARE(e->deCXMLfile != nullptr, !closeAnyway);
         QVERIFY(e.dialogs->unexpected.isEmpty());

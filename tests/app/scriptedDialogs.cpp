@@ -34,8 +34,9 @@ void ScriptedDialogs::showMessage(const QString& text) {
     messages << text;
 }
 
-bool ScriptedDialogs::answerYesNo(QList<bool>& answers, const QString& text) {
+bool ScriptedDialogs::answerYesNo(QList<bool>& answers, const QString& text, DefaultButton standard) {
     questions << text;
+    questionDefaults << standard;
     if (answers.isEmpty()) {
         unexpected << QStringLiteral("question: ") + text;
         return false;
@@ -43,10 +44,10 @@ bool ScriptedDialogs::answerYesNo(QList<bool>& answers, const QString& text) {
     return answers.takeFirst();
 }
 
-bool ScriptedDialogs::askYesNo(const QString& text) {
-    return answerYesNo(yesNoAnswers, text);
+bool ScriptedDialogs::askYesNo(const QString& text, DefaultButton standard) {
+    return answerYesNo(yesNoAnswers, text, standard);
 }
 
 void ScriptedDialogs::confirmYesNo(const QString& text, std::function<void(bool)> answer) {
-    answer(answerYesNo(confirmAnswers, text));
+    answer(answerYesNo(confirmAnswers, text, DefaultButton::Yes));
 }

@@ -17,17 +17,18 @@ public:
     // What the window showed.
     QList<FileDialogState> fileDialogs; // each open or save dialog as it was shown
     QStringList folderCaptions, messages;
-    QStringList questions;  // askYesNo and confirmYesNo texts
-    QStringList unexpected; // dialogs shown with no answer queued
+    QStringList questions;                 // askYesNo and confirmYesNo texts
+    QList<DefaultButton> questionDefaults; // the default button of each question, in step with questions
+    QStringList unexpected;                // dialogs shown with no answer queued
 
     bool openFile(FileDialogState& d) override;
     bool saveFile(FileDialogState& d) override;
     bool chooseFolder(const QString& caption, const QString& startDir, QString& chosen) override;
     void showMessage(const QString& text) override;
-    bool askYesNo(const QString& text) override;
+    bool askYesNo(const QString& text, DefaultButton standard = DefaultButton::Yes) override;
     void confirmYesNo(const QString& text, std::function<void(bool)> answer) override;
 
 private:
     bool answerFile(QStringList& answers, FileDialogState& d, const char* kind);
-    bool answerYesNo(QList<bool>& answers, const QString& text);
+    bool answerYesNo(QList<bool>& answers, const QString& text, DefaultButton standard);
 };

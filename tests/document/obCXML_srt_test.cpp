@@ -249,8 +249,9 @@ TEST_F(SRTImport, FileWithoutCuesWritesNothingAndKeepsTheOpenDocument) {
     EXPECT_FALSE(c.Fout); // each import reports its own outcome
 }
 
-// A file the import cannot read is refused with a message naming the file and the line, quoting at
-// most 80 characters of it without control characters; nothing is written and the open document stays.
+// A file the import cannot read, or a cue that ends before it starts, is refused with a message naming
+// the file and the line, quoting at most 80 characters of it without control characters; nothing is
+// written and the open document stays.
 TEST_F(SRTImport, RefusedFilesSayWhyAndChangeNothing) {
     c.maakCXMLfile(QStringLiteral("/open/doc.xml"));
     voegTurnToe(c, QStringLiteral("A"), QStringLiteral("keep"));
@@ -279,6 +280,10 @@ TEST_F(SRTImport, RefusedFilesSayWhyAndChangeNothing) {
              hoeTijd},
         {"some text\n00:00:00,500 --> 00:00:07,000\n",
          bestand + " has no cue numbers: the time line on line 2 has no number line before it"},
+        {"1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:05,000 --> 00:00:03,000\nB\n",
+         "Line 6 of " + bestand + ": the time line \"00:00:05,000 --> 00:00:03,000\" ends before it starts"},
+        {"1\n00:00:01,000 --> 00:00:02,000\nA\n00:00:02,000 --> 00:00:01,999\n",
+         "Line 4 of " + bestand + ": the time line \"00:00:02,000 --> 00:00:01,999\" ends before it starts"},
     };
     for (const auto& t : cases) {
         for (const bool verruim : {false, true}) {
