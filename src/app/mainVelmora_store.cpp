@@ -90,7 +90,7 @@ bool TformVelmora::bewaarUiting() {
     const IXMLTranscription transcriptie = deCXMLfile->deTurn.Get_Transcription();
     if (t.isEmpty()) t = bewaarVorm(deCXMLfile->deTurn.Get_Recognition().Get_Utterance());
     if (t == transcriptie.Get_Utterance()) return false;
-    transcriptie.Set_Utterance(t);
+    deCXMLfile->zetUiting(deCXMLfile->turnNum, t);
     return true;
 }
 
