@@ -176,10 +176,10 @@ private Q_SLOTS:
             << QStringList{"a|a|0|0|100|", "b|b|0|100|200|"};
         QTest::newRow("no words at all") << ""
                                          << "" << QStringList{" 0-0"} << "1" << QStringList{"_||x|0|0|"};
-        // The tag alone is no token, but storing makes it a word: the stored word shows in the grid.
+        // The tag alone is no token, but storing makes it a word: the grid shows the stored words.
         QTest::newRow("recognition words only: nothing to face them")
             << "a b"
-            << "[SP_1]" << QStringList{" 0-0"} << "1" << QStringList{"a||x|0|100|SP_1"};
+            << "[SP_1]" << QStringList{" 0-0"} << "1" << QStringList{"a||x|0|100|SP_1", "b||x|100|200|"};
     }
     void storeUtteranceAligns() {
         QFETCH(QString, herkenning);

@@ -390,6 +390,42 @@ private Q_SLOTS:
         QVERIFY(e.dialogs->messages.isEmpty());
     }
 
+    // After a save the word grid shows the turn as showing it does: a row for each word of the longer
+    // list, the recognised words beside the stored ones, the speaker where it changes. With the save
+    // alignment, whose gap words stand in the list, and without.
+    void theGridAfterASaveIsTheGridOfTheShownTurn() {
+        for (const bool uitlijnen : {false, true}) {
+            const QString pad = schrijfGesprekMetWoorden(
+                home->filePath(QStringLiteral("talk.xml")),
+                {{{"we", "go", "home", "now"}, "we go home now", "SP_1 - Ann"}, {{"x"}, "x"}});
+            Editor e;
+            e->cbDoeMoeilijk->click();
+            e->cbNeedleman->setChecked(uitlijnen);
+            e.open(pad);
+            e->meTranscriptie->setPlainText(QStringLiteral("we home"));
+            e->miSaveXML->trigger();
+            const auto grid = [&e] {
+                QStringList rijen;
+                for (int r = 0; r < e->sgNeedleman->rowCount(); ++r) {
+                    QStringList cellen;
+                    for (int k = 0; k < e->sgNeedleman->columnCount(); ++k)
+                        cellen << cel(e->sgNeedleman, r, k);
+                    rijen << cellen.join(u'|');
+                }
+                return rijen;
+            };
+            const QStringList naOpslaan = grid();
+            QCOMPARE(naOpslaan.size(), 4);
+            for (int r = 0; r < 4; ++r) {
+                QCOMPARE(cel(e->sgNeedleman, r, 1), (QStringList{"we", "go", "home", "now"})[r]);
+                QCOMPARE(cel(e->sgNeedleman, r, 6), r == 0 ? QStringLiteral("SP_1 - Ann") : QString());
+            }
+            e->btNext->click();
+            e->btPrev->click();
+            QCOMPARE(naOpslaan, grid());
+        }
+    }
+
     // Saving tidies the text of every turn ("...and" becomes "... and", "wait ..." becomes "wait..."): the
     // words of turns never shown follow their texts by content, words joined into one span their times,
     // the pieces of a word split in two share its time, and showing those turns and saving again changes
@@ -676,14 +712,17 @@ private Q_SLOTS:
         QCOMPARE(turn(e, 0).Get_Transcription().Get_Utterance(), uiting);
         const IXMLWordList lijst = transcriptieWoorden(e, 0);
         QCOMPARE(lijst.GetCount(), woorden.size());
+        QString getoond; // the grid shows a speaker where it changes
         for (int i = 0; i < woorden.size(); ++i) {
             const IXMLWord w = lijst.Get_Item(i);
             QCOMPARE(w.Get_Nr(), i + 1);
             QCOMPARE(w.Get_Text(), woorden[i]);
             QCOMPARE(w.Get_Speaker(), sprekers[i]);
             QCOMPARE(w.Get_StartMs(), starts[i]);
-            QCOMPARE(cel(e->sgNeedleman, i, 2), woorden[i]);  // under "Transcriptie"
-            QCOMPARE(cel(e->sgNeedleman, i, 6), sprekers[i]); // under "Speaker"
+            QCOMPARE(cel(e->sgNeedleman, i, 2), woorden[i]); // under "Transcriptie"
+            QCOMPARE(cel(e->sgNeedleman, i, 6),
+                     sprekers[i] != getoond ? sprekers[i] : QString()); // "Speaker"
+            getoond = sprekers[i];
         }
         QCOMPARE(e->sgNeedleman->rowCount(), woorden.size());
     }
