@@ -325,11 +325,13 @@ public:
     // recognised text. True when the utterance changed.
     bool bewaarUiting();
     // After a save the memo shows the current turn's text as saved, the caret left where it was, and the
-    // word grid its words when the save stored a changed text (`opgeslagen`).
-    void toonBewaardeTekst(bool opgeslagen);
+    // word grid its words as saved.
+    void toonBewaardeTekst();
     void woordenUitTekst(); // the words fitted to the utterance by content, gap words left out
-    void toonTranscriptieWoorden(); // each transcription word and its speaker in the word grid
+    // An empty transcription word list takes copies of the recognised words; then vulWoordGrid.
     void vulLegeTranscriptie();
+    // Both word lists of the current turn in the word grid, row by row, the speaker where it changes.
+    void vulWoordGrid();
     void kopieerHerkenning(std::int32_t n);
     // The nearest blank around the 1-based position `pos` of `s`, searching both ways at once.
     static std::int32_t zoekWoordgrens(std::int32_t pos, const QString& s);

@@ -47,10 +47,12 @@ void TformVelmora::miNeedlemanClick() {
 
 void TformVelmora::btStoreUtClick() {
     if (!haalHuidigeTurn()) return;
-    // The word list is not emptied first: the alignment replaces it whole, and a recognition word that
-    // cannot be read then ends the command with the turn's words still there.
+    // The memo is stored as Next stores it, so the words before the first marker have the speakers storing
+    // gives them (a deleted marker's label gone) when the alignment carries the first one's speaker. The
+    // word list is not emptied first: the alignment replaces it whole, and a recognition word that cannot
+    // be read then ends the command with the turn's words still there.
     nwEenmalig([this] {
-        deCXMLfile->deTurn.Get_Transcription().Set_Utterance(tekst::trim(memoTekst(meTranscriptie)));
+        bewaarTurn();
         nwTurn();
     });
 }

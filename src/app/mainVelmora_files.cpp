@@ -172,7 +172,7 @@ void TformVelmora::bewaarCXML(const QString& fn) {
     // turn's words are fitted once, to the text as it is saved. Every turn's words stand for its text
     // before they are written and the speakers repaired; the alignment brings each turn's words in line
     // itself.
-    const bool gewijzigd = haalHuidigeTurn() && bewaarUiting();
+    if (haalHuidigeTurn()) bewaarUiting();
     deCXMLfile->mooiTurns();
     if (cbNeedleman->isChecked()) {
         deCXMLfile->doeNeedleman_Wunsch();
@@ -186,7 +186,7 @@ void TformVelmora::bewaarCXML(const QString& fn) {
         meComments->appendPlainText(QStringLiteral("Speakers set for all individual words"));
     }
     if (!deCXMLfile->schrijfCXMLfile(fn)) throw std::runtime_error("No filename!");
-    toonBewaardeTekst(gewijzigd);
+    toonBewaardeTekst();
     fnXML = fn;
     isModified = false;
     laXMLfile->setText(QStringLiteral("XML-file saved: ") + naamVan(fnXML));

@@ -211,7 +211,7 @@ void TformVelmora::herschrijfTurnTeksten() {
             s.replace(rauw, nieuw);
         s = bewaarVorm(s);
         if (s == oud) continue;
-        transcriptie.Set_Utterance(s);
+        deCXMLfile->zetUiting(t, s);
         deCXMLfile->houdWoordenBij(t); // a relabelled marker names the speaker of the word after it
     }
     namenAangepast = false;

@@ -18,7 +18,7 @@
 namespace {
 
 // The columns of the word grid sgNeedleman, each value under its header.
-enum Kolom { kNr = 0, kHerkenning = 1, kTranscriptie = 2, kStart = 4, kEnd = 5, kSpreker = 6 };
+enum Kolom { kNr, kHerkenning, kTranscriptie, kAfstand, kStart, kEnd, kSpreker, kAantal };
 
 // A text cut into runs of white space and runs of other characters, and where each starts (the end last).
 struct Stukken {
@@ -82,7 +82,7 @@ void TformVelmora::miCorrectTransClick() {
 void TformVelmora::bewaarTurn() {
     if (!haalHuidigeTurn()) return; // nothing is shown, so there is nothing to store
     bewaarUiting();
-    if (deCXMLfile->houdWoordenBij(deCXMLfile->turnNum)) toonTranscriptieWoorden();
+    if (deCXMLfile->houdWoordenBij(deCXMLfile->turnNum)) vulWoordGrid();
 }
 
 bool TformVelmora::bewaarUiting() {
@@ -90,15 +90,15 @@ bool TformVelmora::bewaarUiting() {
     const IXMLTranscription transcriptie = deCXMLfile->deTurn.Get_Transcription();
     if (t.isEmpty()) t = bewaarVorm(deCXMLfile->deTurn.Get_Recognition().Get_Utterance());
     if (t == transcriptie.Get_Utterance()) return false;
-    transcriptie.Set_Utterance(t);
+    deCXMLfile->zetUiting(deCXMLfile->turnNum, t);
     return true;
 }
 
 // The save may have tidied the text ("I ..." as "I..."): a memo that showed it untidied would give it
-// back so at the next store. The word grid shows the words anew when the text the memo held was stored.
-void TformVelmora::toonBewaardeTekst(bool opgeslagen) {
+// back so at the next store. The tidy and the alignment may have changed the words, whatever was typed.
+void TformVelmora::toonBewaardeTekst() {
     if (!haalHuidigeTurn()) return;
-    if (opgeslagen) toonTranscriptieWoorden();
+    vulWoordGrid();
     const QString uiting = deCXMLfile->deTurn.Get_Transcription().Get_Utterance();
     const QString getoond = memoTekst(meTranscriptie);
     if (getoond != uiting) vervangVerschillen(meTranscriptie, getoond, uiting);
@@ -109,54 +109,50 @@ void TformVelmora::toonBewaardeTekst(bool opgeslagen) {
 void TformVelmora::woordenUitTekst() {
     if (!haalHuidigeTurn()) return;
     deCXMLfile->pasWoordenAan(deCXMLfile->turnNum);
-    toonTranscriptieWoorden();
-}
-
-void TformVelmora::toonTranscriptieWoorden() {
-    const IXMLWordList woorden = deCXMLfile->deTurn.Get_Transcription().Get_Word();
-    sgNeedleman->setRowCount(woorden.GetCount());
-    {
-        const QSignalBlocker eenmaal(sgNeedleman->model()); // a long turn has thousands of cells
-        for (int i = 0; i < woorden.GetCount(); ++i) {
-            deCXMLfile->eenWoord = woorden.Get_Item(i);
-            zetCel(sgNeedleman, i, kTranscriptie, deCXMLfile->eenWoord.Get_Text());
-            zetCel(sgNeedleman, i, kSpreker, deCXMLfile->eenWoord.lookAtAttribute("speaker"));
-        }
-    }
-    sgNeedleman->viewport()->update();
+    vulWoordGrid();
 }
 
 void TformVelmora::vulLegeTranscriptie() {
     if (!haalHuidigeTurn()) return;
-    const IXMLWordList herkenning = deCXMLfile->deTurn.Get_Recognition().Get_Word();
-    const IXMLWordList transcriptie = deCXMLfile->deTurn.Get_Transcription().Get_Word();
-    const int nR = herkenning.GetCount();
-    int nT = transcriptie.GetCount();
-    if (nT == 0) {
+    const int nR = deCXMLfile->deTurn.Get_Recognition().Get_Word().GetCount();
+    if (deCXMLfile->deTurn.Get_Transcription().Get_Word().GetCount() == 0) {
         kopieerHerkenning(nR);
-        nT = nR;
         meComments->appendPlainText(QString::number(nR) +
                                     QStringLiteral(" Recognitions copied into Translations"));
     }
-    sgNeedleman->clearContents(); // no row keeps a value of the turn shown before
+    vulWoordGrid();
+}
+
+// Every cell is written, the empty ones too, so no row keeps a value of the turn or the alignment shown
+// before; the words are only read, so showing them changes nothing in the document.
+void TformVelmora::vulWoordGrid() {
+    const IXMLWordList herkenning = deCXMLfile->deTurn.Get_Recognition().Get_Word();
+    const IXMLWordList transcriptie = deCXMLfile->deTurn.Get_Transcription().Get_Word();
+    const int nR = herkenning.GetCount(), nT = transcriptie.GetCount();
     sgNeedleman->setRowCount(std::max(nR, nT));
-    for (int i = 0; i < nR; ++i) {
-        const IXMLWord w = herkenning.Get_Item(i);
-        zetCel(sgNeedleman, i, kNr, QString::number(i + 1));
-        zetCel(sgNeedleman, i, kHerkenning, w.Get_Text());
-        zetCel(sgNeedleman, i, kStart, w.attributeText("startMs"));
-        zetCel(sgNeedleman, i, kEnd, w.attributeText("endMs"));
-    }
-    QString laatste; // the speaker column shows a speaker only where it changes
-    for (int j = 0; j < nT; ++j) {
-        const IXMLWord w = transcriptie.Get_Item(j);
-        zetCel(sgNeedleman, j, kNr, QString::number(j + 1));
-        zetCel(sgNeedleman, j, kTranscriptie, w.Get_Text());
-        if (w.Get_Speaker() != laatste) {
-            laatste = w.Get_Speaker();
-            zetCel(sgNeedleman, j, kSpreker, laatste);
+    {
+        const QSignalBlocker eenmaal(sgNeedleman->model()); // a long turn has thousands of cells
+        QString laatste; // the speaker column shows a speaker only where it changes
+        for (int r = 0; r < sgNeedleman->rowCount(); ++r) {
+            QString cellen[kAantal];
+            cellen[kNr] = QString::number(r + 1);
+            if (r < nR) {
+                const IXMLWord w = herkenning.Get_Item(r);
+                cellen[kHerkenning] = w.Get_Text();
+                cellen[kStart] = w.lookAtAttribute("startMs");
+                cellen[kEnd] = w.lookAtAttribute("endMs");
+            }
+            if (r < nT) {
+                const IXMLWord w = transcriptie.Get_Item(r);
+                cellen[kTranscriptie] = w.Get_Text();
+                const QString spreker = w.lookAtAttribute("speaker");
+                if (spreker != laatste) cellen[kSpreker] = laatste = spreker;
+            }
+            for (int k = 0; k < kAantal; ++k)
+                if (!cellen[k].isEmpty() || sgNeedleman->item(r, k)) zetCel(sgNeedleman, r, k, cellen[k]);
         }
     }
+    sgNeedleman->viewport()->update();
 }
 
 void TformVelmora::kopieerHerkenning(std::int32_t n) {

@@ -60,6 +60,7 @@ TCXMLfile::TCXMLfile()
 TCXMLfile::~TCXMLfile() = default;
 
 void TCXMLfile::bindDocument(const IXMLConversation& root) {
+    oudeTeksten.clear();
     deConversatie = root;
     deSprekers = root.Get_Speakers();
     deAVfile = root.Get_AudioFile();

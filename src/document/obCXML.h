@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TCXMLfile {
@@ -150,12 +151,19 @@ public:
     // writes as several keeps its element for the first piece and gives every piece its time; the other
     // changed words keep the element of the old word they are most like. An old word left over is deleted,
     // a new word gets a new element (times and confidence 0); a gap word of the save alignment pairs with
-    // no word and goes. A word a marker governs takes its label. The words are numbered from 1. A run of
-    // changed words too large to align is fitted by position and a log line says so.
+    // no word and goes. A word a marker governs takes its label; a word that carries the label of a marker
+    // of the text the words stood for (zetUiting) and that no marker governs now takes the speaker of the
+    // word before it, or the turn's speakerId when it is the first; any other word keeps its speaker. The
+    // words are numbered from 1. A run of changed words too large to align is fitted by position and a
+    // log line says so.
     void pasWoordenAan(std::int32_t i);
-    // pasWoordenAan when the words do not stand for the text (woordenKloppen); true when it ran.
+    // pasWoordenAan when the words do not stand for the text (woordenKloppen), or when a word carries the
+    // label of a marker of the text they stood for (zetUiting); true when it ran.
     bool houdWoordenBij(std::int32_t i);
     void houdAlleWoordenBij();
+    // Turn i's transcription text becomes s. Until its words are next fitted, the text they stood for is
+    // kept, so the fit knows which of them a marker of that text gave its label.
+    void zetUiting(std::int32_t i, const QString& s);
     // A time attribute of a word ("startMs", "endMs") read without adding it; unreadable counts as none.
     static std::int64_t leesTijd(const IXMLWord& woord, const char* naam);
     // A word element without times: number nr, times 0, confidence prob, empty affixes and non-verbal.
@@ -167,7 +175,19 @@ public:
     static void verwijderGatwoorden(const IXMLWordList& woorden, const QList<TTekstWoord>& tokens);
 
 private: // obCXML_woorden.cpp
+    // The text the words of a transcription stood for before zetUiting changed it, by transcription
+    // element; the handle keeps the element, so no other element takes its address while this is kept.
+    struct OudeTekst {
+        IXMLTranscription transcriptie;
+        QString tekst;
+    };
+    std::unordered_map<pugi::xml_node_struct*, OudeTekst> oudeTeksten;
+    // Per word of turn i's list: true when its speaker is the label a marker of the text the words stood
+    // for gave it. Empty when no word is, or that text is unknown or the words do not read it. The text is
+    // forgotten: the fit that follows makes the words stand for the new one.
+    std::vector<bool> doorMarkerGelabeld(std::int32_t i, const IXMLWordList& woorden);
     void pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens);
+    void volgTekst(std::int32_t i, const QList<TTekstWoord>& tokens, const std::vector<bool>& gelabeld);
     bool houdWoordenBij(std::int32_t i, const QList<TTekstWoord>& tokens);
 
 public:

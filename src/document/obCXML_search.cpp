@@ -67,7 +67,7 @@ std::int32_t TCXMLfile::ZoekVervang(const QString& wZoek, const QString& wVervan
         if (k == 0) continue;
         aantal += k;
         vind.Add(tekst::zeroPad(i + 1, 3));
-        transcriptie.Set_Utterance(s);
+        zetUiting(i, s);
         houdWoordenBij(i);
     }
     QStringList nummers;
@@ -97,7 +97,7 @@ std::int32_t TCXMLfile::ZoekVervangSprekers(const QString& wZoek, const QString&
         const std::int32_t k = vervangAlle(s, wZoek, wVervang, tussenAanhalingstekens);
         if (k == 0) continue;
         aantal += k;
-        transcriptie.Set_Utterance(s);
+        zetUiting(i, s);
         houdWoordenBij(i);
     }
     return aantal;

@@ -168,7 +168,7 @@ void TCXMLfile::mooiTurns() {
         s.replace(QLatin1String("..."), QLatin1String("... "));
         s = bewaarVorm(s);
         if (s == oud) continue;
-        zetTranscriptie(deTurn, s);
+        zetUiting(i, s);
         houdWoordenBij(i);
     }
 }

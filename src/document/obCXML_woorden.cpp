@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -82,11 +83,15 @@ void spanTijden(const IXMLWordList& woorden, int p, qsizetype extra) {
     woord.Set_EndMs(eind);
 }
 
-// A kept element (whose text is `tekst`) takes the token's text; a word a marker governs carries its label, a
-// word before the first marker keeps its own speaker.
-void schrijfWoord(const IXMLWord& woord, const QString& tekst, const TTekstWoord& token) {
+// A kept element (whose text is `tekst`) takes the token's text; a word a marker governs carries its label.
+// A word before the first marker keeps its own speaker (an import's diarised one), unless that was the
+// label of a marker that no longer governs it: then it takes `zonder`, its speaker without that marker.
+void schrijfWoord(const IXMLWord& woord, const QString& tekst, const TTekstWoord& token,
+                  const std::optional<QString>& zonder = std::nullopt) {
     if (tekst != token.tekst) woord.Set_Text(token.tekst);
-    if (token.bestuurd && woord.lookAtAttribute("speaker") != token.spreker) woord.Set_Speaker(token.spreker);
+    if (!token.bestuurd && !zonder) return;
+    const QString& spreker = token.bestuurd ? token.spreker : *zonder;
+    if (woord.lookAtAttribute("speaker") != spreker) woord.Set_Speaker(spreker);
 }
 
 void kopieerAttributen(const IXMLWord& van, const IXMLWord& naar) {
@@ -125,6 +130,31 @@ bool staanVoor(const IXMLWordList& woorden, const QList<TTekstWoord>& tokens) {
         [](int) {});
 }
 
+// A turn's speakerId that is a speaker label: id + " - " + name, as the turn menu gives it, or the raw
+// label of an import ("SPEAKER_" and digits). The "A" and "B" of an import without speakers name none.
+QString sprekerLabel(const IXMLTurn& turn) {
+    const QString id = turn.lookAtAttribute("speakerId");
+    const QLatin1String rauw("SPEAKER_");
+    const bool isRauw =
+        id.size() >= rauw.size() + 2 && id.startsWith(rauw) &&
+        std::all_of(id.begin() + rauw.size(), id.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return isRauw || id.contains(QLatin1String(" - ")) ? id : QString();
+}
+
+// The diff of the words of the list, whose texts go into `oud`, with the new ones. Gap words of the save
+// alignment stand for no word of the text, not even a dash typed where one stood: the diff deletes them.
+Woordverschil verschilMet(const IXMLWordList& woorden, QStringList& oud, const QStringList& nieuw) {
+    std::vector<bool> gat;
+    oud.reserve(woorden.GetCount());
+    gat.reserve(size_t(woorden.GetCount()));
+    for (int k = 0; k < woorden.GetCount(); ++k) {
+        const IXMLWord woord = woorden.Get_Item(k);
+        oud << woord.Get_Text();
+        gat.push_back(oud.back() == streep && TCXMLfile::isGatwoord(woord));
+    }
+    return verschilWoorden(oud, gat, nieuw);
+}
+
 } // namespace
 
 std::int64_t TCXMLfile::leesTijd(const IXMLWord& woord, const char* naam) {
@@ -147,7 +177,42 @@ void TCXMLfile::pasWoordenAan(std::int32_t i) {
     pasWoordenAan(i, woordenVoorLijst(transcriptie.Get_Utterance()));
 }
 
+void TCXMLfile::zetUiting(std::int32_t i, const QString& s) {
+    const IXMLTranscription transcriptie = deDialoog.Get_Turn(i).Get_Transcription();
+    const QString oud = transcriptie.Get_Utterance();
+    if (s == oud) return;
+    // Of several changes before a fit the first counts: the words still stand for the text before it.
+    oudeTeksten.try_emplace(transcriptie.node().internal_object(), OudeTekst{transcriptie, oud});
+    transcriptie.Set_Utterance(s);
+}
+
+std::vector<bool> TCXMLfile::doorMarkerGelabeld(std::int32_t i, const IXMLWordList& woorden) {
+    const auto gevonden =
+        oudeTeksten.find(deDialoog.Get_Turn(i).Get_Transcription().node().internal_object());
+    if (gevonden == oudeTeksten.end()) return {};
+    const QString oud = gevonden->second.tekst;
+    oudeTeksten.erase(gevonden);
+    if (!oud.contains(u'[')) return {}; // no marker, so no word took a label from one
+    std::vector<bool> gelabeld;
+    gelabeld.reserve(size_t(woorden.GetCount()));
+    bool een = false;
+    const bool leest = leesTegen(
+        woorden, woordenVoorLijst(oud),
+        [&](const IXMLWord& woord, const TTekstWoord& token) {
+            gelabeld.push_back(token.bestuurd && woord.lookAtAttribute("speaker") == token.spreker);
+            een = een || gelabeld.back();
+            return true;
+        },
+        [&gelabeld](int) { gelabeld.push_back(false); });
+    return leest && een ? gelabeld : std::vector<bool>();
+}
+
 void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) {
+    volgTekst(i, tokens, doorMarkerGelabeld(i, deDialoog.Get_Turn(i).Get_Transcription().Get_Word()));
+}
+
+void TCXMLfile::volgTekst(std::int32_t i, const QList<TTekstWoord>& tokens,
+                          const std::vector<bool>& gelabeld) {
     const IXMLTurn turn = deDialoog.Get_Turn(i);
     const IXMLWordList woorden = turn.Get_Transcription().Get_Word();
     // A text of words starts from the recognised ones; the empty word of a text without any is new.
@@ -159,22 +224,17 @@ void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) 
     nieuw.reserve(tokens.size());
     for (const TTekstWoord& t : tokens)
         nieuw << t.tekst;
-    // Gap words of the save alignment stand for no word of the text, not even a dash typed where one
-    // stood: the diff deletes them.
     QStringList oud;
-    std::vector<bool> gat;
-    oud.reserve(woorden.GetCount());
-    gat.reserve(size_t(woorden.GetCount()));
-    for (int k = 0; k < woorden.GetCount(); ++k) {
-        const IXMLWord woord = woorden.Get_Item(k);
-        oud << woord.Get_Text();
-        gat.push_back(oud.back() == streep && isGatwoord(woord));
-    }
-    const Woordverschil verschil = verschilWoorden(oud, gat, nieuw);
+    const Woordverschil verschil = verschilMet(woorden, oud, nieuw);
     if (!verschil.opPositie.isEmpty())
         logRegel(QStringLiteral("Turn %1: the changed words were fitted to the text by position: %2")
                      .arg(i + 1)
                      .arg(verschil.opPositie));
+    // The speaker of a word at `p` without a marker: the words no marker governs come first, so the word
+    // before it is governed by none either; the first word takes the turn's speaker label.
+    const auto zonderMarker = [&](int p) {
+        return p == 0 ? sprekerLabel(turn) : woorden.Get_Item(p - 1).lookAtAttribute("speaker");
+    };
     int p = 0, o = 0, t = 0; // the position in the list, the old word and the token written there
     for (const WoordZet& z : verschil.zetten) {
         if (z.zet == Zet::Weg) {
@@ -196,7 +256,9 @@ void TCXMLfile::pasWoordenAan(std::int32_t i, const QList<TTekstWoord>& tokens) 
             for (qsizetype k = 1; k < z.aantal; ++k)
                 woorden.Delete(p + 1);
         }
-        schrijfWoord(woord, oud[o], tokens[t++]);
+        std::optional<QString> zonder;
+        if (!gelabeld.empty() && gelabeld[size_t(o)] && !tokens[t].bestuurd) zonder = zonderMarker(p);
+        schrijfWoord(woord, oud[o], tokens[t++], zonder);
         o += z.zet == Zet::Samen ? int(z.aantal) : 1;
         ++p;
         // The other pieces of a word written as several share its time.
@@ -214,8 +276,10 @@ bool TCXMLfile::houdWoordenBij(std::int32_t i) {
 }
 
 bool TCXMLfile::houdWoordenBij(std::int32_t i, const QList<TTekstWoord>& tokens) {
-    if (staanVoor(deDialoog.Get_Turn(i).Get_Transcription().Get_Word(), tokens)) return false;
-    pasWoordenAan(i, tokens);
+    const IXMLWordList woorden = deDialoog.Get_Turn(i).Get_Transcription().Get_Word();
+    const std::vector<bool> gelabeld = doorMarkerGelabeld(i, woorden);
+    if (gelabeld.empty() && staanVoor(woorden, tokens)) return false;
+    volgTekst(i, tokens, gelabeld);
     return true;
 }
 

@@ -176,10 +176,10 @@ private Q_SLOTS:
             << QStringList{"a|a|0|0|100|", "b|b|0|100|200|"};
         QTest::newRow("no words at all") << ""
                                          << "" << QStringList{" 0-0"} << "1" << QStringList{"_||x|0|0|"};
-        // The tag alone is no token, but storing makes it a word: the stored word shows in the grid.
+        // The tag alone is no token, but storing makes it a word: the grid shows the stored words.
         QTest::newRow("recognition words only: nothing to face them")
             << "a b"
-            << "[SP_1]" << QStringList{" 0-0"} << "1" << QStringList{"a||x|0|100|SP_1"};
+            << "[SP_1]" << QStringList{" 0-0"} << "1" << QStringList{"a||x|0|100|SP_1", "b||x|100|200|"};
     }
     void storeUtteranceAligns() {
         QFETCH(QString, herkenning);
@@ -510,8 +510,8 @@ private Q_SLOTS:
         QVERIFY(e->miNeedleman->isEnabled());
     }
 
-    // A recognition time that cannot be read ends the command with its message before the turn's
-    // words are touched.
+    // A recognition time that cannot be read ends the command with its message before the alignment
+    // touches the turn's words: they are as storing the memo, which comes first, left them.
     void unreadableRecognitionTimeLosesNothing() {
         Editor e;
         open(e, {{"a b", "a b"}});
@@ -522,8 +522,7 @@ private Q_SLOTS:
         turn(e, 0).Get_Recognition().Get_Word().Get_Item(1).setAttributeText("endMs", QStringLiteral("x"));
         e->btStoreUt->click();
         QCOMPARE(e.dialogs->messages.size(), 1);
-        QCOMPARE(woorden.GetCount(), 1);
-        QCOMPARE(woorden.Get_Item(0).Get_StartMs(), 700);
+        QCOMPARE(transcriptieTijden(turn(e, 0)), (QStringList{"a 700-0", "b 0-0"}));
         QVERIFY(!e->nwBezig && e->btStoreUt->isEnabled());
     }
 

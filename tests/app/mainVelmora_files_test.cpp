@@ -15,6 +15,7 @@
 #include <QStringEncoder>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QtTest>
 
@@ -207,6 +208,25 @@ private Q_SLOTS:
         const QString ann = QStringLiteral("SP_1 - Ann");
         QCOMPARE(wordLines(Loadconversation(xml).Get_Dialogue().Get_Turn(1).Get_Transcription().Get_Word()),
                  (QStringList{"ja 10000-10090 80 " + ann, "toch 0-0 0 " + ann, "nee 10100-10190 80 " + ann}));
+    }
+
+    // The save tidies an ellipsis before the caret ("I ..." becomes "I..."): the memo takes only the tidied
+    // piece, so the caret stays on the word it was on and the tidy is one step to undo.
+    void aTidyBeforeTheCaretKeepsItsWord() {
+        const QString tekst = QStringLiteral("well I ... think so");
+        Editor e;
+        e.open(schrijfGesprek(pad("talk.xml"), {{0, 1000, tekst, tekst}}));
+        QTextCursor c = e->meTranscriptie->textCursor();
+        c.setPosition(int(tekst.indexOf(QLatin1String("so"))) + 1); // between "s" and "o"
+        e->meTranscriptie->setTextCursor(c);
+        e->miSaveXML->trigger();
+        const QString bewaard = QStringLiteral("well I... think so");
+        QCOMPARE(utteranceInFile(pad("talk.xml"), 0), bewaard);
+        QCOMPARE(memoTekst(e->meTranscriptie), bewaard);
+        QCOMPARE(e->meTranscriptie->textCursor().position(), int(bewaard.indexOf(QLatin1String("so"))) + 1);
+        e->meTranscriptie->undo();
+        QCOMPARE(memoTekst(e->meTranscriptie), tekst);
+        QVERIFY(!e->meTranscriptie->document()->isUndoAvailable());
     }
 
     // A text of only a white-space reference is no text: the first save writes what every later save

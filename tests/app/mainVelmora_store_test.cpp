@@ -4,10 +4,13 @@
 #include "editorTestSupport.h"
 #include "wordLines.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -272,6 +275,155 @@ private Q_SLOTS:
         e->miSaveXML->trigger();
         QCOMPARE(tekst::readFile(pad), bewaard);
         QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // A marker deleted or moved a word to the right takes its label from the words it no longer governs:
+    // they get the speaker of the word before them, the first word that of the turn (given by the turn
+    // menu). Storing by Next, by Save and by "Store Transcription Utterance" save the same speakers, and
+    // saving again writes the same bytes.
+    void aMarkerTakesItsLabelAlong_data() {
+        QTest::addColumn<QString>("turnSpreker");
+        QTest::addColumn<QString>("tekst"); // its words fitted to it by a first save
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("opslag"); // 0: Next, 1: Save, 2: "Store Transcription Utterance"
+        QTest::addColumn<QStringList>("sprekers");
+        const QString ann = QStringLiteral("SP_1 - Ann"), bob = QStringLiteral("SP_2 - Bob");
+        const QString gesplitst = QStringLiteral("a b\n[SP_2 - Bob] c d");
+        const QString eerst = QStringLiteral("[SP_2 - Bob] a b c d");
+        const struct {
+            const char* naam;
+            QString turnSpreker, tekst, memo;
+            QStringList sprekers;
+        } rijen[] = {
+            {"deleted", ann, gesplitst, "a b c d", {ann, ann, ann, ann}},
+            {"moved right", ann, gesplitst, "a b c\n[SP_2 - Bob] d", {ann, ann, ann, bob}},
+            {"moved left", ann, gesplitst, "a\n[SP_2 - Bob] b c d", {ann, bob, bob, bob}},
+            {"the first marker deleted", ann, eerst, "a b c d", {ann, ann, ann, ann}},
+            {"Bob's own marker deleted in his turn", bob, eerst, "a b c d", {bob, bob, bob, bob}},
+        };
+        const char* opslagen[] = {"Next", "Save", "Store Transcription Utterance"};
+        for (const auto& r : rijen)
+            for (int o = 0; o < 3; ++o)
+                QTest::addRow("%s, %s", r.naam, opslagen[o])
+                    << r.turnSpreker << r.tekst << r.memo << o << r.sprekers;
+    }
+    void aMarkerTakesItsLabelAlong() {
+        QFETCH(QString, turnSpreker);
+        QFETCH(QString, tekst);
+        QFETCH(QString, memo);
+        QFETCH(int, opslag);
+        QFETCH(QStringList, sprekers);
+        const QString pad = schrijfAnnEnBob(home->filePath(QStringLiteral("talk.xml")),
+                                            {{{"a", "b", "c", "d"}, tekst, "SP_1 - Ann"}, {{"x"}, "x"}});
+        Editor e;
+        e.open(pad);
+        for (QAction* item : e->popMenuK->actions())
+            if (item->text() == turnSpreker) item->trigger();
+        QCOMPARE(turn(e, 0).Get_SpeakerId(), turnSpreker);
+        e->miSaveXML->trigger();
+        const auto opgeslagen = [&pad] {
+            QStringList uit;
+            const IXMLWordList w =
+                Loadconversation(pad).Get_Dialogue().Get_Turn(0).Get_Transcription().Get_Word();
+            for (int k = 0; k < w.GetCount(); ++k)
+                if (!TCXMLfile::isGatwoord(w.Get_Item(k))) uit << w.Get_Item(k).Get_Speaker();
+            return uit;
+        };
+        QCOMPARE(opgeslagen().mid(2), (QStringList{"SP_2 - Bob", "SP_2 - Bob"})); // c and d are Bob's
+
+        e->meTranscriptie->setPlainText(memo);
+        if (opslag == 0) e->btNext->click();
+        if (opslag == 2) e->btStoreUt->click();
+        e->miSaveXML->trigger();
+        QCOMPARE(opgeslagen(), sprekers);
+        const QByteArray bewaard = tekst::readFile(pad);
+        e->miSaveXML->trigger();
+        QCOMPARE(tekst::readFile(pad), bewaard);
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // On a real import without speakers a marker typed before the fourth word of the first turn and stored
+    // gives the words after it its label; deleted again, or moved a word to the right, and saved, it leaves
+    // no label on the words it no longer governs: they have no speaker, as before.
+    void aMarkerTypedAndTakenOutOfAnImport_data() {
+        QTest::addColumn<int>("voor"); // the words before the marker at last, or -1 for none
+        QTest::newRow("deleted") << -1;
+        QTest::newRow("moved a word right") << 4;
+    }
+    void aMarkerTypedAndTakenOutOfAnImport() {
+        QFETCH(int, voor);
+        const QString bron = QStringLiteral(VELMORA_CORPUS_DIR "/whisperx/pr1191_English_example.json");
+        if (!QFileInfo::exists(bron)) QSKIP("the corpus is absent");
+        const QString kopie = home->filePath(QStringLiteral("call.json"));
+        QVERIFY(QFile::copy(bron, kopie));
+        Editor e;
+        e.dialogs->openAnswers << kopie;
+        e->miImportJSON->trigger();
+        const QStringList woorden = memoTekst(e->meTranscriptie).split(u' ');
+        QVERIFY(woorden.size() > 5);
+        const auto metMarker = [&woorden](int n) {
+            return n < 0 ? woorden.join(u' ')
+                         : woorden.mid(0, n).join(u' ') + QStringLiteral("\n[SP_2 - Bob] ") +
+                               woorden.mid(n).join(u' ');
+        };
+        const auto sprekers = [](const IXMLTurn& t) {
+            QStringList uit;
+            const IXMLWordList w = t.Get_Transcription().Get_Word();
+            for (int k = 0; k < w.GetCount(); ++k)
+                if (!TCXMLfile::isGatwoord(w.Get_Item(k))) uit << w.Get_Item(k).lookAtAttribute("speaker");
+            return uit;
+        };
+        const auto verwacht = [&woorden](int n) {
+            QStringList uit;
+            for (int k = 0; k < woorden.size(); ++k)
+                uit << (n >= 0 && k >= n ? QStringLiteral("SP_2 - Bob") : QString());
+            return uit;
+        };
+        e->meTranscriptie->setPlainText(metMarker(3));
+        e->btNext->click();
+        QCOMPARE(sprekers(turn(e, 0)), verwacht(3)); // "how", "are", "you," and the rest are Bob's
+        e->btPrev->click();
+        e->meTranscriptie->setPlainText(metMarker(voor));
+        e->btNext->click();
+        e->miSaveXML->trigger();
+        QCOMPARE(sprekers(Loadconversation(e->fnXML).Get_Dialogue().Get_Turn(0)), verwacht(voor));
+        QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // After a save the word grid shows the turn as showing it does: a row for each word of the longer
+    // list, the recognised words beside the stored ones, the speaker where it changes. With the save
+    // alignment, whose gap words stand in the list, and without.
+    void theGridAfterASaveIsTheGridOfTheShownTurn() {
+        for (const bool uitlijnen : {false, true}) {
+            const QString pad = schrijfGesprekMetWoorden(
+                home->filePath(QStringLiteral("talk.xml")),
+                {{{"we", "go", "home", "now"}, "we go home now", "SP_1 - Ann"}, {{"x"}, "x"}});
+            Editor e;
+            e->cbDoeMoeilijk->click();
+            e->cbNeedleman->setChecked(uitlijnen);
+            e.open(pad);
+            e->meTranscriptie->setPlainText(QStringLiteral("we home"));
+            e->miSaveXML->trigger();
+            const auto grid = [&e] {
+                QStringList rijen;
+                for (int r = 0; r < e->sgNeedleman->rowCount(); ++r) {
+                    QStringList cellen;
+                    for (int k = 0; k < e->sgNeedleman->columnCount(); ++k)
+                        cellen << cel(e->sgNeedleman, r, k);
+                    rijen << cellen.join(u'|');
+                }
+                return rijen;
+            };
+            const QStringList naOpslaan = grid();
+            QCOMPARE(naOpslaan.size(), 4);
+            for (int r = 0; r < 4; ++r) {
+                QCOMPARE(cel(e->sgNeedleman, r, 1), (QStringList{"we", "go", "home", "now"})[r]);
+                QCOMPARE(cel(e->sgNeedleman, r, 6), r == 0 ? QStringLiteral("SP_1 - Ann") : QString());
+            }
+            e->btNext->click();
+            e->btPrev->click();
+            QCOMPARE(naOpslaan, grid());
+        }
     }
 
     // Saving tidies the text of every turn ("...and" becomes "... and", "wait ..." becomes "wait..."): the
@@ -673,14 +825,17 @@ private Q_SLOTS:
         QCOMPARE(turn(e, 0).Get_Transcription().Get_Utterance(), uiting);
         const IXMLWordList lijst = transcriptieWoorden(e, 0);
         QCOMPARE(lijst.GetCount(), woorden.size());
+        QString getoond; // the grid shows a speaker where it changes
         for (int i = 0; i < woorden.size(); ++i) {
             const IXMLWord w = lijst.Get_Item(i);
             QCOMPARE(w.Get_Nr(), i + 1);
             QCOMPARE(w.Get_Text(), woorden[i]);
             QCOMPARE(w.Get_Speaker(), sprekers[i]);
             QCOMPARE(w.Get_StartMs(), starts[i]);
-            QCOMPARE(cel(e->sgNeedleman, i, 2), woorden[i]);  // under "Transcriptie"
-            QCOMPARE(cel(e->sgNeedleman, i, 6), sprekers[i]); // under "Speaker"
+            QCOMPARE(cel(e->sgNeedleman, i, 2), woorden[i]); // under "Transcriptie"
+            QCOMPARE(cel(e->sgNeedleman, i, 6),
+                     sprekers[i] != getoond ? sprekers[i] : QString()); // "Speaker"
+            getoond = sprekers[i];
         }
         QCOMPARE(e->sgNeedleman->rowCount(), woorden.size());
     }

@@ -644,4 +644,118 @@ TEST(PasWoordenAan, WordsReadBackAsWritten) {
     EXPECT_TRUE(c.woordenKloppen(0));
 }
 
+// A marker deleted or moved takes its label from the words it no longer governs: such a word gets the
+// speaker of the word before it, or the turn's speaker when it is the first. The text the words stood
+// for tells which words a marker labelled: a word that kept its own speaker keeps it.
+struct MarkerGeval {
+    const char* naam;
+    const char* turnSpreker;
+    QStringList oud;     // the words, standing for the first text
+    QStringList teksten; // the text the words stand for, then the texts set one after the other
+    QStringList sprekers;
+};
+
+QStringList sprekersVan(const IXMLTurn& turn) {
+    QStringList uit;
+    const IXMLWordList lijst = turn.Get_Transcription().Get_Word();
+    for (int k = 0; k < lijst.GetCount(); ++k)
+        uit << lijst.Get_Item(k).lookAtAttribute("speaker");
+    return uit;
+}
+
+class MarkerWeg : public ::testing::TestWithParam<MarkerGeval> {};
+
+TEST_P(MarkerWeg, AWordNoMarkerGovernsLosesItsLabel) {
+    const MarkerGeval& g = GetParam();
+    TCXMLfile c;
+    c.maakCXMLfile(QString());
+    const IXMLTurn turn = voegTurnToe(c, QString::fromUtf8(g.turnSpreker), g.teksten[0]);
+    voegTranscriptieToe(turn, g.oud);
+    for (qsizetype k = 1; k < g.teksten.size(); ++k)
+        c.zetUiting(0, g.teksten[k]);
+    EXPECT_EQ(turn.Get_Transcription().Get_Utterance(), g.teksten.last());
+    EXPECT_TRUE(c.houdWoordenBij(0));
+    EXPECT_EQ(sprekersVan(turn), g.sprekers);
+    EXPECT_TRUE(c.woordenKloppen(0));
+    EXPECT_FALSE(c.houdWoordenBij(0)); // fitted: the next store leaves the words as they are
+}
+
+const QString ann = QStringLiteral("SP_1 - Ann"), bob = QStringLiteral("SP_2 - Bob");
+const QString gesplitst = QStringLiteral("a b\n[SP_2 - Bob] c d");
+const QStringList annEnBob{"a 0 SP_1 - Ann", "b 100 SP_1 - Ann", "c 200 SP_2 - Bob", "d 300 SP_2 - Bob"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkerWeg,
+    ::testing::Values(
+        MarkerGeval{"deleted", "SP_1 - Ann", annEnBob, {gesplitst, "a b c d"}, {ann, ann, ann, ann}},
+        MarkerGeval{
+            "movedRight", "SP_1 - Ann", annEnBob, {gesplitst, "a b c\n[SP_2 - Bob] d"}, {ann, ann, ann, bob}},
+        MarkerGeval{
+            "movedLeft", "SP_1 - Ann", annEnBob, {gesplitst, "a\n[SP_2 - Bob] b c d"}, {ann, bob, bob, bob}},
+        MarkerGeval{"changedWord", "SP_1 - Ann", annEnBob, {gesplitst, "a b see d"}, {ann, ann, ann, ann}},
+        MarkerGeval{"joinedWords", "SP_1 - Ann", annEnBob, {gesplitst, "a b cd"}, {ann, ann, ann}},
+        MarkerGeval{"gapWords",
+                    "SP_1 - Ann",
+                    {"a 0 SP_1 - Ann", "-", "b 100 SP_1 - Ann", "-", "c 200 SP_2 - Bob", "d 300 SP_2 - Bob"},
+                    {gesplitst, "a b c d"},
+                    {ann, ann, ann, ann}},
+        // The words before the marker have no speaker of their own: nor do the words it governed.
+        MarkerGeval{"noSpeakerBefore",
+                    "A",
+                    {"a 0", "b 100", "c 200 SP_2 - Bob", "d 300 SP_2 - Bob"},
+                    {gesplitst, "a b c d"},
+                    {"", "", "", ""}},
+        MarkerGeval{"diarisedSpeakersKept",
+                    "A",
+                    {"a 0 SPEAKER_00", "b 100 SPEAKER_01", "c 200 SP_2 - Bob", "d 300 SP_2 - Bob"},
+                    {gesplitst, "a b c d"},
+                    {"SPEAKER_00", "SPEAKER_01", "SPEAKER_01", "SPEAKER_01"}},
+        // c never took the marker's label (its words were not fitted since): it keeps its own speaker.
+        MarkerGeval{"labelNeverTaken",
+                    "SP_1 - Ann",
+                    {"a 0 SP_1 - Ann", "b 100 SP_1 - Ann", "c 200 SPEAKER_07", "d 300 SP_2 - Bob"},
+                    {gesplitst, "a b c d"},
+                    {ann, ann, "SPEAKER_07", "SPEAKER_07"}},
+        MarkerGeval{"firstMarkerDeleted",
+                    "SP_1 - Ann",
+                    {"a 0 SP_2 - Bob", "b 100 SP_2 - Bob"},
+                    {"[SP_2 - Bob] a b", "a b"},
+                    {ann, ann}},
+        // The turn's speaker is a label (the turn menu's, or an import's raw one), or an import without
+        // speakers named it "A": no speaker.
+        MarkerGeval{"rawTurnLabel",
+                    "SPEAKER_01",
+                    {"a 0 SP_2 - Bob", "b 100 SP_2 - Bob"},
+                    {"[SP_2 - Bob] a b", "a b"},
+                    {"SPEAKER_01", "SPEAKER_01"}},
+        MarkerGeval{"turnOfAnImportWithoutSpeakers",
+                    "A",
+                    {"a 0 SP_2 - Bob", "b 100 SP_2 - Bob"},
+                    {"[SP_2 - Bob] a b", "a b"},
+                    {"", ""}},
+        MarkerGeval{"bobsTurnBeginningWithBobsMarker",
+                    "SP_2 - Bob",
+                    {"a 0 SP_2 - Bob", "b 100 SP_2 - Bob"},
+                    {"[SP_2 - Bob] a b", "a b"},
+                    {bob, bob}},
+        // Stored, then tidied by the save, fitted once: the words stood for the first text.
+        MarkerGeval{"changedTwiceBeforeTheFit",
+                    "SP_1 - Ann",
+                    annEnBob,
+                    {gesplitst, "a b c d", "a b c\n[SP_3 - Cy] d"},
+                    {ann, ann, ann, "SP_3 - Cy"}}),
+    [](const ::testing::TestParamInfo<MarkerGeval>& info) { return std::string(info.param.naam); });
+
+// Without the text the words stood for (a text set without zetUiting, a document loaded so), a label
+// cannot be told from a word's own speaker: the words no marker governs keep theirs.
+TEST(MarkerWeg, WithoutTheOldTextTheSpeakersStay) {
+    TCXMLfile c;
+    c.maakCXMLfile(QString());
+    const IXMLTurn turn = voegTurnToe(c, QStringLiteral("SP_1 - Ann"), gesplitst);
+    voegTranscriptieToe(turn, annEnBob);
+    turn.Get_Transcription().Set_Utterance(QStringLiteral("a b c d"));
+    c.pasWoordenAan(0);
+    EXPECT_EQ(sprekersVan(turn), (QStringList{ann, ann, bob, bob}));
+}
+
 } // namespace
