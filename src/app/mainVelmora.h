@@ -330,8 +330,9 @@ public:
     void woordenUitTekst(); // the words fitted to the utterance by content, gap words left out
     // An empty transcription word list takes copies of the recognised words; then vulWoordGrid.
     void vulLegeTranscriptie();
-    // Both word lists of the current turn in the word grid, row by row, the speaker where it changes.
-    void vulWoordGrid();
+    // Both word lists of the current turn in the word grid, row by row, the speaker where it changes; the
+    // recognition's cells are written anew unless only the transcription words changed (a store).
+    void vulWoordGrid(bool herkenningOok = true);
     void kopieerHerkenning(std::int32_t n);
     // The nearest blank around the 1-based position `pos` of `s`, searching both ways at once.
     static std::int32_t zoekWoordgrens(std::int32_t pos, const QString& s);

@@ -18,7 +18,7 @@
 namespace {
 
 // The columns of the word grid sgNeedleman, each value under its header.
-enum Kolom { kNr, kHerkenning, kTranscriptie, kAfstand, kStart, kEnd, kSpreker, kAantal };
+enum Kolom { kNr, kHerkenning, kTranscriptie, kAfstand, kStart, kEnd, kSpreker };
 
 // A text cut into runs of white space and runs of other characters, and where each starts (the end last).
 struct Stukken {
@@ -82,7 +82,7 @@ void TformVelmora::miCorrectTransClick() {
 void TformVelmora::bewaarTurn() {
     if (!haalHuidigeTurn()) return; // nothing is shown, so there is nothing to store
     bewaarUiting();
-    if (deCXMLfile->houdWoordenBij(deCXMLfile->turnNum)) vulWoordGrid();
+    if (deCXMLfile->houdWoordenBij(deCXMLfile->turnNum)) vulWoordGrid(false);
 }
 
 bool TformVelmora::bewaarUiting() {
@@ -124,32 +124,38 @@ void TformVelmora::vulLegeTranscriptie() {
 }
 
 // Every cell is written, the empty ones too, so no row keeps a value of the turn or the alignment shown
-// before; the words are only read, so showing them changes nothing in the document.
-void TformVelmora::vulWoordGrid() {
+// before; the words are only read, so showing them changes nothing in the document. A store changes only
+// the transcription words: the recognition's cells and the numbers of the rows there were stay as they
+// are, as a long turn has thousands of cells.
+void TformVelmora::vulWoordGrid(bool herkenningOok) {
     const IXMLWordList herkenning = deCXMLfile->deTurn.Get_Recognition().Get_Word();
     const IXMLWordList transcriptie = deCXMLfile->deTurn.Get_Transcription().Get_Word();
     const int nR = herkenning.GetCount(), nT = transcriptie.GetCount();
+    const int rijenVoor = herkenningOok ? 0 : sgNeedleman->rowCount();
     sgNeedleman->setRowCount(std::max(nR, nT));
     {
-        const QSignalBlocker eenmaal(sgNeedleman->model()); // a long turn has thousands of cells
+        const QSignalBlocker eenmaal(sgNeedleman->model());
+        const auto zet = [this](int r, int k, const QString& tekst) {
+            if (!tekst.isEmpty() || sgNeedleman->item(r, k)) zetCel(sgNeedleman, r, k, tekst);
+        };
         QString laatste; // the speaker column shows a speaker only where it changes
         for (int r = 0; r < sgNeedleman->rowCount(); ++r) {
-            QString cellen[kAantal];
-            cellen[kNr] = QString::number(r + 1);
-            if (r < nR) {
-                const IXMLWord w = herkenning.Get_Item(r);
-                cellen[kHerkenning] = w.Get_Text();
-                cellen[kStart] = w.lookAtAttribute("startMs");
-                cellen[kEnd] = w.lookAtAttribute("endMs");
+            if (r >= rijenVoor) zet(r, kNr, QString::number(r + 1));
+            if (herkenningOok) {
+                const IXMLWord w = r < nR ? herkenning.Get_Item(r) : IXMLWord();
+                zet(r, kHerkenning, r < nR ? w.Get_Text() : QString());
+                zet(r, kStart, r < nR ? w.lookAtAttribute("startMs") : QString());
+                zet(r, kEnd, r < nR ? w.lookAtAttribute("endMs") : QString());
+                zet(r, kAfstand, QString()); // an alignment's, of another text
             }
+            QString tekst, spreker;
             if (r < nT) {
                 const IXMLWord w = transcriptie.Get_Item(r);
-                cellen[kTranscriptie] = w.Get_Text();
-                const QString spreker = w.lookAtAttribute("speaker");
-                if (spreker != laatste) cellen[kSpreker] = laatste = spreker;
+                tekst = w.Get_Text();
+                if (const QString s = w.lookAtAttribute("speaker"); s != laatste) spreker = laatste = s;
             }
-            for (int k = 0; k < kAantal; ++k)
-                if (!cellen[k].isEmpty() || sgNeedleman->item(r, k)) zetCel(sgNeedleman, r, k, cellen[k]);
+            zet(r, kTranscriptie, tekst);
+            zet(r, kSpreker, spreker);
         }
     }
     sgNeedleman->viewport()->update();
