@@ -160,6 +160,13 @@ std::vector<qsizetype> naastBij(const std::vector<qsizetype>& plaatsen, qsizetyp
     return {van, tot};
 }
 
+// Pair k of the diff's pairs of `nOud` old and `nNieuw` new words; pair -1 stands before the first words
+// and pair paren.size() after the last.
+std::pair<qsizetype, qsizetype> paarOf(const Paren& paren, qsizetype k, qsizetype nOud, qsizetype nNieuw) {
+    if (k < 0) return {-1, -1};
+    return k == qsizetype(paren.size()) ? std::pair{nOud, nNieuw} : paren[size_t(k)];
+}
+
 // Everything the fits need of the two word lists, worked out once.
 struct Woorden {
     const QStringList& oud;
@@ -178,9 +185,9 @@ struct Kandidaat {
 };
 
 // The fit of the old words o0 .. o1 - 1 with the new words n0 .. n1 - 1, which lie between two pairs
-// that stay (or the ends) and hold `gelijk` equal words of a longest common subsequence. A path that
-// keeps them all has every cell on the diagonals between gelijk - q and p - gelijk; one that gives a few
-// up for joins and splits strays as many diagonals further. Only those cells are worked out, so a long
+// that stay (or the ends) and hold g equal pairs of a longest common subsequence. A path that keeps them
+// all has every cell on the diagonals between g - q and p - g; one that gives a few up for joins and
+// splits strays as many diagonals further. Only those cells are worked out, so a long
 // stretch with few edits costs in proportion to its edits.
 class Passing {
 public:
@@ -253,9 +260,8 @@ private:
         naarOud_.resize(size_t(q_));
         std::pair<qsizetype, qsizetype> a{-1, -1};
         for (qsizetype k = eerste; k <= laatste; ++k) {
-            const auto b = k < laatste
-                               ? std::pair{paren[size_t(k)].first - o0_, paren[size_t(k)].second - n0_}
-                               : std::pair{p_, q_};
+            const auto [o, n] = k < laatste ? paren[size_t(k)] : std::pair{o0_ + p_, n0_ + q_};
+            const std::pair b{o - o0_, n - n0_};
             const qsizetype oud = b.first - a.first - 1, nieuw = b.second - a.second - 1;
             for (qsizetype x = 0; x < oud; ++x)
                 naarNieuw_[size_t(a.first + 1 + x)] = a.second + 1 + x * nieuw / oud;
@@ -433,10 +439,10 @@ std::vector<Stuk> stukken(const Paren& paren, const std::vector<int>& a, const s
     constexpr qsizetype marge = 8; // pairs taken in beside each run whatever their form
     const qsizetype m = qsizetype(paren.size());
     const auto oud = [&](qsizetype k) {
-        return k < 0 ? -1 : k == m ? qsizetype(a.size()) : paren[size_t(k)].first;
+        return paarOf(paren, k, qsizetype(a.size()), qsizetype(b.size())).first;
     };
     const auto nieuw = [&](qsizetype k) {
-        return k < 0 ? -1 : k == m ? qsizetype(b.size()) : paren[size_t(k)].second;
+        return paarOf(paren, k, qsizetype(a.size()), qsizetype(b.size())).second;
     };
     // Run r lies between the pairs r - 1 and r.
     const auto leeg = [&](qsizetype r) { return oud(r - 1) + 1 == oud(r) && nieuw(r - 1) + 1 == nieuw(r); };
@@ -444,18 +450,14 @@ std::vector<Stuk> stukken(const Paren& paren, const std::vector<int>& a, const s
         Stuk stuk;
         qsizetype boven, onder; // its first and last run
         QSet<int> vormen;       // the forms its runs hold
-        void neemRun(qsizetype r, const std::vector<int>& a, const std::vector<int>& b, qsizetype o0,
-                     qsizetype o1, qsizetype n0, qsizetype n1) {
-            for (qsizetype x = o0; x < o1; ++x)
-                if (a[size_t(x)] >= 0) vormen.insert(a[size_t(x)]);
-            for (qsizetype y = n0; y < n1; ++y)
-                vormen.insert(b[size_t(y)]);
-            boven = std::min(boven, r);
-            onder = std::max(onder, r);
-        }
     };
     const auto neemRun = [&](Groei& g, qsizetype r) {
-        g.neemRun(r, a, b, oud(r - 1) + 1, oud(r), nieuw(r - 1) + 1, nieuw(r));
+        for (qsizetype x = oud(r - 1) + 1; x < oud(r); ++x)
+            if (a[size_t(x)] >= 0) g.vormen.insert(a[size_t(x)]);
+        for (qsizetype y = nieuw(r - 1) + 1; y < nieuw(r); ++y)
+            g.vormen.insert(b[size_t(y)]);
+        g.boven = std::min(g.boven, r);
+        g.onder = std::max(g.onder, r);
     };
     std::vector<Groei> uit;
     for (qsizetype r = 0; r <= m; ++r) {
@@ -493,13 +495,7 @@ std::vector<Stuk> stukken(const Paren& paren, const std::vector<int>& a, const s
 // changed words between them is fitted alone; a run too large itself is fitted by position, and
 // opPositie says why.
 void pasStuk(const Woorden& w, const Paren& paren, Stuk s, Woordverschil& uit) {
-    const qsizetype m = qsizetype(paren.size());
-    // The old and new word of pair k, the ends standing for pairs -1 and m.
-    const auto paar = [&](qsizetype k) {
-        return k < 0    ? std::pair<qsizetype, qsizetype>{-1, -1}
-               : k == m ? std::pair{w.oud.size(), w.nieuw.size()}
-                        : paren[size_t(k)];
-    };
+    const auto paar = [&](qsizetype k) { return paarOf(paren, k, w.oud.size(), w.nieuw.size()); };
     const auto [o0, n0] = paar(s.voor);
     const auto [o1, n1] = paar(s.na);
     Passing passing(w, o0 + 1, o1, n0 + 1, n1, paren, s.voor + 1, s.na);
