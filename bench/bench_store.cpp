@@ -7,11 +7,14 @@
 // alignment, fitted by position; and saving a shown turn whose text has two ellipses to tidy, against
 // the same save without them.
 // Also a turn made of long runs of one repeated word, three pairs of them joined inside the runs, each
-// store starting from the turn as opened.
+// store starting from the turn as opened; every 8th word of a turn replaced, deleted or with a word typed
+// before it (dense corrections); and a passage pasted back as one word, its blanks non-breaking spaces.
 // Goals: one typed word, edits at both ends and the joins among repeated words store in under 20 ms for
 // 10,000 words, each with a ratio below 2.3 for twice the words; the 40,000-word turn keeps every time; the
 // save with ellipses to tidy takes at most twice the save without; a retyped turn within the memory is
-// aligned whole (its ratio near 4, the size of its matrix).
+// aligned whole (its ratio near 4, the size of its matrix). Dense corrections of 10,000 words and twice as
+// many: a ratio under 2.5, and under ten times one such edit in the same turn; a pasted passage of 200
+// words and of 400: a ratio under 2.5.
 #include "benchSupport.h"
 #include "mainVelmora.h"
 
@@ -91,31 +94,88 @@ QString overgetypt(int run, const QString& tekst) {
     return woorden.join(u' ');
 }
 
-// A turn of runs of 400 times "ha", each followed by one "hm", opened anew before each run; three pairs
-// of "ha" inside the runs are typed as one "haha", a few words further each run.
-Meting bewaarHerhaald(const QString& dir, int words, int runs) {
-    const QString xml = dir + QStringLiteral("/repeated%1.xml").arg(words);
-    bench::writeConversation(xml, 1, words, [](int, int w) {
-        return w % 401 == 400 ? QStringLiteral("hm") : QStringLiteral("ha");
-    });
+// The median time of `runs` stores of `tekst(run, words)` into the one turn of `xml`, opened anew before
+// each run, so that every store makes exactly the edits `tekst` makes; `words` the turn's words as shown.
+Meting bewaarGeopend(const QString& xml, int runs, const std::function<QString(int, QStringList)>& tekst) {
     TformVelmora form;
     form.show();
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         form.toonCXMLfile(xml);
-        QStringList tekst = form.meTranscriptie->toPlainText().split(u' ');
-        for (const int deel : {3, 2, 1}) {
-            const int k = words * deel / 4 + 2 * run;
-            tekst[k] = QStringLiteral("haha");
-            tekst.removeAt(k + 1);
-        }
-        form.meTranscriptie->setPlainText(tekst.join(u' '));
+        form.meTranscriptie->setPlainText(tekst(run, form.meTranscriptie->toPlainText().split(u' ')));
         QElapsedTimer timer;
         timer.start();
         form.bewaarTurn();
         times.push_back(double(timer.nsecsElapsed()) / 1e9);
     }
     return {bench::median(times), bench::procesMiB("VmHWM")};
+}
+
+// A turn of runs of 400 times "ha", each followed by one "hm"; three pairs of "ha" inside the runs are
+// typed as one "haha", a few words further each run.
+Meting bewaarHerhaald(const QString& dir, int words, int runs) {
+    const QString xml = dir + QStringLiteral("/repeated%1.xml").arg(words);
+    bench::writeConversation(xml, 1, words, [](int, int w) {
+        return w % 401 == 400 ? QStringLiteral("hm") : QStringLiteral("ha");
+    });
+    return bewaarGeopend(xml, runs, [words](int run, QStringList tekst) {
+        for (const int deel : {3, 2, 1}) {
+            const int k = words * deel / 4 + 2 * run;
+            tekst[k] = QStringLiteral("haha");
+            tekst.removeAt(k + 1);
+        }
+        return tekst.join(u' ');
+    });
+}
+
+// Edits of every `elke`-th word of a turn of `words` words (one edit only where `elke` is 0), as a careful
+// pass or a find-and-replace of a filler makes them: a word replaced by a new one, deleted, or a new word
+// typed before it.
+enum class Bewerking { vervangen, gewist, ervoorGetypt };
+Meting bewaarBewerkt(const QString& dir, int words, int elke, Bewerking bewerking) {
+    const QString xml = dir + QStringLiteral("/edited%1.xml").arg(words);
+    bench::writeConversation(xml, 1, words);
+    return bewaarGeopend(xml, 5, [=](int run, const QStringList& tekst) {
+        QStringList uit;
+        for (int k = 0; k < tekst.size(); ++k) {
+            const bool bewerkt = elke == 0 ? k == tekst.size() / 2 : (k + run) % elke == 0;
+            const QString nieuw = QStringLiteral("x%1r%2").arg(k).arg(run);
+            if (!bewerkt)
+                uit << tekst[k];
+            else if (bewerking == Bewerking::vervangen)
+                uit << nieuw;
+            else if (bewerking == Bewerking::ervoorGetypt)
+                uit << nieuw << tekst[k];
+        }
+        return uit.join(u' ');
+    });
+}
+
+// Every 8th word edited in turns of `words` words and twice as many: the ratio for twice the words stays
+// under 2.5, and in each turn the edits cost under ten times one edit.
+bool dichtBewerkt(const QString& dir, int words, Bewerking bewerking, const char* naam) {
+    const Meting een = bewaarBewerkt(dir, words, 0, bewerking),
+                 twee = bewaarBewerkt(dir, 2 * words, 0, bewerking);
+    const Meting dicht = bewaarBewerkt(dir, words, 8, bewerking),
+                 dubbel = bewaarBewerkt(dir, 2 * words, 8, bewerking);
+    const double ratio = bench::reportScaling(naam, dicht.seconden, dubbel.seconden, words);
+    std::printf(
+        "  one such edit: %.4f s (size %d) | %.4f s (twice the size) | every 8th against one: %.1f | %.1f\n",
+        een.seconden, words, twee.seconden, dicht.seconden / een.seconden, dubbel.seconden / twee.seconden);
+    return ratio < 2.5 && dicht.seconden < 10 * een.seconden && dubbel.seconden < 10 * twee.seconden;
+}
+
+// A passage of `lengte` words of a turn of `words` words pasted back with non-breaking spaces for its
+// blanks, as a word processor may give it: one word of the text, the join of the passage's words.
+Meting bewaarGeplakt(const QString& dir, int words, int lengte) {
+    const QString xml = dir + QStringLiteral("/pasted%1.xml").arg(words);
+    bench::writeConversation(xml, 1, words);
+    return bewaarGeopend(xml, 5, [=](int, const QStringList& tekst) {
+        const int van = int(tekst.size()) / 2;
+        return (tekst.mid(0, van) + QStringList{tekst.mid(van, lengte).join(QChar(0xa0))} +
+                tekst.mid(van + lengte))
+            .join(u' ');
+    });
 }
 
 // The peak resident memory of the stores of bewaar with aanBeideEinden, in a process of their own so
@@ -217,6 +277,13 @@ int main(int argc, char* argv[]) {
          ok;
     ok = schaalt("store, three joins among repeated words", bewaarHerhaald(dir, words, 7),
                  bewaarHerhaald(dir, 2 * words, 7), words) &&
+         ok;
+    ok = dichtBewerkt(dir, words, Bewerking::vervangen, "store, every 8th word replaced") && ok;
+    ok = dichtBewerkt(dir, words, Bewerking::gewist, "store, every 8th word deleted") && ok;
+    ok = dichtBewerkt(dir, words, Bewerking::ervoorGetypt, "store, a word typed before every 8th") && ok;
+    ok = bench::reportScaling("store, a passage of 200 words pasted back as one word (400 for twice)",
+                              bewaarGeplakt(dir, words, 200).seconden,
+                              bewaarGeplakt(dir, words, 400).seconden, 200) < 2.5 &&
          ok;
     std::printf(
         "  peak resident memory of a process storing them: %.0f MiB (size %d) | %.0f MiB (twice the size) | "

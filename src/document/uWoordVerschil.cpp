@@ -4,12 +4,14 @@
 #include "unitNeedlemanWunschCXML.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
+#include <compare>
 #include <cstdlib>
-#include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -17,6 +19,10 @@ using Paren = std::vector<std::pair<qsizetype, qsizetype>>;
 
 // Myers' diff in linear memory: the common ends pair directly, and what lies between is split where the
 // shortest edit paths from both ends meet (as diff-match-patch bisects), each half solved the same way.
+// Finding where they meet costs the square of the edits between, so a piece with more than twice
+// `zwaar` edits is split where the path from either end that got furthest after `zwaar` edits ends, as
+// git's diff does: the cost then grows with the words, not their square, where corrections are dense,
+// and the fit of each stretch takes in what lies near that path.
 class Myers {
 public:
     Myers(const std::vector<int>& a, const std::vector<int>& b, Paren& uit) : a_(a), b_(b), uit_(uit) {}
@@ -88,8 +94,30 @@ private:
                         return {a0 + voor[size_t(kv)], b0 + voor[size_t(kv)] - (kv - off)};
                 }
             }
+            if (d >= zwaar) return verst(a0, b0, n, m, voor, terug, d, off);
         }
         return {a1, b0}; // nothing in common: all of a goes, all of b comes
+    }
+
+    static constexpr qsizetype zwaar = 256;
+
+    // Of the ends of the paths of d edits from the start (`voor`) and from the end (`terug`) that lie
+    // within the piece, the one that got furthest.
+    static std::pair<qsizetype, qsizetype> verst(qsizetype a0, qsizetype b0, qsizetype n, qsizetype m,
+                                                 const std::vector<qsizetype>& voor,
+                                                 const std::vector<qsizetype>& terug, qsizetype d,
+                                                 qsizetype off) {
+        qsizetype beste = -1;
+        std::pair<qsizetype, qsizetype> uit{a0, b0};
+        for (qsizetype k = -d; k <= d; k += 2) {
+            for (const bool vooruit : {true, false}) {
+                const qsizetype x = (vooruit ? voor : terug)[size_t(off + k)], y = x - k;
+                if (x < 0 || x > n || y < 0 || y > m || x + y <= beste) continue;
+                beste = x + y;
+                uit = vooruit ? std::pair{a0 + x, b0 + y} : std::pair{a0 + n - x, b0 + m - y};
+            }
+        }
+        return uit;
     }
 
     const std::vector<int>& a_;
@@ -97,68 +125,13 @@ private:
     Paren& uit_;
 };
 
-// --- the fit of a stretch of words between two equal pairs that stay
-
-// A path's worth: first the words it pairs as equal, alone or written together (a join or split), so
-// that a stretch keeps at least as many as a longest common subsequence of its equal words; then its
-// score (+2 an equal pair, a join or a split, -1 an unequal pair, -2 a word without partner); then how
-// alike its unequal pairs are; then how near its equal pairs stay to the places they hold from the start
-// of the stretch (of copies that fit alike, the one in its place). Two numbers hold the four, the second
-// of each pair 32 bits below the first, so that comparing them weighs the four in turn: no sum of a part
-// over a stretch that fits in the memory of one alignment comes near 2^31.
-struct Score {
-    std::int64_t hoog = 0, laag = 0;
-    friend bool operator==(Score a, Score b) { return a.hoog == b.hoog && a.laag == b.laag; }
-    friend bool operator<(Score a, Score b) {
-        return a.hoog < b.hoog || (a.hoog == b.hoog && a.laag < b.laag);
-    }
-    friend Score operator+(Score a, Score b) { return {a.hoog + b.hoog, a.laag + b.laag}; }
-};
-
-constexpr Score score(std::int64_t gelijk, std::int64_t punten, std::int64_t gelijkenis,
-                      std::int64_t afstand) {
-    return {gelijk * (std::int64_t(1) << 32) + punten, gelijkenis * (std::int64_t(1) << 32) + afstand};
-}
-
-constexpr Score geenScore{std::numeric_limits<std::int64_t>::min() / 4, 0};
-constexpr Score gatScore = score(0, -2, 0, 0), samenScore = score(1, 2, 0, 0);
-
-// The better of two, the first where they are alike.
-Score beste(Score a, Score b) {
-    return a < b ? b : a;
-}
-
-// How alike two word forms are: the characters they begin and end with in common.
-std::int32_t gelijkenis(QStringView a, QStringView b) {
-    const qsizetype kort = std::min(a.size(), b.size());
-    qsizetype voor = 0, na = 0;
-    while (voor < kort && a[voor] == b[voor])
-        ++voor;
-    while (na < kort - voor && a[a.size() - 1 - na] == b[b.size() - 1 - na])
-        ++na;
-    return std::int32_t(voor + na);
-}
-
-// What joins and splits compare of a word: the word without white space, hyphens and apostrophes, so that
-// "e mail", "e-mail", "it s", "it's" and "b c" with a non-breaking space read as the same letters.
-QString samenVorm(const QString& s) {
-    QString uit;
-    uit.reserve(s.size());
-    for (const QChar c : s)
-        if (c.unicode() > 32 && !c.isSpace() && c != u'-' && c != u'\'' && c != u'\u2019') uit += c;
-    return uit;
-}
-
-// Of the places (ascending) where a join or split could go, the few nearest to where it would stand: a
-// run of words repeated many times ("ha ha ha" as "haha haha") then makes as many candidates as words,
-// not one per pair of them.
-std::vector<qsizetype> naastBij(const std::vector<qsizetype>& plaatsen, qsizetype verwacht) {
-    constexpr qsizetype aantal = 2; // on each side
-    const auto midden = std::lower_bound(plaatsen.begin(), plaatsen.end(), verwacht);
-    const auto van = midden - std::min<qsizetype>(aantal, midden - plaatsen.begin());
-    const auto tot = midden + std::min<qsizetype>(aantal, plaatsen.end() - midden);
-    return {van, tot};
-}
+// How far, in words, a fit looks beyond the longest common subsequence. Equally long pairings differ where
+// a word has a copy near it (a repeated word, a repetition loop of a short phrase) or where a join or split
+// beside a run of changes takes in a word the subsequence paired. 8 reaches loops of phrases of up to 8
+// words and joins or splits of as many words; a fit's cost grows in proportion to it. It is how many equal
+// pairs a fit takes in on each side of a run of changes, how near a copy must lie to make a pair one that
+// could as well pair with the copy, and how many cells a fit works out on each side of the subsequence.
+constexpr qsizetype reikwijdte = 8;
 
 // Pair k of the diff's pairs of `nOud` old and `nNieuw` new words; pair -1 stands before the first words
 // and pair paren.size() after the last.
@@ -167,14 +140,210 @@ std::pair<qsizetype, qsizetype> paarOf(const Paren& paren, qsizetype k, qsizetyp
     return k == qsizetype(paren.size()) ? std::pair{nOud, nNieuw} : paren[size_t(k)];
 }
 
+// Whether an equal pair's word has another copy on either side no further than a fit looks, so that it
+// could as well pair with that copy.
+bool dubbelzinnig(const std::vector<int>& a, const std::vector<int>& b,
+                  std::pair<qsizetype, qsizetype> paar) {
+    const auto [i, j] = paar;
+    const qsizetype nA = qsizetype(a.size()), nB = qsizetype(b.size());
+    const int vorm = a[size_t(i)];
+    for (qsizetype d = 1; d <= reikwijdte; ++d)
+        if ((j + d < nB && b[size_t(j + d)] == vorm) || (j - d >= 0 && b[size_t(j - d)] == vorm) ||
+            (i + d < nA && a[size_t(i + d)] == vorm) || (i - d >= 0 && a[size_t(i - d)] == vorm))
+            return true;
+    return false;
+}
+
+// --- which stretches are fitted
+
+// A stretch of the lists one fit decides: what lies between the equal pairs `voor` and `na` (indexes
+// into the diff's pairs; -1 and their number stand for the ends).
+struct Stuk {
+    qsizetype voor, na;
+};
+
+// A longest common subsequence pairs a repeated word with whichever copy it meets first, so each run of
+// changed words is fitted together with the equal pairs around it. Two runs are fitted as one where those
+// pairs meet, and where every pair between them could as well pair with another copy of its word: along a
+// repetition loop, where the copies stand between two edits is one choice, and fitted apart the edits
+// could each choose another.
+std::vector<Stuk> stukken(const Paren& paren, const std::vector<int>& a, const std::vector<int>& b) {
+    const qsizetype m = qsizetype(paren.size());
+    const auto paar = [&](qsizetype k) { return paarOf(paren, k, qsizetype(a.size()), qsizetype(b.size())); };
+    // Run r lies between the pairs r - 1 and r.
+    const auto heeftWoorden = [&](qsizetype r) {
+        return paar(r - 1).first + 1 != paar(r).first || paar(r - 1).second + 1 != paar(r).second;
+    };
+    const auto samen = [&](qsizetype vorige, qsizetype r) {
+        if (r - vorige <= 2 * reikwijdte) return true;
+        for (qsizetype k = vorige; k < r; ++k)
+            if (!dubbelzinnig(a, b, paren[size_t(k)])) return false;
+        return true;
+    };
+    const auto stuk = [m](qsizetype eerste, qsizetype laatste) {
+        return Stuk{std::max<qsizetype>(eerste - 1 - reikwijdte, -1), std::min(laatste + reikwijdte, m)};
+    };
+    std::vector<Stuk> uit;
+    qsizetype eerste = -1, laatste = -1; // the first and last run of the stretch being gathered
+    for (qsizetype r = 0; r <= m; ++r) {
+        if (!heeftWoorden(r)) continue;
+        if (eerste >= 0 && !samen(laatste, r)) {
+            uit.push_back(stuk(eerste, laatste));
+            eerste = -1;
+        }
+        if (eerste < 0) eerste = r;
+        laatste = r;
+    }
+    if (eerste >= 0) uit.push_back(stuk(eerste, laatste));
+    return uit;
+}
+
+// --- the fit of a stretch
+
+// A pairing's worth, its parts weighed in this order: the words it pairs as equal, alone or written
+// together (a join or a split counts as one), so that a fit keeps at least as many as a longest common
+// subsequence; its score (+2 an equal pair, a join or a split, -1 an unequal pair, -2 a word without
+// partner); how alike its unequal pairs are; and how near its equal pairs stay to the diagonal of the
+// nearer end of the stretch, where the words stand in place (of copies that fit alike, the one in its
+// place).
+struct Score {
+    std::int32_t gelijk = 0, punten = 0, gelijkenis = 0;
+    std::int64_t afstand = 0; // minus the distances, summed over a stretch of any length
+    auto operator<=>(const Score&) const = default;
+    bool bestaat() const { return gelijk >= 0; } // false for geenScore only
+};
+
+constexpr Score geenScore{-1}; // no path: below every path, and nothing is added to it
+constexpr Score losScore{0, -2}, samenScore{1, 2};
+
+// A move worth `zet` to the best path `na` after it.
+Score verder(const Score& na, const Score& zet) {
+    if (!na.bestaat() || !zet.bestaat()) return geenScore;
+    return {na.gelijk + zet.gelijk, na.punten + zet.punten, na.gelijkenis + zet.gelijkenis,
+            na.afstand + zet.afstand};
+}
+
+bool isLeesteken(char16_t c) {
+    return std::u16string_view(u".,:;?!").find(c) != std::u16string_view::npos;
+}
+
+// What joins, splits and likeness compare of each of some words: the word without white space, hyphens
+// and apostrophes, so that "e mail", "e-mail", "it s", "it's" and "b c" with a non-breaking space read
+// alike, ASCII letters in upper case. All words' letters lie in one buffer.
+class Letters {
+public:
+    template <typename Woord> Letters(qsizetype n, const Woord& woord) {
+        begin_.reserve(size_t(n) + 1);
+        begin_.push_back(0);
+        for (qsizetype k = 0; k < n; ++k) {
+            for (const QChar c : woord(k)) {
+                const char16_t u = c.unicode();
+                if (u > 32 && !c.isSpace() && u != u'-' && u != u'\'' && u != u'\u2019')
+                    tekens_.push_back(u >= u'a' && u <= u'z' ? char16_t(u - 32) : u);
+            }
+            begin_.push_back(tekens_.size());
+            const bool leesteken = begin_.back() > begin_[size_t(k)] && isLeesteken(tekens_.back());
+            vormEind_.push_back(begin_.back() - (leesteken ? 1 : 0));
+        }
+    }
+    std::u16string_view operator[](qsizetype k) const { return deel(k, begin_[size_t(k) + 1]); }
+    // As a word is compared: one punctuation mark at its end left out.
+    std::u16string_view vorm(qsizetype k) const { return deel(k, vormEind_[size_t(k)]); }
+
+private:
+    std::u16string_view deel(qsizetype k, size_t eind) const {
+        return std::u16string_view(tekens_).substr(begin_[size_t(k)], eind - begin_[size_t(k)]);
+    }
+
+    std::u16string tekens_;
+    std::vector<size_t> begin_, vormEind_;
+};
+
+// How alike two word forms are: the characters they begin and end with in common. A punctuation mark
+// alone is less like a word than any word is.
+std::int32_t gelijkenis(std::u16string_view a, std::u16string_view b) {
+    if (a.empty() != b.empty()) return -1;
+    const size_t kort = std::min(a.size(), b.size());
+    size_t voor = 0, na = 0;
+    while (voor < kort && a[voor] == b[voor])
+        ++voor;
+    while (na < kort - voor && a[a.size() - 1 - na] == b[b.size() - 1 - na])
+        ++na;
+    return std::int32_t(voor + na);
+}
+
+// How many words, written together from the first on, read as `doel` (one punctuation mark at the end of
+// either left out, as words are compared): the fewest past the first, which alone pairs as a word of its
+// own; 0 where none do. Compared letter by letter, so a long join costs its length. `deel(k)` gives the
+// letters of word k, or nothing where the words stop; a word without letters stops them too.
+template <typename Deel> qsizetype samenGelezen(std::u16string_view doel, const Deel& deel) {
+    const size_t lengte = doel.size() - (!doel.empty() && isLeesteken(doel.back()) ? 1 : 0);
+    size_t gelezen = 0;
+    for (qsizetype k = 1;; ++k) {
+        const std::optional<std::u16string_view> woord = deel(k - 1);
+        if (!woord || woord->empty()) return 0;
+        for (size_t x = 0; x < woord->size(); ++x) {
+            const char16_t c = (*woord)[x];
+            if (gelezen == lengte) // only a punctuation mark may end what reads as `doel`
+                return k > 1 && x + 1 == woord->size() && isLeesteken(c) ? k : 0;
+            if (c != doel[gelezen++]) return 0;
+        }
+        if (gelezen == lengte && k > 1 && !isLeesteken(woord->back())) return k;
+    }
+}
+
 // Everything the fits need of the two word lists, worked out once.
 struct Woorden {
     const QStringList& oud;
     const std::vector<bool>& gat;
     const QStringList& nieuw;
-    Woordnummers nr;             // equal numbers for equal forms
-    std::vector<int> nrOud;      // nr.h with -1 for a gap word, which equals nothing
-    std::vector<qsizetype> meer; // per form: how many more times the old words hold it than the new
+    Woordnummers nr;        // equal numbers for equal forms
+    std::vector<int> nrOud; // nr.h with -1 for a gap word, which equals nothing
+};
+
+// The cells of a stretch a fit works out: in row i (i old words done) the columns (new words done) van(i)
+// to tot(i). They hold the path of the longest common subsequence with each run of changed words whole,
+// and `reikwijdte` cells on either side, so that a long stretch with few changes costs in proportion to
+// its length. Both bounds only grow from row to row, which lets the cells beside those of a row read as
+// no path.
+class Band {
+public:
+    // `pad`: the equal pairs of the subsequence, within the stretch of p old and q new words.
+    Band(qsizetype p, qsizetype q, const Paren& pad) : van_(size_t(p + 1), q), tot_(size_t(p + 1), 0) {
+        std::pair<qsizetype, qsizetype> a{-1, -1};
+        const auto dek = [&](std::pair<qsizetype, qsizetype> b) { // from after pair a to pair b
+            for (qsizetype i = a.first + 1; i <= b.first; ++i) {
+                van_[size_t(i)] = std::min(van_[size_t(i)], a.second + 1);
+                tot_[size_t(i)] = std::max(tot_[size_t(i)], b.second);
+            }
+            a = b;
+        };
+        for (const auto& b : pad)
+            dek(b);
+        dek({p, q});
+        for (qsizetype i = p; i >= 0; --i)
+            van_[size_t(i)] = std::max<qsizetype>(
+                0, std::min(van_[size_t(i)] - reikwijdte, i < p ? van_[size_t(i + 1)] : q));
+        for (qsizetype i = 0; i <= p; ++i)
+            tot_[size_t(i)] =
+                std::min(q, std::max(tot_[size_t(i)] + reikwijdte, i > 0 ? tot_[size_t(i - 1)] : 0));
+        rijBegin_.reserve(size_t(p + 2));
+        rijBegin_.push_back(0);
+        for (qsizetype i = 0; i <= p; ++i)
+            rijBegin_.push_back(rijBegin_.back() + size_t(tot(i) - van(i) + 1));
+    }
+
+    qsizetype van(qsizetype i) const { return van_[size_t(i)]; }
+    qsizetype tot(qsizetype i) const { return tot_[size_t(i)]; }
+    bool binnen(qsizetype i, qsizetype j) const {
+        return i >= 0 && i < qsizetype(van_.size()) && j >= van(i) && j <= tot(i);
+    }
+    size_t cel(qsizetype i, qsizetype j) const { return rijBegin_[size_t(i)] + size_t(j - van(i)); }
+    size_t cellen() const { return rijBegin_.back(); }
+
+private:
+    std::vector<qsizetype> van_, tot_;
+    std::vector<size_t> rijBegin_;
 };
 
 // A join (old words i .. i + k - 1 into new word j) or a split (old word i into new words j .. j + k - 1),
@@ -184,33 +353,26 @@ struct Kandidaat {
     Zet zet;
 };
 
-// The fit of the old words o0 .. o1 - 1 with the new words n0 .. n1 - 1, which lie between two pairs
-// that stay (or the ends) and hold g equal pairs of a longest common subsequence. A path that keeps them
-// all has every cell on the diagonals between g - q and p - g; one that gives a few up for joins and
-// splits strays as many diagonals further. Only those cells are worked out, so a long
-// stretch with few edits costs in proportion to its edits.
+// The fit of the old words o0 .. o1 - 1 with the new words n0 .. n1 - 1, which lie between two equal
+// pairs that stay (or the ends): of the pairings through the band's cells, the one worth most (Score).
 class Passing {
 public:
     // `paren` the equal pairs of a longest common subsequence, those from `eerste` to `laatste` lying in
     // the stretch.
     Passing(const Woorden& w, qsizetype o0, qsizetype o1, qsizetype n0, qsizetype n1, const Paren& paren,
             qsizetype eerste, qsizetype laatste)
-        : w_(w), o0_(o0), n0_(n0), p_(o1 - o0), q_(n1 - n0), laag_(laatste - eerste - q_ - ruimte),
-          hoog_(p_ - (laatste - eerste) + ruimte) {
-        volgPaden(paren, eerste, laatste);
-    }
+        : w_(w), o0_(o0), n0_(n0), p_(o1 - o0), q_(n1 - n0), pad_(lokaal(paren, eerste, laatste)),
+          band_(p_, q_, pad_) {}
 
     // Throws std::length_error when the stretch is too large to align.
     std::vector<WoordZet> pas() {
-        eisUitlijnGeheugen(size_t(p_), size_t(std::min(q_, hoog_ - laag_)));
-        for (qsizetype i = 0; i < p_; ++i)
-            vormOud_ << vergelijkVorm(oud(i), false);
-        for (qsizetype j = 0; j < q_; ++j) {
-            vormNieuw_ << vergelijkVorm(nieuw(j), false);
-            nieuwVeranderd_.push_back(w_.meer[size_t(w_.nr.t[size_t(n0_ + j)])] < 0);
-        }
-        zoekKandidaten();
-        vul();
+        // The band holds at most (p + 1)(q + 1) cells, so with more than fit this throws.
+        if (band_.cellen() > uitlijnGeheugen) eisUitlijnGeheugen(size_t(p_), size_t(q_));
+        const Letters oud(p_, [this](qsizetype i) -> const QString& { return oudWoord(i); });
+        const Letters nieuw(q_, [this](qsizetype j) -> const QString& { return nieuwWoord(j); });
+        volgPad();
+        zoekKandidaten(oud, nieuw);
+        vul(oud, nieuw);
         return terug();
     }
 
@@ -231,43 +393,36 @@ public:
 
 private:
     enum Regel : std::uint8_t { paarKlopt = 1, wegKlopt = 2, kandidaatKlopt = 4 };
-    static constexpr qsizetype ruimte = 16; // diagonals beyond those of the equal words kept
+
+    // The pairs from `eerste` to `laatste` in positions within the stretch.
+    Paren lokaal(const Paren& paren, qsizetype eerste, qsizetype laatste) const {
+        Paren uit;
+        uit.reserve(size_t(laatste - eerste));
+        for (qsizetype k = eerste; k < laatste; ++k)
+            uit.push_back({paren[size_t(k)].first - o0_, paren[size_t(k)].second - n0_});
+        return uit;
+    }
 
     bool isGat(qsizetype i) const { return w_.gat[size_t(o0_ + i)]; }
-    const QString& oud(qsizetype i) const { return w_.oud[o0_ + i]; }
-    const QString& nieuw(qsizetype j) const { return w_.nieuw[n0_ + j]; }
-
-    // The columns of row i that lie on the diagonals worked out.
-    qsizetype van(qsizetype i) const { return std::max<qsizetype>(0, i - hoog_); }
-    qsizetype tot(qsizetype i) const { return std::min(q_, i - laag_); }
-    bool binnen(qsizetype i, qsizetype j) const { return j >= van(i) && j <= tot(i); }
-    size_t cel(qsizetype i, qsizetype j) const { return rijBegin_[size_t(i)] + size_t(j - van(i)); }
-
-    // A gap word pairs with nothing; an unequal pair scores by how alike its forms are. A word the
-    // other list holds at least as often was moved, not changed: it pairs only with its equal, so that
-    // it takes no other word's time nor gives its own away. `a` is old word i's form, `aVeranderd`
-    // whether it may pair with an unequal word.
-    Score paarScore(qsizetype i, qsizetype j, int a, bool aVeranderd) const {
-        if (a == w_.nr.t[size_t(n0_ + j)]) return score(1, 2, 0, -std::abs(i - j));
-        if (!aVeranderd || !nieuwVeranderd_[size_t(j)]) return geenScore;
-        return score(0, -1, gelijkenis(vormOud_[i], vormNieuw_[j]), 0);
-    }
+    int nrOud(qsizetype i) const { return w_.nrOud[size_t(o0_ + i)]; }
+    int nrNieuw(qsizetype j) const { return w_.nr.t[size_t(n0_ + j)]; }
+    const QString& oudWoord(qsizetype i) const { return w_.oud[o0_ + i]; }
+    const QString& nieuwWoord(qsizetype j) const { return w_.nieuw[n0_ + j]; }
 
     // Where each word would stand on the other side: at its equal pair, or in proportion within the run
     // of changed words it lies in.
-    void volgPaden(const Paren& paren, qsizetype eerste, qsizetype laatste) {
+    void volgPad() {
         naarNieuw_.resize(size_t(p_));
         naarOud_.resize(size_t(q_));
         std::pair<qsizetype, qsizetype> a{-1, -1};
-        for (qsizetype k = eerste; k <= laatste; ++k) {
-            const auto [o, n] = k < laatste ? paren[size_t(k)] : std::pair{o0_ + p_, n0_ + q_};
-            const std::pair b{o - o0_, n - n0_};
+        for (size_t k = 0; k <= pad_.size(); ++k) {
+            const std::pair b = k < pad_.size() ? pad_[k] : std::pair{p_, q_};
             const qsizetype oud = b.first - a.first - 1, nieuw = b.second - a.second - 1;
             for (qsizetype x = 0; x < oud; ++x)
                 naarNieuw_[size_t(a.first + 1 + x)] = a.second + 1 + x * nieuw / oud;
             for (qsizetype y = 0; y < nieuw; ++y)
                 naarOud_[size_t(a.second + 1 + y)] = a.first + 1 + y * oud / nieuw;
-            if (k < laatste) {
+            if (k < pad_.size()) {
                 naarNieuw_[size_t(b.first)] = b.second;
                 naarOud_[size_t(b.second)] = b.first;
             }
@@ -275,112 +430,103 @@ private:
         }
     }
 
-    // Joins and splits are looked up by form, so finding them costs a few lookups per word.
-    void zoekKandidaten() {
-        QHash<QString, std::vector<qsizetype>> nieuwPerVorm, oudPerVorm;
-        std::vector<QString> samenOud, samenNieuw;
-        samenOud.resize(size_t(p_));
-        samenNieuw.resize(size_t(q_));
-        qsizetype langsteNieuw = 0, langsteOud = 0;
-        for (qsizetype j = 0; j < q_; ++j) {
-            samenNieuw[size_t(j)] = samenVorm(nieuw(j));
-            nieuwPerVorm[vergelijkVorm(samenNieuw[size_t(j)], false)].push_back(j);
-            langsteNieuw = std::max(langsteNieuw, samenNieuw[size_t(j)].size());
-        }
-        for (qsizetype i = 0; i < p_; ++i) {
-            if (isGat(i)) continue;
-            samenOud[size_t(i)] = samenVorm(oud(i));
-            oudPerVorm[vergelijkVorm(samenOud[size_t(i)], false)].push_back(i);
-            langsteOud = std::max(langsteOud, samenOud[size_t(i)].size());
-        }
-        const auto doorloop = [](qsizetype van, qsizetype tot, qsizetype langste, const auto& deel,
-                                 const auto& gevonden) {
-            QString samen = deel(van);
-            for (qsizetype k = 2; van + k <= tot; ++k) {
-                const QString& volgend = deel(van + k - 1);
-                if (samen.isEmpty() || volgend.isEmpty() || samen.size() + volgend.size() > langste) return;
-                samen += volgend;
-                gevonden(vergelijkVorm(samen, false), k);
-            }
-        };
-        const auto voegToe = [this](qsizetype i, qsizetype j, qsizetype k, Zet zet) {
-            if (binnen(i, j)) kandidaten_.push_back({i, j, k, zet});
-        };
-        for (qsizetype i = 0; i < p_; ++i)
-            doorloop(
-                i, p_, langsteNieuw, [&](qsizetype x) -> const QString& { return samenOud[size_t(x)]; },
-                [&](const QString& vorm, qsizetype k) {
-                    for (const qsizetype j : naastBij(nieuwPerVorm.value(vorm), naarNieuw_[size_t(i)]))
-                        voegToe(i, j, k, Zet::Samen);
-                });
+    // Joins into each new word and splits of each old word, sought from the cells near where the
+    // subsequence places the word. A join or split starts at an unequal pair: a word that stays equal
+    // takes no deleted word into a join, nor a typed one into a split.
+    void zoekKandidaten(const Letters& oud, const Letters& nieuw) {
         for (qsizetype j = 0; j < q_; ++j)
-            doorloop(
-                j, q_, langsteOud, [&](qsizetype x) -> const QString& { return samenNieuw[size_t(x)]; },
-                [&](const QString& vorm, qsizetype k) {
-                    for (const qsizetype i : naastBij(oudPerVorm.value(vorm), naarOud_[size_t(j)]))
-                        voegToe(i, j, k, Zet::Splits);
-                });
+            for (qsizetype i = std::max<qsizetype>(0, naarOud_[size_t(j)] - reikwijdte);
+                 i <= std::min(p_ - 1, naarOud_[size_t(j)] + reikwijdte); ++i) {
+                if (!band_.binnen(i, j) || isGat(i) || nrOud(i) == nrNieuw(j)) continue;
+                const qsizetype k =
+                    samenGelezen(nieuw[j], [&](qsizetype d) -> std::optional<std::u16string_view> {
+                        if (i + d >= p_ || isGat(i + d) || band_.van(i + d + 1) > j + 1) return std::nullopt;
+                        return oud[i + d];
+                    });
+                if (k > 0) kandidaten_.push_back({i, j, k, Zet::Samen});
+            }
+        for (qsizetype i = 0; i < p_; ++i)
+            for (qsizetype j = std::max<qsizetype>(0, naarNieuw_[size_t(i)] - reikwijdte);
+                 j <= std::min(q_ - 1, naarNieuw_[size_t(i)] + reikwijdte); ++j) {
+                if (!band_.binnen(i, j) || isGat(i) || nrOud(i) == nrNieuw(j)) continue;
+                const qsizetype k =
+                    samenGelezen(oud[i], [&](qsizetype d) -> std::optional<std::u16string_view> {
+                        if (j + d >= q_ || j + d + 1 > band_.tot(i + 1)) return std::nullopt;
+                        return nieuw[j + d];
+                    });
+                if (k > 0) kandidaten_.push_back({i, j, k, Zet::Splits});
+            }
+        // In the order the fit meets them: rows and columns from the last.
         std::sort(kandidaten_.begin(), kandidaten_.end(),
                   [](const Kandidaat& a, const Kandidaat& b) { return a.i != b.i ? a.i > b.i : a.j > b.j; });
+        // A join needs the score of the cell after it, rows below the one just before its own.
+        for (size_t c = 0; c < kandidaten_.size(); ++c)
+            if (kandidaten_[c].zet == Zet::Samen)
+                nodig_.push_back({kandidaten_[c].i + kandidaten_[c].k, kandidaten_[c].j + 1, c});
+        std::sort(nodig_.begin(), nodig_.end(), [](const Nodig& a, const Nodig& b) { return a.i > b.i; });
+        bewaard_.assign(kandidaten_.size(), geenScore);
+    }
+
+    // Old word i, of form `a`, paired with new word j: an equal pair, or an unequal one scored by how alike
+    // their forms are.
+    Score paarScore(qsizetype i, qsizetype j, int a, std::u16string_view vormA, const Letters& nieuw) const {
+        if (a == nrNieuw(j)) return {1, 2, 0, -std::min(std::abs(i - j), std::abs(i - j - (p_ - q_)))};
+        return {0, -1, gelijkenis(vormA, nieuw.vorm(j))};
+    }
+
+    // The best of the joins and splits from cell (i, j), each to the best path after it; `kandidaat_` the
+    // next candidate the fit meets.
+    Score kandidaatScore(qsizetype i, qsizetype j, const std::vector<Score>& onder) {
+        Score beste = geenScore;
+        for (; kandidaat_ != kandidaten_.size() && kandidaten_[kandidaat_].i == i &&
+               kandidaten_[kandidaat_].j == j;
+             ++kandidaat_) {
+            const Kandidaat& c = kandidaten_[kandidaat_];
+            const Score na = c.zet == Zet::Samen            ? bewaard_[kandidaat_]
+                             : band_.binnen(i + 1, j + c.k) ? onder[size_t(j + c.k)]
+                                                            : geenScore;
+            const Score via = verder(na, samenScore);
+            if (!(beste < via)) continue;
+            beste = via;
+            gekozen_.insert(band_.cel(i, j), c);
+        }
+        return beste;
     }
 
     // The best score from each cell (i old and j new words done) to the end, rows from the last: a path
-    // found forwards then meets the pairs first where scores tie, as a fit by position would.
-    void vul() {
-        rijBegin_.assign(size_t(p_ + 2), 0);
-        for (qsizetype i = 0; i <= p_; ++i)
-            rijBegin_[size_t(i + 1)] = rijBegin_[size_t(i)] + size_t(tot(i) - van(i) + 1);
-        regels_.assign(rijBegin_.back(), 0);
-        // Each row beside the cells worked out reads as no path: the cells just outside them hold that.
+    // found forwards then meets the pairs first where scores tie, as a fit by position would. Each cell
+    // records which moves from it reach that score.
+    void vul(const Letters& oud, const Letters& nieuw) {
+        regels_.assign(band_.cellen(), 0);
+        // Cells beside those of a row are never written, or set to no path: bounds only grow.
         std::vector<Score> rij(size_t(q_ + 2), geenScore), onder(size_t(q_ + 2), geenScore);
-        // Scores a join needs from rows below the one just before its own.
-        std::vector<std::pair<qsizetype, qsizetype>> nodig;
-        for (const Kandidaat& c : kandidaten_)
-            if (c.zet == Zet::Samen) nodig.push_back({c.i + c.k, c.j + 1});
-        std::sort(nodig.begin(), nodig.end(), std::greater<>());
-        QHash<qsizetype, Score> bewaard;
-        const qsizetype breed = q_ + 1;
-        auto kandidaat = kandidaten_.cbegin();
-        auto nodigIn = nodig.cbegin();
+        const auto kies = [](Score& beste, const Score& zet) {
+            if (beste < zet) beste = zet;
+        };
+        kandidaat_ = 0;
+        auto nodig = nodig_.cbegin();
         for (qsizetype i = p_; i >= 0; --i) {
-            const qsizetype eerste = van(i), laatste = tot(i);
-            rij[size_t(laatste + 1)] = geenScore;
-            if (eerste > 0) rij[size_t(eerste - 1)] = geenScore;
-            std::uint8_t* regelsVanRij = regels_.data() + rijBegin_[size_t(i)] - eerste;
-            const int a = i < p_ ? w_.nrOud[size_t(o0_ + i)] : -1;
-            const bool aVeranderd = a >= 0 && w_.meer[size_t(a)] > 0;
-            for (qsizetype j = laatste; j >= eerste; --j) {
-                // The moves from here, each to the best path after it.
-                const Score nieuwWoord = j < q_ ? rij[size_t(j + 1)] + gatScore : geenScore;
-                const Score weg = i < p_ ? onder[size_t(j)] + gatScore : geenScore;
-                Score paar = geenScore;
-                if (a >= 0 && j < q_) {
-                    const Score zelf = paarScore(i, j, a, aVeranderd);
-                    if (zelf != geenScore) paar = onder[size_t(j + 1)] + zelf;
-                }
-                // Of several joins at one cell ("can not ." and "can not" as "cannot") the best counts.
-                Score kandidaatScore = geenScore;
-                for (; kandidaat != kandidaten_.cend() && kandidaat->i == i && kandidaat->j == j;
-                     ++kandidaat) {
-                    const Score na =
-                        kandidaat->zet == Zet::Splits
-                            ? (binnen(i + 1, j + kandidaat->k) ? onder[size_t(j + kandidaat->k)] : geenScore)
-                            : bewaard.value((i + kandidaat->k) * breed + j + 1, geenScore);
-                    if (na == geenScore || !(kandidaatScore < samenScore + na)) continue;
-                    kandidaatScore = samenScore + na;
-                    gekozen_.insert(i * breed + j, *kandidaat);
-                }
-                const Score best = beste(
-                    beste(beste(i == p_ && j == q_ ? Score{} : geenScore, nieuwWoord), beste(weg, paar)),
-                    kandidaatScore);
-                // A new word is the move left over where none of these holds.
-                regelsVanRij[j] = std::uint8_t((paar == best ? paarKlopt : 0) | (weg == best ? wegKlopt : 0) |
-                                               (kandidaatScore == best ? kandidaatKlopt : 0));
+            const qsizetype van = band_.van(i), tot = band_.tot(i);
+            rij[size_t(tot + 1)] = geenScore;
+            std::uint8_t* regels = regels_.data() + band_.cel(i, van) - van;
+            const bool oudWoord = i < p_, kanPaar = oudWoord && !isGat(i);
+            const int a = kanPaar ? nrOud(i) : -1;
+            const std::u16string_view vormA = kanPaar ? oud.vorm(i) : std::u16string_view();
+            for (qsizetype j = tot; j >= van; --j) {
+                // A new word is the move left over where none of the others reaches the best score.
+                Score best = i == p_ && j == q_ ? Score{} : geenScore, weg = geenScore, paar = geenScore;
+                if (j < q_) kies(best, verder(rij[size_t(j + 1)], losScore));
+                if (oudWoord) kies(best, weg = verder(onder[size_t(j)], losScore));
+                if (kanPaar && j < q_)
+                    kies(best, paar = verder(onder[size_t(j + 1)], paarScore(i, j, a, vormA, nieuw)));
+                const Score samen = kandidaatScore(i, j, onder);
+                kies(best, samen);
+                regels[j] = std::uint8_t((paar == best ? paarKlopt : 0) | (weg == best ? wegKlopt : 0) |
+                                         (samen == best ? kandidaatKlopt : 0));
                 rij[size_t(j)] = best;
             }
-            for (; nodigIn != nodig.cend() && nodigIn->first == i; ++nodigIn)
-                if (binnen(i, nodigIn->second))
-                    bewaard.insert(i * breed + nodigIn->second, rij[size_t(nodigIn->second)]);
+            for (; nodig != nodig_.cend() && nodig->i == i; ++nodig)
+                if (band_.binnen(i, nodig->j)) bewaard_[nodig->kandidaat] = rij[size_t(nodig->j)];
             std::swap(rij, onder);
         }
     }
@@ -390,9 +536,9 @@ private:
         std::vector<WoordZet> uit;
         qsizetype i = 0, j = 0;
         while (i < p_ || j < q_) {
-            const std::uint8_t r = regels_[cel(i, j)];
+            const std::uint8_t r = regels_[band_.cel(i, j)];
             if (r & kandidaatKlopt) {
-                const Kandidaat c = gekozen_.value(i * (q_ + 1) + j);
+                const Kandidaat c = gekozen_.value(band_.cel(i, j));
                 uit.push_back({c.zet, c.k});
                 i += c.zet == Zet::Samen ? c.k : 1;
                 j += c.zet == Zet::Splits ? c.k : 1;
@@ -410,86 +556,24 @@ private:
         return uit;
     }
 
+    // A cell whose score a join needs: the cell after the join, and the join.
+    struct Nodig {
+        qsizetype i, j;
+        size_t kandidaat;
+    };
+
     const Woorden& w_;
     const qsizetype o0_, n0_, p_, q_;
-    const qsizetype laag_, hoog_;                // the diagonals (i - j) worked out
-    QStringList vormOud_, vormNieuw_;            // the forms as compared, for the likeness of a pair
+    const Paren pad_; // the subsequence's equal pairs, within the stretch
+    const Band band_;
     std::vector<qsizetype> naarNieuw_, naarOud_; // where each word would stand on the other side
-    std::vector<bool> nieuwVeranderd_;           // which new words may pair with an unequal word
     std::vector<Kandidaat> kandidaten_;
-    QHash<qsizetype, Kandidaat> gekozen_; // the join or split that holds at a cell
-    std::vector<size_t> rijBegin_;        // where each row's cells begin in regels_
-    std::vector<std::uint8_t> regels_;
+    size_t kandidaat_ = 0; // the next the fit meets
+    std::vector<Nodig> nodig_;
+    std::vector<Score> bewaard_;       // per join, the score of the cell after it
+    QHash<size_t, Kandidaat> gekozen_; // the join or split that holds at a cell
+    std::vector<std::uint8_t> regels_; // per cell, which moves hold
 };
-
-// --- which stretches are fitted
-
-// A stretch of the lists one fit decides: what lies between the equal pairs `voor` and `na` (indexes
-// into the diff's pairs; -1 and their number stand for the ends).
-struct Stuk {
-    qsizetype voor, na;
-};
-
-// Each run of changed words with the equal pairs around it that a person might have left in another
-// place: a longest common subsequence pairs a repeated word with whichever copy it meets first, and only
-// a fit of the whole stretch can tell which copy the user kept and where a join or split fits. A stretch
-// takes in the few pairs next to its runs, and any pair beyond whose form it holds (so along a run of one
-// repeated word as far as that goes), and the runs it meets; stretches that meet are one.
-std::vector<Stuk> stukken(const Paren& paren, const std::vector<int>& a, const std::vector<int>& b) {
-    constexpr qsizetype marge = 8; // pairs taken in beside each run whatever their form
-    const qsizetype m = qsizetype(paren.size());
-    const auto oud = [&](qsizetype k) {
-        return paarOf(paren, k, qsizetype(a.size()), qsizetype(b.size())).first;
-    };
-    const auto nieuw = [&](qsizetype k) {
-        return paarOf(paren, k, qsizetype(a.size()), qsizetype(b.size())).second;
-    };
-    // Run r lies between the pairs r - 1 and r.
-    const auto leeg = [&](qsizetype r) { return oud(r - 1) + 1 == oud(r) && nieuw(r - 1) + 1 == nieuw(r); };
-    struct Groei {
-        Stuk stuk;
-        qsizetype boven, onder; // its first and last run
-        QSet<int> vormen;       // the forms its runs hold
-    };
-    const auto neemRun = [&](Groei& g, qsizetype r) {
-        for (qsizetype x = oud(r - 1) + 1; x < oud(r); ++x)
-            if (a[size_t(x)] >= 0) g.vormen.insert(a[size_t(x)]);
-        for (qsizetype y = nieuw(r - 1) + 1; y < nieuw(r); ++y)
-            g.vormen.insert(b[size_t(y)]);
-        g.boven = std::min(g.boven, r);
-        g.onder = std::max(g.onder, r);
-    };
-    std::vector<Groei> uit;
-    for (qsizetype r = 0; r <= m; ++r) {
-        if (leeg(r)) continue;
-        Groei g{{r - 1, r}, r, r, {}};
-        neemRun(g, r);
-        Stuk& s = g.stuk;
-        const auto neemt = [&g, &a, &oud](qsizetype k) { return g.vormen.contains(a[size_t(oud(k))]); };
-        for (bool gegroeid = true; gegroeid;) {
-            gegroeid = false;
-            for (; s.voor >= 0 && (s.voor >= g.boven - marge || neemt(s.voor)); gegroeid = true)
-                if (!leeg(s.voor--)) neemRun(g, s.voor + 1);
-            if (!uit.empty() && s.voor < uit.back().stuk.na) {
-                Groei& vorige = uit.back();
-                if (vorige.vormen.size() > g.vormen.size()) std::swap(vorige.vormen, g.vormen);
-                g.vormen.unite(vorige.vormen);
-                g.stuk.voor = std::min(s.voor, vorige.stuk.voor);
-                g.boven = vorige.boven;
-                uit.pop_back();
-                gegroeid = true;
-            }
-            for (; s.na < m && (s.na < g.onder + marge || neemt(s.na)); gegroeid = true)
-                if (!leeg(++s.na)) neemRun(g, s.na);
-        }
-        r = s.na;
-        uit.push_back(std::move(g));
-    }
-    std::vector<Stuk> stukken;
-    for (const Groei& g : uit)
-        stukken.push_back(g.stuk);
-    return stukken;
-}
 
 // Fits one stretch. One too large for the memory of one alignment keeps its equal pairs, and each run of
 // changed words between them is fitted alone; a run too large itself is fitted by position, and
@@ -559,15 +643,10 @@ Paren gelijkeDelen(const std::vector<int>& a, const std::vector<int>& b) {
 
 Woordverschil verschilWoorden(const QStringList& oud, const std::vector<bool>& gat,
                               const QStringList& nieuw) {
-    Woorden w{oud, gat, nieuw, nummerWoorden(oud, nieuw, false), {}, {}};
+    Woorden w{oud, gat, nieuw, nummerWoorden(oud, nieuw, false), {}};
     w.nrOud = w.nr.h;
     for (size_t i = 0; i < w.nrOud.size(); ++i)
         if (gat[i]) w.nrOud[i] = -1;
-    w.meer.resize(size_t(oud.size() + nieuw.size()) + 1);
-    for (const int a : w.nrOud)
-        if (a >= 0) ++w.meer[size_t(a)];
-    for (const int b : w.nr.t)
-        --w.meer[size_t(b)];
     const Paren paren = gelijkeDelen(w.nrOud, w.nr.t);
     Woordverschil uit;
     qsizetype k = 0; // the next equal pair

@@ -73,6 +73,26 @@ class mainVelmoraStoreTest : public QObject {
         return schrijfGesprek(home->filePath(QStringLiteral("talk.xml")), t);
     }
 
+    // A turn of the words of `oud` (old word k from 100·k to 100·k + 90) and a turn after it: `tekst` is
+    // typed into the first, stored by Next and saved; saving again writes the same bytes. The first
+    // turn's words in the saved file.
+    QStringList getyptEnBewaard(const QString& oud, const QString& tekst) {
+        Editor e;
+        e.open(schrijfGesprekMetWoorden(
+            home->filePath(QStringLiteral("repeat.xml")),
+            {{oud.split(u' '), oud}, {{QStringLiteral("next")}, QStringLiteral("next")}}));
+        e->meTranscriptie->setPlainText(tekst);
+        e->btNext->click();
+        e->miSaveXML->trigger();
+        const QByteArray bewaard = tekst::readFile(e->fnXML);
+        e->miSaveXML->trigger();
+        [&] {
+            QCOMPARE(tekst::readFile(e->fnXML), bewaard);
+            QVERIFY(e.dialogs->messages.isEmpty());
+        }();
+        return transcriptieTijden(Loadconversation(e->fnXML).Get_Dialogue().Get_Turn(0));
+    }
+
     // Three turns whose corrected texts lost, gained and changed a word; each transcription word holds
     // the times, confidence and speaker of the recognised word it stands for.
     QString gecorrigeerd() {
@@ -693,14 +713,94 @@ private Q_SLOTS:
         QFETCH(QString, oud);
         QFETCH(QString, tekst);
         QFETCH(QStringList, woorden);
+        QCOMPARE(getyptEnBewaard(oud, tekst), woorden);
+    }
+
+    // A corrected word keeps the time of the word it replaces, whatever else the same store adds: a
+    // copy of its old form typed elsewhere is a word of its own. Old word k runs from 100·k to 100·k + 90.
+    void aCorrectedWordKeepsItsTime_data() {
+        QTest::addColumn<QString>("oud");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("woorden");
+        QTest::newRow("a copy typed beside its copy")
+            << "we can go and you can see"
+            << "we can can go and you cen see"
+            << QStringList{"we 0-90",     "can 100-190", "can 0-0",     "go 200-290",
+                           "and 300-390", "you 400-490", "cen 500-590", "see 600-690"};
+        QTest::newRow("a copy typed before a word that stays")
+            << "we can go and you can see"
+            << "we can go and can you cen see"
+            << QStringList{"we 0-90", "can 100-190", "go 200-290",  "and 300-390",
+                           "can 0-0", "you 400-490", "cen 500-590", "see 600-690"};
+        QTest::newRow("the word it replaced typed further on")
+            << "I saw the dog and cat"
+            << "I saw a dog and the cat"
+            << QStringList{"I 0-90",      "saw 100-190", "a 200-290",  "dog 300-390",
+                           "and 400-490", "the 0-0",     "cat 500-590"};
+        QTest::newRow("a split gives the old form")
+            << "you're here and you go"
+            << "you 're here and yeu go" << QStringList{"you 0-90",    "'re 0-90",    "here 100-190",
+                                                        "and 200-290", "yeu 300-390", "go 400-490"};
+        QTest::newRow("the old form typed over another word")
+            << "the next intelligent step of the jet"
+            << "the next inteleigent step of intelligent jet"
+            << QStringList{"the 0-90",   "next 100-190",        "inteleigent 200-290", "step 300-390",
+                           "of 400-490", "intelligent 500-590", "jet 600-690"};
+    }
+    void aCorrectedWordKeepsItsTime() {
+        QFETCH(QString, oud);
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, woorden);
+        QCOMPARE(getyptEnBewaard(oud, tekst), woorden);
+    }
+
+    // A repetition loop with a word typed before it and its last phrase joined: every copy keeps its own
+    // time, the typed copy has none (the first of the two keeps its time, as it cannot be told from the
+    // one it was typed beside), and the join spans its two words.
+    void aLoopEditedAtBothEndsStaysInPlace_data() {
+        QTest::addColumn<int>("herhalingen");
+        QTest::newRow("ten times") << 10;
+        QTest::newRow("a hundred times") << 100;
+    }
+    void aLoopEditedAtBothEndsStaysInPlace() {
+        QFETCH(int, herhalingen);
+        const QString lus = QStringList(herhalingen, QStringLiteral("I'm sorry")).join(u' ');
+        const QString oud = lus + QStringLiteral(" sorry I'm sorry");
+        QStringList woorden{QStringLiteral("I'm 0-90"), QStringLiteral("I'm 0-0")};
+        const QStringList oudeWoorden = oud.split(u' ');
+        for (int k = 1; k < oudeWoorden.size() - 2; ++k)
+            woorden << QStringLiteral("%1 %2-%3").arg(oudeWoorden[k]).arg(100 * k).arg(100 * k + 90);
+        const int n = int(oudeWoorden.size());
+        woorden << QStringLiteral("I'msorry %1-%2").arg(100 * (n - 2)).arg(100 * (n - 1) + 90);
+        QCOMPARE(getyptEnBewaard(oud, QStringLiteral("I'm ") + lus + QStringLiteral(" sorry I'msorry")),
+                 woorden);
+    }
+
+    // A recogniser's punctuation token beside a word that stays keeps its time to itself: the word does
+    // not take it into a join.
+    void aWordBesideADeletedPunctuationTokenKeepsItsTime() {
+        const QString pad = home->filePath(QStringLiteral("comma.xml"));
+        {
+            TCXMLfile doc;
+            doc.maakCXMLfile(pad);
+            doc.maakTurn();
+            const QList<Woord> woorden{
+                {"a", 0, 90, 80, ""}, {",", 100, 380, 80, ""}, {"q", 400, 500, 80, ""}};
+            voegToe(doc.deTurn.Get_Recognition().Get_Word(), woorden);
+            voegToe(doc.deTurn.Get_Transcription().Get_Word(), woorden);
+            doc.deTurn.Get_Recognition().Set_Utterance(QStringLiteral("a , q"));
+            doc.deTurn.Get_Transcription().Set_Utterance(QStringLiteral("a , q"));
+            doc.maakTurn();
+            doc.deTurn.Get_Transcription().Set_Utterance(QStringLiteral("next"));
+            doc.schrijfCXMLfile(pad);
+        }
         Editor e;
-        e.open(schrijfGesprekMetWoorden(
-            home->filePath(QStringLiteral("repeat.xml")),
-            {{oud.split(u' '), oud}, {{QStringLiteral("next")}, QStringLiteral("next")}}));
-        e->meTranscriptie->setPlainText(tekst);
+        e.open(pad);
+        e->meTranscriptie->setPlainText(QStringLiteral("a pr"));
         e->btNext->click();
         e->miSaveXML->trigger();
-        QCOMPARE(transcriptieTijden(Loadconversation(e->fnXML).Get_Dialogue().Get_Turn(0)), woorden);
+        QCOMPARE(transcriptieTijden(Loadconversation(pad).Get_Dialogue().Get_Turn(0)),
+                 (QStringList{"a 0-90", "pr 400-500"}));
         QVERIFY(e.dialogs->messages.isEmpty());
     }
 

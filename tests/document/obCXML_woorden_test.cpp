@@ -316,15 +316,50 @@ TEST(PasWoordenAan, UnchangedWordsKeepTheirOwnTime) {
          {{"I", 0}, {"I", 100}, {"think", 200}},
          "I think",
          {"I 0-90", "think 200-290"}},
+        // A word that stays equal takes no deleted word into a join, nor a typed one into a split: a
+        // recogniser's punctuation token keeps its time to itself.
+        {"a word beside a deleted punctuation token",
+         {{"a", 0}, {",", 100}, {"q", 200}},
+         "a pr",
+         {"a 0-90", "pr 200-290"}},
+        {"a join beside a deleted punctuation token",
+         {{"we", 0}, {"can", 100}, {"not", 200}, {".", 300}},
+         "we cannot",
+         {"we 0-90", "cannot 100-290"}},
+        {"a punctuation mark typed apart",
+         {{"a,", 0}, {"b", 100}},
+         "a , b",
+         {"a 0-90", ", 0-0", "b 100-190"}},
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(gepast(g.oud, QString::fromUtf8(g.tekst)), g.nieuw) << g.naam;
 }
 
+// Old word k of `oud` (words split at blanks) runs from 100·k to 100·k + 90: the words of `tekst` once
+// fitted, as they must read. Each case is also tried between two deleted words, where the common ends of
+// the lists no longer hold the edit and every time is 100 ms later.
+void pastOokTussenWeggelaten(const char* oud, const char* tekst, const QStringList& nieuw) {
+    QList<std::pair<QString, int>> woorden;
+    for (const QString& w : QString::fromUtf8(oud).split(u' '))
+        woorden.append({w, 100 * int(woorden.size())});
+    EXPECT_EQ(gepast(woorden, QString::fromUtf8(tekst)), nieuw) << tekst;
+    QStringList later;
+    for (const QString& w : nieuw) {
+        const qsizetype spatie = w.lastIndexOf(u' '), streep = w.lastIndexOf(u'-');
+        const int van = w.mid(spatie + 1, streep - spatie - 1).toInt(), tot = w.mid(streep + 1).toInt();
+        later << (tot == 0 ? w
+                           : QStringLiteral("%1 %2-%3").arg(w.left(spatie)).arg(van + 100).arg(tot + 100));
+    }
+    woorden.prepend({QStringLiteral("um"), 0});
+    for (int k = 1; k < woorden.size(); ++k)
+        woorden[k].second += 100;
+    woorden.append({QStringLiteral("uh"), 100 * int(woorden.size())});
+    EXPECT_EQ(gepast(woorden, QString::fromUtf8(tekst)), later) << tekst << " between deleted words";
+}
+
 // Words repeated near an edit: of the pairings that keep as many equal words, the one a person would. Each
 // unchanged word keeps its own copy's time, and a changed word next to a repeat pairs where a join, a split
-// or a likeness fits. Old word k runs from 100·k to 100·k + 90. Each case is also tried between two deleted
-// words, where the common ends of the lists no longer hold the edit.
+// or a likeness fits.
 TEST(PasWoordenAan, RepeatedWordsKeepTheirOwnCopy) {
     const struct {
         const char* oud;
@@ -349,7 +384,7 @@ TEST(PasWoordenAan, RepeatedWordsKeepTheirOwnCopy) {
         {"my e-mail box", "my e mail box", {"my 0-90", "e 100-190", "mail 100-190", "box 200-290"}},
         {"it s good", "it's good", {"it's 0-190", "good 200-290"}},
         {"it s good", "it’s good", {"it’s 0-190", "good 200-290"}},
-        {"a b c d", "a b c d", {"a 0-90", "b c 100-290", "d 300-390"}},
+        {"a b c d", "a b\u00a0c d", {"a 0-90", "b\u00a0c 100-290", "d 300-390"}},
         // What holds already.
         {"the the cat", "the cat", {"the 0-90", "cat 200-290"}},
         {"the to you the to to the to ha",
@@ -360,28 +395,39 @@ TEST(PasWoordenAan, RepeatedWordsKeepTheirOwnCopy) {
         {"no no no no", "no no no", {"no 0-90", "no 100-190", "no 200-290"}},
         {"no no no no", "no no yes no no", {"no 0-90", "no 100-190", "yes 0-0", "no 200-290", "no 300-390"}},
     };
-    const auto later = [](const QStringList& tijden) { // the words 100 ms later
-        QStringList uit;
-        for (const QString& w : tijden) {
-            const qsizetype spatie = w.lastIndexOf(u' '), streep = w.lastIndexOf(u'-');
-            const int van = w.mid(spatie + 1, streep - spatie - 1).toInt(), tot = w.mid(streep + 1).toInt();
-            uit << (tot == 0 ? w
-                             : QStringLiteral("%1 %2-%3").arg(w.left(spatie)).arg(van + 100).arg(tot + 100));
-        }
-        return uit;
+    for (const auto& g : gevallen)
+        pastOokTussenWeggelaten(g.oud, g.tekst, g.nieuw);
+}
+
+// A corrected word keeps the time of the word it replaces, whatever else the turn gains: a copy of its old
+// form typed elsewhere is a word of its own, as a word's time cannot cross a word that stays equal.
+TEST(PasWoordenAan, ACorrectedWordKeepsItsTimeWhateverTheTurnGains) {
+    const struct {
+        const char* oud;
+        const char* tekst;
+        QStringList nieuw;
+    } gevallen[] = {
+        {"we can go and you can see",
+         "we can can go and you cen see",
+         {"we 0-90", "can 100-190", "can 0-0", "go 200-290", "and 300-390", "you 400-490", "cen 500-590",
+          "see 600-690"}},
+        {"we can go and you can see",
+         "we can go and can you cen see",
+         {"we 0-90", "can 100-190", "go 200-290", "and 300-390", "can 0-0", "you 400-490", "cen 500-590",
+          "see 600-690"}},
+        {"I saw the dog and cat",
+         "I saw a dog and the cat",
+         {"I 0-90", "saw 100-190", "a 200-290", "dog 300-390", "and 400-490", "the 0-0", "cat 500-590"}},
+        {"you're here and you go",
+         "you 're here and yeu go",
+         {"you 0-90", "'re 0-90", "here 100-190", "and 200-290", "yeu 300-390", "go 400-490"}},
+        {"the next intelligent step of the jet",
+         "the next inteleigent step of intelligent jet",
+         {"the 0-90", "next 100-190", "inteleigent 200-290", "step 300-390", "of 400-490",
+          "intelligent 500-590", "jet 600-690"}},
     };
-    for (const auto& g : gevallen) {
-        QList<std::pair<QString, int>> oud;
-        for (const QString& w : QString::fromUtf8(g.oud).split(u' '))
-            oud.append({w, 100 * int(oud.size())});
-        const QString tekst = QString::fromUtf8(g.tekst);
-        EXPECT_EQ(gepast(oud, tekst), g.nieuw) << g.tekst;
-        oud.prepend({QStringLiteral("um"), 0});
-        for (int k = 1; k < oud.size(); ++k)
-            oud[k].second += 100;
-        oud.append({QStringLiteral("uh"), 100 * int(oud.size())});
-        EXPECT_EQ(gepast(oud, tekst), later(g.nieuw)) << g.tekst << " between deleted words";
-    }
+    for (const auto& g : gevallen)
+        pastOokTussenWeggelaten(g.oud, g.tekst, g.nieuw);
 }
 
 // Random small edits of word lists drawn from a few words, so that words repeat often near every edit:
@@ -414,13 +460,28 @@ TEST(PasWoordenAan, SmallEditsAmongRepeatedWords) {
             if ((s == getypt) != typen && (s == getypt || s == weg || s == gewisseld)) continue;
             if (s == splits && oud[k].first.size() < 2) continue;
             if ((s == samen || s == gewisseld) && oud[k].first == oud[k + 1].first) continue;
-            // A word moved next to a copy of itself could be either.
+            // A word moved next to a copy of itself, or away from one, could be either copy.
             if (s == gewisseld &&
-                (oud.value(k + 2).first == oud[k].first || oud.value(k - 1).first == oud[k + 1].first))
+                (oud.value(k + 2).first == oud[k].first || oud.value(k - 1).first == oud[k + 1].first ||
+                 oud.value(k + 2).first == oud[k + 1].first || oud.value(k - 1).first == oud[k].first))
                 continue;
             soort[size_t(k)] = s;
             if (s == samen || s == gewisseld) soort[size_t(k + 1)] = s;
         }
+        // A repeated word deleted could be any copy in its row of copies; the one beside a swapped word
+        // reads as changed, where it stands, into the word that moved there.
+        bool naastWissel = false;
+        for (int k = 0; k < n; ++k) {
+            if (soort[size_t(k)] != weg) continue;
+            int van = k, tot = k;
+            while (van > 0 && oud[van - 1].first == oud[k].first)
+                --van;
+            while (tot + 1 < n && oud[tot + 1].first == oud[k].first)
+                ++tot;
+            naastWissel = naastWissel || (van > 0 && soort[size_t(van - 1)] == gewisseld) ||
+                          (tot + 1 < n && soort[size_t(tot + 1)] == gewisseld);
+        }
+        if (naastWissel) continue;
         // The text, and for each of its words what it must show: "=k" a time of an equal word near old
         // word k, "0" none, "j k" the span of old words k and k + 1, "in k" inside old word k, "w k" one
         // of a swapped pair.
@@ -500,6 +561,74 @@ TEST(PasWoordenAan, SmallEditsAmongRepeatedWords) {
     }
 }
 
+// Random typo fixes, each with a copy of the corrected word's old form typed elsewhere in the turn, not
+// beside it: the corrected word keeps exactly the time of the word it replaces, and every word left as it
+// was keeps its time or that of an equal word at most three places away.
+TEST(PasWoordenAan, ACorrectedWordKeepsItsTimeBesideACopyTypedElsewhere) {
+    const QStringList woordenschat{"we", "can", "go", "and", "you", "see", "the", "dog", "cat", "next"};
+    std::mt19937 kans(380);
+    for (int ronde = 0; ronde < 3000; ++ronde) {
+        const int n = 4 + int(kans() % 24);
+        QList<std::pair<QString, int>> oud;
+        for (int k = 0; k < n; ++k)
+            oud.append({woordenschat[int(kans() % unsigned(woordenschat.size()))], 100 * k});
+        const int k = int(kans() % unsigned(n));
+        const QString w = oud[k].first, fout = w.left(w.size() - 1) + u'q';
+        const int kopie = int(kans() % unsigned(n + 1)); // typed before old word `kopie`
+        // Beside the corrected word, or joined to it by a row of copies, the typed copy pairs with the old
+        // word: that keeps one more word equal, and the corrected word reads as typed.
+        const auto rijTot = [&](int van, int tot) {
+            for (int x = van; x < tot; ++x)
+                if (oud[x].first != w) return false;
+            return true;
+        };
+        if (kopie == k || kopie == k + 1 || (kopie < k && rijTot(kopie, k)) ||
+            (kopie > k && rijTot(k + 1, kopie)))
+            continue;
+        QStringList tekst;
+        std::vector<int> eis; // the old word whose time it has (or an equal one near it); -1 typed
+        for (int x = 0; x <= n; ++x) {
+            if (x == kopie) tekst << w, eis.push_back(-1);
+            if (x < n) tekst << (x == k ? fout : oud[x].first), eis.push_back(x);
+        }
+        const QStringList uit = gepast(oud, tekst.join(u' '));
+        ASSERT_EQ(uit.size(), tekst.size());
+        const std::string geval =
+            (tekst.join(u' ') + QStringLiteral(" | ") + uit.join(QStringLiteral(", "))).toStdString();
+        for (qsizetype j = 0; j < uit.size(); ++j) {
+            const int e = eis[size_t(j)];
+            if (e < 0) continue;
+            const QString t = uit[j].mid(uit[j].lastIndexOf(u' ') + 1);
+            const auto tijd = [&oud](int x) {
+                return QStringLiteral("%1-%2").arg(oud[x].second).arg(oud[x].second + 90);
+            };
+            if (e == k) {
+                ASSERT_EQ(t, tijd(k)) << geval;
+                continue;
+            }
+            // A copy typed into a row of copies cannot be told from them: any of them has no time.
+            const auto inRij = [&] {
+                for (int x = std::min(e, kopie); x < std::max(e + 1, kopie); ++x)
+                    if (oud[x].first != w) return false;
+                return true;
+            };
+            if (t == u"0-0" && inRij()) continue;
+            bool dichtbij = false;
+            for (int x = std::max(0, e - 3); x <= std::min(n - 1, e + 3); ++x)
+                dichtbij = dichtbij || (oud[x].first == oud[e].first && tijd(x) == t);
+            ASSERT_TRUE(dichtbij) << geval;
+        }
+    }
+}
+
+// The common ends pair first, on the whole lists: a word at an end pairs with its copy there, not with
+// one across a word the other side lacks.
+TEST(GelijkeDelen, TheCommonEndsPairFirst) {
+    using Paren = std::vector<std::pair<qsizetype, qsizetype>>;
+    EXPECT_EQ(gelijkeDelen({0, 1}, {1, 1}), (Paren{{1, 1}}));
+    EXPECT_EQ(gelijkeDelen({1, 0}, {1, 1}), (Paren{{0, 0}}));
+}
+
 // The diff pairs as many equal words as any pairing in order can: against the length of a longest common
 // subsequence worked out cell by cell, for many small word lists over few words, negative ones equal to
 // nothing.
@@ -574,6 +703,102 @@ TEST(PasWoordenAan, AJoinAmongRunsOfARepeatedWord) {
               QStringList{QStringLiteral("so 0-0")} + verwacht + QStringList{QStringLiteral("then 0-0")});
 }
 
+// A repetition loop edited at both ends: a word typed before it and its last phrase joined. Every copy
+// keeps its own time, the typed copy none (it cannot be told from the copy it was typed beside, so the
+// first keeps its time, as the common ends pair first), and the join spans its two words.
+TEST(PasWoordenAan, ALoopEditedAtBothEndsKeepsEveryCopyInPlace) {
+    for (const int herhalingen : {10, 100, 1000}) {
+        QList<std::pair<QString, int>> oud;
+        for (int k = 0; k < herhalingen; ++k)
+            oud.append({{QStringLiteral("I'm"), 200 * k}, {QStringLiteral("sorry"), 200 * k + 100}});
+        for (const char* w : {"sorry", "I'm", "sorry"})
+            oud.append({QString::fromUtf8(w), 100 * int(oud.size())});
+        QStringList tekst{QStringLiteral("I'm")},
+            verwacht{QStringLiteral("I'm 0-90"), QStringLiteral("I'm 0-0")};
+        for (int k = 0; k < oud.size() - 2; ++k) {
+            tekst << oud[k].first;
+            if (k > 0)
+                verwacht << QStringLiteral("%1 %2-%3").arg(oud[k].first).arg(100 * k).arg(100 * k + 90);
+        }
+        const int n = int(oud.size());
+        tekst << QStringLiteral("I'msorry");
+        verwacht << QStringLiteral("I'msorry %1-%2").arg(100 * (n - 2)).arg(100 * (n - 1) + 90);
+        EXPECT_EQ(gepast(oud, tekst.join(u' ')), verwacht) << herhalingen;
+    }
+}
+
+// Random loops of a two-word phrase edited at both ends: a copy of a word typed beside it, a word deleted,
+// two words joined, a word split. Every word further than four words from an edit keeps exactly its own
+// time, a join its two words' span; nearer, a word keeps the time of an equal word at most three places
+// away, or a typed copy took it. A word deleted at one end and one typed at the other read as well the
+// other way round, with every copy one repetition further: those pairs of edits are left out.
+TEST(PasWoordenAan, LoopsEditedAtBothEnds) {
+    const QStringList woordenschat{"I'm", "sorry", "thank", "you", "so", "much"};
+    enum Soort { getypt, weg, samen, splits };
+    std::mt19937 kans(38);
+    for (int ronde = 0; ronde < 600; ++ronde) {
+        const QString u = woordenschat[int(kans() % 6)], v = woordenschat[int(kans() % 6)];
+        const Soort begin = Soort(kans() % 4), eind = Soort(kans() % 4);
+        if (u == v || (begin == getypt && eind == weg) || (begin == weg && eind == getypt)) continue;
+        const int n = 2 * (3 + int(kans() % 60));
+        QList<std::pair<QString, int>> oud;
+        for (int k = 0; k < n; ++k)
+            oud.append({k % 2 ? v : u, 100 * k});
+        // The text, and for each of its words the old word whose time it must have: k, -1 for a typed
+        // copy, or -2 - k for the join of k and k + 1.
+        QStringList tekst;
+        std::vector<int> eis;
+        const auto voeg = [&](const QString& w, int e) { tekst << w, eis.push_back(e); };
+        const auto bewerk = [&](Soort s, int k, bool achter) {
+            const QString& w = oud[k].first;
+            switch (s) {
+            case getypt:
+                if (!achter) voeg(w, -1);
+                voeg(w, k);
+                if (achter) voeg(w, -1);
+                break;
+            case weg:
+                break;
+            case samen:
+                voeg(w + oud[k + 1].first, -2 - k);
+                break;
+            case splits:
+                voeg(w.left(1), k), voeg(w.mid(1), k);
+                break;
+            }
+        };
+        const int laatste = eind == samen ? n - 2 : n - 1;
+        bewerk(begin, 0, false);
+        for (int k = begin == samen ? 2 : 1; k < laatste; ++k)
+            voeg(oud[k].first, k);
+        bewerk(eind, laatste, true);
+
+        const QStringList uit = gepast(oud, tekst.join(u' '));
+        ASSERT_EQ(uit.size(), tekst.size());
+        const auto span = [&oud](int van, int tot) {
+            return QStringLiteral("%1-%2").arg(oud[van].second).arg(oud[tot].second + 90);
+        };
+        const auto dichtbij = [&](int k, const QString& t, int woorden) {
+            for (int x = std::max(0, k - 3); x <= std::min(n - woorden, k + 3); ++x)
+                if (oud[x].first == oud[k].first && span(x, x + woorden - 1) == t) return true;
+            return false;
+        };
+        const std::string geval =
+            (tekst.join(u' ') + QStringLiteral(" | ") + uit.join(QStringLiteral(", "))).toStdString();
+        for (qsizetype j = 0; j < uit.size(); ++j) {
+            const QString t = uit[j].mid(uit[j].lastIndexOf(u' ') + 1);
+            const int e = eis[size_t(j)], k = e >= -1 ? e : -2 - e;
+            if (e == -1) {
+                ASSERT_TRUE(t == u"0-0" || dichtbij(j < 3 ? 0 : n - 1, t, 1)) << geval;
+            } else if (k >= 5 && k < n - 5) {
+                ASSERT_EQ(t, e < -1 ? span(k, k + 1) : span(k, k)) << geval;
+            } else {
+                ASSERT_TRUE(dichtbij(k, t, e < -1 ? 2 : 1) || (e >= 0 && t == u"0-0")) << geval;
+            }
+        }
+    }
+}
+
 // Edits far apart in a long turn touch only the words edited: every word between keeps its own time and
 // nothing is fitted by position.
 TEST(PasWoordenAan, EditsFarApartInALongTurnMoveNoTime) {
@@ -598,6 +823,26 @@ TEST(PasWoordenAan, EditsFarApartInALongTurnMoveNoTime) {
     c.pasWoordenAan(0);
     EXPECT_EQ(transcriptieTijden(turn), verwacht);
     EXPECT_TRUE(log.isEmpty()) << log.join(u'\n').toStdString();
+}
+
+// Dense corrections in a long turn, far more than the diff works out exactly in one piece: every 8th word
+// replaced, a word typed before one and one deleted in every 24. Each replaced word takes the time of the
+// word it replaces, a typed word has none, and every other word keeps its own.
+TEST(PasWoordenAan, DenseEditsInALongTurnMoveNoTime) {
+    const QStringList woordenschat{"de", "het", "een", "gesprek", "vandaag", "goed"};
+    const int n = 20000;
+    QList<std::pair<QString, int>> oud;
+    QStringList tekst, verwacht;
+    for (int k = 0; k < n; ++k) {
+        const QString w = woordenschat[(k * 7) % woordenschat.size()];
+        oud.append({w, 100 * k});
+        if (k % 24 == 12) continue; // deleted
+        if (k % 24 == 4)
+            tekst << QStringLiteral("voor%1").arg(k), verwacht << tekst.last() + QStringLiteral(" 0-0");
+        tekst << (k % 8 == 0 ? QStringLiteral("anders%1").arg(k) : w);
+        verwacht << QStringLiteral("%1 %2-%3").arg(tekst.last()).arg(100 * k).arg(100 * k + 90);
+    }
+    EXPECT_EQ(gepast(oud, tekst.join(u' ')), verwacht);
 }
 
 // A dash the user typed over a word without times and with confidence 100 looks like a gap word of the
