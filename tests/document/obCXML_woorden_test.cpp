@@ -2,9 +2,14 @@
 
 #include "cxmlTestSupport.h"
 #include "printQString.h"
+#include "uTekstWoorden.h"
 #include "uWoordVerschil.h"
+#include "unitNeedlemanWunschCXML.h"
 #include "wordLines.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -561,64 +566,110 @@ TEST(PasWoordenAan, SmallEditsAmongRepeatedWords) {
     }
 }
 
-// Random typo fixes, each with a copy of the corrected word's old form typed elsewhere in the turn, not
-// beside it: the corrected word keeps exactly the time of the word it replaces, and every word left as it
-// was keeps its time or that of an equal word at most three places away.
+// Old word k of `woorden` (old word x from 100·x to 100·x + 90) corrected, and a copy of its old form
+// typed before old word `kopie` (not beside it: see below): the corrected word must keep exactly the time
+// of the word it replaces, every word left as it was its time or that of an equal word at most three
+// places away. Empty where that holds, else the case and what it gave.
+std::string verbeterdMetKopie(const QStringList& woorden, int k, int kopie) {
+    const int n = int(woorden.size());
+    const auto gelijk = [](const QString& x, const QString& y) { return vergelijkWoorden(x, y, false) == 0; };
+    const QString w = woorden[k], fout = w.left(w.size() - 1) + (w.endsWith(u'q') ? u'z' : u'q');
+    QList<std::pair<QString, int>> oud;
+    for (int x = 0; x < n; ++x)
+        oud.append({woorden[x], 100 * x});
+    QStringList tekst;
+    std::vector<int> eis; // the old word whose time it has (or an equal one near it); -1 typed
+    for (int x = 0; x <= n; ++x) {
+        if (x == kopie) tekst << w, eis.push_back(-1);
+        if (x < n) tekst << (x == k ? fout : woorden[x]), eis.push_back(x);
+    }
+    const QStringList uit = gepast(oud, tekst.join(u' '));
+    const std::string geval =
+        (tekst.join(u' ') + QStringLiteral(" | ") + uit.join(QStringLiteral(", "))).toStdString();
+    if (uit.size() != tekst.size()) return geval;
+    const auto tijd = [](int x) { return QStringLiteral("%1-%2").arg(100 * x).arg(100 * x + 90); };
+    // A copy typed into a row of copies cannot be told from them: any of them has no time.
+    const auto inRij = [&](int e) {
+        for (int x = std::min(e, kopie); x < std::max(e + 1, kopie); ++x)
+            if (!gelijk(woorden[x], w)) return false;
+        return true;
+    };
+    for (qsizetype j = 0; j < uit.size(); ++j) {
+        const int e = eis[size_t(j)];
+        const QString t = uit[j].mid(uit[j].lastIndexOf(u' ') + 1);
+        if (e < 0 || (e == k && t == tijd(k)) || (e != k && t == u"0-0" && inRij(e))) continue;
+        bool dichtbij = false;
+        for (int x = std::max(0, e - 3); x <= std::min(n - 1, e + 3) && e != k; ++x)
+            dichtbij = dichtbij || (gelijk(woorden[x], woorden[e]) && tijd(x) == t);
+        if (!dichtbij) return geval;
+    }
+    return {};
+}
+
+// Beside the corrected word, or joined to it by a row of copies (equal as words are compared), a typed copy
+// pairs with the old word: that keeps one more word equal, and the corrected word reads as typed.
+bool kopieTelt(const QStringList& woorden, int k, int kopie) {
+    const auto rijTot = [&](int van, int tot) {
+        for (int x = van; x < tot; ++x)
+            if (vergelijkWoorden(woorden[x], woorden[k], false) != 0) return false;
+        return true;
+    };
+    return kopie != k && kopie != k + 1 && !(kopie < k && rijTot(kopie, k)) &&
+           !(kopie > k && rijTot(k + 1, kopie));
+}
+
+// Random typo fixes, each with a copy of the corrected word's old form typed elsewhere in the turn.
 TEST(PasWoordenAan, ACorrectedWordKeepsItsTimeBesideACopyTypedElsewhere) {
     const QStringList woordenschat{"we", "can", "go", "and", "you", "see", "the", "dog", "cat", "next"};
     std::mt19937 kans(380);
     for (int ronde = 0; ronde < 3000; ++ronde) {
-        const int n = 4 + int(kans() % 24);
-        QList<std::pair<QString, int>> oud;
-        for (int k = 0; k < n; ++k)
-            oud.append({woordenschat[int(kans() % unsigned(woordenschat.size()))], 100 * k});
-        const int k = int(kans() % unsigned(n));
-        const QString w = oud[k].first, fout = w.left(w.size() - 1) + u'q';
-        const int kopie = int(kans() % unsigned(n + 1)); // typed before old word `kopie`
-        // Beside the corrected word, or joined to it by a row of copies, the typed copy pairs with the old
-        // word: that keeps one more word equal, and the corrected word reads as typed.
-        const auto rijTot = [&](int van, int tot) {
-            for (int x = van; x < tot; ++x)
-                if (oud[x].first != w) return false;
-            return true;
-        };
-        if (kopie == k || kopie == k + 1 || (kopie < k && rijTot(kopie, k)) ||
-            (kopie > k && rijTot(k + 1, kopie)))
-            continue;
-        QStringList tekst;
-        std::vector<int> eis; // the old word whose time it has (or an equal one near it); -1 typed
-        for (int x = 0; x <= n; ++x) {
-            if (x == kopie) tekst << w, eis.push_back(-1);
-            if (x < n) tekst << (x == k ? fout : oud[x].first), eis.push_back(x);
-        }
-        const QStringList uit = gepast(oud, tekst.join(u' '));
-        ASSERT_EQ(uit.size(), tekst.size());
-        const std::string geval =
-            (tekst.join(u' ') + QStringLiteral(" | ") + uit.join(QStringLiteral(", "))).toStdString();
-        for (qsizetype j = 0; j < uit.size(); ++j) {
-            const int e = eis[size_t(j)];
-            if (e < 0) continue;
-            const QString t = uit[j].mid(uit[j].lastIndexOf(u' ') + 1);
-            const auto tijd = [&oud](int x) {
-                return QStringLiteral("%1-%2").arg(oud[x].second).arg(oud[x].second + 90);
-            };
-            if (e == k) {
-                ASSERT_EQ(t, tijd(k)) << geval;
-                continue;
-            }
-            // A copy typed into a row of copies cannot be told from them: any of them has no time.
-            const auto inRij = [&] {
-                for (int x = std::min(e, kopie); x < std::max(e + 1, kopie); ++x)
-                    if (oud[x].first != w) return false;
-                return true;
-            };
-            if (t == u"0-0" && inRij()) continue;
-            bool dichtbij = false;
-            for (int x = std::max(0, e - 3); x <= std::min(n - 1, e + 3); ++x)
-                dichtbij = dichtbij || (oud[x].first == oud[e].first && tijd(x) == t);
-            ASSERT_TRUE(dichtbij) << geval;
+        QStringList woorden;
+        for (int x = 4 + int(kans() % 24); x > 0; --x)
+            woorden << woordenschat[int(kans() % unsigned(woordenschat.size()))];
+        const int k = int(kans() % unsigned(woorden.size())),
+                  kopie = int(kans() % unsigned(woorden.size() + 1));
+        if (kopieTelt(woorden, k, kopie)) {
+            ASSERT_EQ(verbeterdMetKopie(woorden, k, kopie), "");
         }
     }
+}
+
+// The same on the turns of every recogniser file of the corpus, imported and read back: in each turn, words
+// of three letters or more corrected one at a time, each with a copy of its old form typed a few words
+// away.
+TEST(PasWoordenAan, CorpusTyposKeepTheirTimeBesideACopyTypedElsewhere) {
+    QDirIterator bestanden(QStringLiteral(VELMORA_CORPUS_DIR), {QStringLiteral("*.json")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+    if (!bestanden.hasNext()) GTEST_SKIP() << "the corpus is absent";
+    std::mt19937 kans(381);
+    int verbeterd = 0;
+    while (bestanden.hasNext()) {
+        const QString bron = bestanden.next();
+        QTemporaryDir map;
+        const QString kopie = map.filePath(QFileInfo(bron).fileName());
+        ASSERT_TRUE(QFile::copy(bron, kopie));
+        TCXMLfile c;
+        c.charLengte = 250;
+        c.maakCXMLfileFromJSON(kopie);
+        if (c.Fout) continue; // a file the import refuses has its own tests
+        ASSERT_TRUE(
+            c.leesCXMLfile(tekst::changeFileExt(kopie, QStringLiteral(".xml")))); // as the window does
+        for (int i = 0; i < c.deDialoog.GetCount(); ++i) {
+            const QStringList woorden =
+                TCXMLfile::woordTeksten(c.deDialoog.Get_Turn(i).Get_Transcription().Get_Word(), false);
+            // A recogniser's word with a blank inside ("inédit ?") reads as several words of a text.
+            if (woordenVanTekst(woorden.join(u' ')).size() != woorden.size()) continue;
+            for (int k = 0; k < woorden.size(); ++k) {
+                const int elders = k + (kans() % 2 ? 1 : -1) * int(2 + kans() % 6);
+                if (woorden[k].size() < 3 || elders < 0 || elders > woorden.size() ||
+                    !kopieTelt(woorden, k, elders))
+                    continue;
+                ASSERT_EQ(verbeterdMetKopie(woorden, k, elders), "") << bron.toStdString();
+                ++verbeterd;
+            }
+        }
+    }
+    EXPECT_GT(verbeterd, 1000);
 }
 
 // The common ends pair first, on the whole lists: a word at an end pairs with its copy there, not with
