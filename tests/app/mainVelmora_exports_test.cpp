@@ -464,6 +464,22 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(QDir(pad(QStringLiteral("Results"))).filePath(src)).isFile());
     }
 
+    // A document moved with its medium still names the old folder: the page takes the medium of that
+    // name beside the document, as opening the document does, and asks nothing.
+    void karaokeMediumBesideAMovedDocument() {
+        tekst::writeFile(pad(QStringLiteral("talk.wav")), "RIFF");
+        Editor e;
+        open(e);
+        e->deCXMLfile->deAVfile.Set_Uri(QStringLiteral("/nowhere/old project/"));
+        e->fnAV.clear(); // none loaded
+        e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.html"));
+        e->miExportHTML->trigger();
+        QVERIFY2(e.dialogs->questions.isEmpty(), qPrintable(e.dialogs->questions.join(u'\n')));
+        const QStringList staart = maakKaraokeStaart(QStringLiteral("../talk.wav"));
+        const QStringList regels = tekst::readLines(resultaat(QStringLiteral("talk.html")));
+        QCOMPARE(regels.mid(regels.size() - staart.size()), staart);
+    }
+
     // A medium that is nowhere the document names it is asked for; the open dialog lists media of its
     // kind and proposes the document's name with its extension.
     void karaokeMediumMissing_data() {
