@@ -106,8 +106,9 @@ QStringList karaokeLichaam(const QString& titel, const TformVelmora::THTMLWoorde
                        karaokeTag(4, "p", {alinea})};
     QString spreker;
     for (const TformVelmora::THTMLWoord& w : woorden) {
-        // Compared trimmed, as it is kept: a label with blanks around it would head every word again.
-        const QString spk = tekst::trim(w.spk);
+        // Compared trimmed, as it is kept: a label with blanks around it would head every word again. A
+        // speaker saved as a tag is its label.
+        const QString spk = alsLabel(tekst::trim(w.spk));
         if (!spk.isEmpty() && spk != spreker) {
             spreker = spk;
             regels << QStringLiteral("</p>")
@@ -243,8 +244,10 @@ void TformVelmora::maakSRTRecords() {
     deSRTs->maakRecords(n);
     for (int i = 0; i < n; ++i) {
         const IXMLTurn turn = dialoog.Get_Turn(i);
-        eenCue = TCue{i + 1, turn.Get_StartTime(), turn.Get_EndTime(),
-                      turn.Get_Transcription().Get_Utterance(), sprekers ? turn.Get_SpeakerId() : QString()};
+        // A speaker saved as a tag is named as its label, without the brackets.
+        eenCue =
+            TCue{i + 1, turn.Get_StartTime(), turn.Get_EndTime(), turn.Get_Transcription().Get_Utterance(),
+                 sprekers ? alsLabel(turn.Get_SpeakerId()) : QString()};
         deSRTs->Cues[size_t(i)] = eenCue;
     }
     if (sprekers) deSRTs->herschrijfSprekers();
@@ -466,7 +469,7 @@ void TformVelmora::maakWordTekst() {
             const IXMLWord woord = woorden.Get_Item(j);
             const QString w = woord.Get_Text();
             if (w == nwGat || TCXMLfile::isGatwoord(woord)) continue; // gaps are no words of the transcript
-            const QString p = tekst::trim(woord.Get_Speaker()); // as on the page: one header per speaker
+            const QString p = alsLabel(tekst::trim(woord.Get_Speaker())); // as on the page: one header each
             if (p.isEmpty() || p == laatste) {
                 alinea = tekst::trim(alinea + u' ' + w);
                 continue;

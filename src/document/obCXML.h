@@ -101,14 +101,16 @@ public:
     // --- obCXML_turns.cpp: turn restructuring and glueing
     // Turns the last maakTurnPerSpreker changed; one that only took its tag's speaker adds no turn.
     std::int32_t aantalGesplitst = 0;
-    // A new turn at each known tag of lijstSprekers in a transcription; a text that begins with one makes
-    // the turn that tag's piece. The words and recognised words go with their pieces, and a piece whose
-    // words have times runs over them (verdeelTijd).
+    // A new turn at each known tag of lijstSprekers in a transcription, its speakerId the tag's label; a
+    // text that begins with one makes the turn that tag's piece. The words and recognised words go with
+    // their pieces, and a piece whose words have times runs over them (verdeelTijd).
     void maakTurnPerSpreker();
     void verwijderLegeTurns(); // their time goes to the neighbours; a document's only turn stays
     // Renumbers; each transcription tidied (ellipses) and both texts in the stored form, bewaarVorm.
     void mooiTurns();
-    void plakTurnsMetZelfdeSpreker(); // the glued turn takes the others' words and recognition
+    // Glues runs of turns of one speaker (zelfdeSpreker: its label or its tag); the glued turn takes the
+    // others' words and recognition.
+    void plakTurnsMetZelfdeSpreker();
     void GlueWithBoth();              // only points deTurn and wegTurn at the previous and the current turn
     void GlueWithNext();              // turnNum absorbs the next turn
     void GlueWithPrev();              // the previous turn absorbs turnNum and becomes current

@@ -173,14 +173,15 @@ void TCXMLfile::mooiTurns() {
     }
 }
 
-// The words of a run of glued turns are fitted to the joined text once, when the run ends.
+// The words of a run of glued turns are fitted to the joined text once, when the run ends. A turn may name
+// its speaker by the label or, saved by an earlier split, by the tag: both are that one speaker.
 void TCXMLfile::plakTurnsMetZelfdeSpreker() {
     int i = 0;
     bool geplakt = false; // turn i has taken over the words of the turns after it
     while (i < aantalIn(deDialoog) - 1) {
         deTurn = deDialoog.Get_Turn(i);
         wegTurn = deDialoog.Get_Turn(i + 1);
-        if (deTurn.Get_SpeakerId() != wegTurn.Get_SpeakerId()) {
+        if (!zelfdeSpreker(deTurn.Get_SpeakerId(), wegTurn.Get_SpeakerId())) {
             if (geplakt) pasWoordenAan(i);
             geplakt = false;
             ++i;
@@ -247,7 +248,7 @@ std::vector<qsizetype> TCXMLfile::pasWoordenAanStukken(std::int32_t i, bool eers
     for (size_t j = 0; j < tussenTurns.size(); ++j) {
         const TTurnRec& r = tussenTurns[j];
         const QList<TTekstWoord> stuk =
-            woordenVoorLijst(j > 0 || eersteVanTag ? r.Sprk + u' ' + r.Tekst : r.Tekst);
+            woordenVoorLijst(j > 0 || eersteVanTag ? alsTag(r.Sprk) + u' ' + r.Tekst : r.Tekst);
         aantallen.push_back(stuk.size());
         alle += stuk;
     }

@@ -102,3 +102,16 @@ QList<TTekstWoord> woordenVoorLijst(const QString& uiting) {
     if (woorden.isEmpty()) woorden.append(TTekstWoord{});
     return woorden;
 }
+
+QString alsLabel(const QString& spreker) {
+    const bool tag = spreker.size() >= 2 && spreker.startsWith(u'[') && spreker.endsWith(u']');
+    return tag ? spreker.mid(1, spreker.size() - 2) : spreker;
+}
+
+QString alsTag(const QString& label) {
+    return u'[' + label + u']';
+}
+
+bool zelfdeSpreker(const QString& a, const QString& b) {
+    return alsLabel(a) == alsLabel(b);
+}

@@ -761,6 +761,29 @@ private Q_SLOTS:
         QCOMPARE(bytesVan(pad(QStringLiteral("talk.xml"))), bewaard);
     }
 
+    // A speaker written as its tag, as documents saved earlier may hold it in a turn's or a word's
+    // speaker, is named without the tag's brackets and is the same speaker as its label.
+    void speakerTagsAreNamedWithoutBrackets() {
+        Editor e;
+        open(e, {{0, 1000, "[SP_2 - Bob]", "a b", {{"a", 0, "[SP_2 - Bob]"}, {"b", 500, "SP_2 - Bob"}}},
+                 {1000, 2000, "SP_2 - Bob", "c", {{"c", 1000, "SP_2 - Bob"}}}});
+        e->cbShowSpeakers->setChecked(true);
+        e.dialogs->saveAnswers << pad(QStringLiteral("t.srt")) << pad(QStringLiteral("p.html"))
+                               << pad(QStringLiteral("w.txt"));
+        e.dialogs->yesNoAnswers << false; // no medium for the page
+        e->miExportSRT->trigger();
+        e->miExportHTML->trigger();
+        e->miExportWord->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        QVERIFY(!tekst::readText(pad(QStringLiteral("t.srt"))).contains(u']'));
+        QCOMPARE(tekst::readLines(pad(QStringLiteral("t.vtt"))).filter(QStringLiteral("<v ")),
+                 (QStringList{"<v Bob> a b", "<v Bob> c"}));
+        QCOMPARE(tekst::readLines(pad(QStringLiteral("p.html"))).filter(QStringLiteral("<h2>")),
+                 QStringList{QStringLiteral("<h2>SP_2 - Bob</h2>")});
+        QCOMPARE(tekst::readLines(pad(QStringLiteral("w.txt"))).mid(6),
+                 (QStringList{"Bob\t00:00:00,000", "\ta b", "\tc"}));
+    }
+
     // A start time that cannot be read is said, becomes 0 in the document and the transcript goes on.
     void wordTranscriptRepairsAnUnreadableStart() {
         Editor e;

@@ -51,8 +51,8 @@ TEST_F(Turns, SplitPerSpeakerInsertsTurnsForKnownTags) {
               (QStringList{QStringLiteral("first"), QStringLiteral("Good morning"),
                            QStringLiteral("Hello there"), QStringLiteral("[laughs]"), QString()}));
     EXPECT_EQ(sprekers(c),
-              (QStringList{QStringLiteral("B"), QStringLiteral("SP_1"), QStringLiteral("[sp_2 - ann]"),
-                           QStringLiteral("C"), QStringLiteral("[SP_1 - Ann]")}));
+              (QStringList{QStringLiteral("B"), QStringLiteral("SP_1"), QStringLiteral("sp_2 - ann"),
+                           QStringLiteral("C"), QStringLiteral("SP_1 - Ann")}));
     EXPECT_EQ(tijden(c), (QList<int>{0, 10000, 10000, 15217, 15217, 20000, 20000, 21000, 21000, 21000}));
     const IXMLTurn ingevoegd = c.deDialoog.Get_Turn(2);
     EXPECT_EQ(c.deDialoog.Get_Turn(0).Get_Id(), QStringLiteral("0001")); // untouched
@@ -165,6 +165,35 @@ TEST_F(Turns, MergeRunsOfTheSameSpeaker) {
     // The merged turn's recognised words follow, numbered as a glue numbers them.
     EXPECT_EQ(nummers(eerste), (QList<int>{1, 0}));
     EXPECT_EQ(eerste.Get_Recognition().Get_Word().Get_Item(1).Get_Text(), QStringLiteral("two"));
+}
+
+// A turn's speaker written as its label or as its tag is one speaker: such turns glue, whichever form
+// comes first, and the glued turn keeps its own. Another letter case is another speaker, as before.
+TEST_F(Turns, MergeTakesALabelAndItsTagForOneSpeaker) {
+    const char* ids[] = {"SP_2 - Bob", "[SP_2 - Bob]", "[SP_1 - Ann]", "SP_1 - Ann", "[sp_1 - ann]"};
+    for (int i = 0; i < 5; ++i)
+        voegTurnToe(c, QString::fromLatin1(ids[i]), QString(QChar(u'a' + i)), 1000 * i, 1000 * i + 1000);
+    c.plakTurnsMetZelfdeSpreker();
+    EXPECT_EQ(sprekers(c), (QStringList{"SP_2 - Bob", "[SP_1 - Ann]", "[sp_1 - ann]"}));
+    EXPECT_EQ(transcripties(c), (QStringList{"a b", "c d", "e"}));
+    EXPECT_EQ(tijden(c), (QList<int>{0, 2000, 2000, 4000, 4000, 5000}));
+}
+
+// A piece Restructure splits off at a marker takes the label its words carry; it then glues with the next
+// turn of that speaker, and each word keeps its time.
+TEST_F(Turns, SplitPieceGluesWithItsSpeakersNextTurn) {
+    c.lijstSprekers.Add(QStringLiteral("[SP_2 - Bob]"));
+    const IXMLTurn eerste =
+        voegTurnToe(c, QStringLiteral("SP_1 - Ann"), QStringLiteral("a b\n[SP_2 - Bob] c d"), 0, 1000);
+    voegTranscriptieToe(eerste, {"a 0", "b 100", "c 600 SP_2 - Bob", "d 700 SP_2 - Bob"});
+    voegTranscriptieToe(voegTurnToe(c, QStringLiteral("SP_2 - Bob"), QStringLiteral("e f"), 1000, 2000),
+                        {"e 1000 SP_2 - Bob", "f 1100 SP_2 - Bob"});
+    c.verwijderLegeTurns();
+    c.maakTurnPerSpreker();
+    c.plakTurnsMetZelfdeSpreker();
+    EXPECT_EQ(sprekers(c), (QStringList{"SP_1 - Ann", "SP_2 - Bob"}));
+    EXPECT_EQ(transcripties(c), (QStringList{"a b", "c d e f"}));
+    EXPECT_EQ(tijden(c), (QList<int>{0, 190, 600, 2000}));
 }
 
 TEST_F(Turns, GlueWithNextAppendsTextsAndRenumbersCopiedWords) {
@@ -330,18 +359,18 @@ TEST_F(Turns, SplitOfATextThatBeginsWithATag) {
     } gevallen[] = {
         {"[SP_1 - Ann] ab\r\n[SP_2 - Ann] cdef",
          {"ab", "cdef"},
-         {"[SP_1 - Ann]", "[SP_2 - Ann]"},
+         {"SP_1 - Ann", "SP_2 - Ann"},
          {1000, 1333, 1333, 2000}},
-        {"[sp_2 - ann] ja", {"ja"}, {"[sp_2 - ann]"}, {1000, 2000}},
+        {"[sp_2 - ann] ja", {"ja"}, {"sp_2 - ann"}, {1000, 2000}},
         // Of tags in a row before the first word the last counts, as for the words.
-        {"[SP_1 - Ann] [SP_2 - Ann] ja", {"ja"}, {"[SP_2 - Ann]"}, {1000, 2000}},
+        {"[SP_1 - Ann] [SP_2 - Ann] ja", {"ja"}, {"SP_2 - Ann"}, {1000, 2000}},
         {"[SP_2 - Ann]\n[SP_1 - Ann] a [SP_2 - Ann] [SP_1 - Ann] b",
          {"a", "", "b"},
-         {"[SP_1 - Ann]", "[SP_2 - Ann]", "[SP_1 - Ann]"},
+         {"SP_1 - Ann", "SP_2 - Ann", "SP_1 - Ann"},
          {1000, 1500, 1500, 1500, 1500, 2000}},
         {"[SP_1 - Ann] [SP_2 - Ann]",
          {"", "", ""},
-         {"X", "[SP_1 - Ann]", "[SP_2 - Ann]"},
+         {"X", "SP_1 - Ann", "SP_2 - Ann"},
          {1000, 1000, 1000, 1000, 1000, 2000}},
     };
     for (const auto& g : gevallen) {
