@@ -108,11 +108,11 @@ public:
     void verwijderLegeTurns(); // their time goes to the neighbours; a document's only turn stays
     // Renumbers; each transcription tidied (ellipses) and both texts in the stored form, bewaarVorm.
     void mooiTurns();
-    // Glues runs of turns of one speaker (zelfdeSpreker: its label or its tag); the glued turn takes the
-    // others' words and recognition.
+    // Glues runs of turns of one speaker (zelfdeSpreker: its label or its tag), the texts joined by
+    // plakTeksten; the glued turn takes the others' words and recognition.
     void plakTurnsMetZelfdeSpreker();
     void GlueWithBoth();              // only points deTurn and wegTurn at the previous and the current turn
-    void GlueWithNext();              // turnNum absorbs the next turn
+    void GlueWithNext();              // turnNum absorbs the next turn, the texts joined by plakTeksten
     void GlueWithPrev();              // the previous turn absorbs turnNum and becomes current
 
 private: // obCXML_turns.cpp

@@ -191,7 +191,7 @@ void TCXMLfile::plakTurnsMetZelfdeSpreker() {
         geplakt = true;
         deTurn.Set_EndTime(wegTurn.Get_EndTime());
         zetTranscriptie(deTurn,
-                        tekst::trim(transcriptie(deTurn)) + u' ' + tekst::trim(transcriptie(wegTurn)));
+                        plakTeksten(tekst::trim(transcriptie(deTurn)), tekst::trim(transcriptie(wegTurn))));
         neemHerkenningOver();
         deDialoog.Delete(i + 1);
     }
@@ -211,7 +211,7 @@ void TCXMLfile::GlueWithNext() {
     wegTurn = deDialoog.Get_Turn(turnNum + 1);
     neemWoordenOver(turnNum, true);
     deTurn.Set_EndTime(wegTurn.Get_EndTime());
-    zetTranscriptie(deTurn, transcriptie(deTurn) + u' ' + transcriptie(wegTurn));
+    zetTranscriptie(deTurn, plakTeksten(transcriptie(deTurn), transcriptie(wegTurn)));
     neemHerkenningOver();
     deDialoog.Delete(turnNum + 1);
     pasWoordenAan(turnNum);

@@ -103,6 +103,14 @@ QList<TTekstWoord> woordenVoorLijst(const QString& uiting) {
     return woorden;
 }
 
+QString plakTeksten(const QString& eerste, const QString& tweede) {
+    QString s = eerste;
+    if (tweede.contains(u']'))
+        for (qsizetype p = s.lastIndexOf(u']') + 1; p < s.size(); ++p)
+            if (s[p] == u'[') s[p] = QChar(0xFF3B);
+    return s + u' ' + tweede;
+}
+
 QString alsLabel(const QString& spreker) {
     const bool tag = spreker.size() >= 2 && spreker.startsWith(u'[') && spreker.endsWith(u']');
     return tag ? spreker.mid(1, spreker.size() - 2) : spreker;

@@ -607,6 +607,45 @@ private Q_SLOTS:
         QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
     }
 
+    // Glued turns whose texts hold stray brackets: every word of both stays a word with its time, and the
+    // "[" of one and the "]" of the other make no marker, not even when the save tidies the text.
+    void glueMakesNoMarkerOfStrayBrackets_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("huidig");
+        QTest::newRow("glue with next") << "miGlueNext" << 0;
+        QTest::newRow("glue with prev") << "miGluePrev" << 1;
+        QTest::newRow("glue turns with same speaker") << "miGlueSameSpeakers" << 0;
+        QTest::newRow("restructure") << "miRestructure" << 0;
+    }
+    void glueMakesNoMarkerOfStrayBrackets() {
+        QFETCH(QString, item);
+        QFETCH(int, huidig);
+        const QString pad =
+            schrijfAnnEnBob(home->filePath(QStringLiteral("talk.xml")),
+                            {{{"a", "[b"}, "a [b", "SP_1 - Ann"}, {{"c]", "d"}, "c] d", "SP_1 - Ann"}});
+        TCXMLfile doc;
+        doc.leesCXMLfile(pad);
+        doc.deDialoog.Get_Turn(1).Set_SpeakerId(doc.deDialoog.Get_Turn(0).Get_SpeakerId());
+        doc.schrijfCXMLfile(pad);
+        Editor e;
+        e.open(pad);
+        e->deCXMLfile->turnNum = huidig;
+        e->toonTurn();
+        e.dialogs->confirmAnswers << true;
+        e->findChild<QAction*>(item)->trigger();
+        e->miSaveXML->trigger();
+        const IXMLDialogue opgeslagen = Loadconversation(pad).Get_Dialogue();
+        QCOMPARE(opgeslagen.GetCount(), 1);
+        const QString uiting = opgeslagen.Get_Turn(0).Get_Transcription().Get_Utterance();
+        QCOMPARE(uiting, QStringLiteral("a \uff3bb c] d"));
+        QCOMPARE(woordenMetSprekers(opgeslagen),
+                 (QStringList{"a 0-90 SP_1 - Ann", QStringLiteral("\uff3bb 100-190 SP_1 - Ann"),
+                              "c] 10000-10090 SP_1 - Ann", "d 10100-10190 SP_1 - Ann"}));
+        for (const TTekstWoord& w : woordenVanTekst(uiting))
+            QVERIFY2(!w.bestuurd, qPrintable(w.tekst));
+        QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
+    }
+
     // Real recognisers' files, diarised: imported, the speakers named, restructured and saved, every turn
     // holds the times of its words and no turn begins before the one before it ends.
     void restructuredDiarisedImportHoldsItsWords() {

@@ -348,6 +348,28 @@ TEST_F(Turns, GluesKeepTheWordsOfBothTurns) {
     EXPECT_EQ(c.deDialoog.Get_Turn(0).Get_Transcription().Get_Word().Get_Item(5).Get_Nr(), 6);
 }
 
+// Glued turns whose texts hold stray brackets: every word of both stays a word with its time, and a "["
+// of the one and a "]" of the other make no marker, also not when the save tidies the text.
+TEST_F(Turns, GlueMakesNoMarkerOfStrayBrackets) {
+    for (const bool metVolgende : {true, false}) {
+        TCXMLfile d;
+        d.maakCXMLfile(QString());
+        voegTranscriptieToe(voegTurnToe(d, QStringLiteral("A"), QStringLiteral("a [b"), 0, 1000),
+                            {"a 0", "[b 100"});
+        voegTranscriptieToe(voegTurnToe(d, QStringLiteral("A"), QStringLiteral("c] d"), 1000, 2000),
+                            {"c] 1000", "d 1100"});
+        d.turnNum = 0;
+        if (metVolgende)
+            d.GlueWithNext();
+        else
+            d.plakTurnsMetZelfdeSpreker();
+        d.mooiTurns();
+        EXPECT_EQ(transcripties(d), QStringList{QStringLiteral("a \uff3bb c] d")}) << metVolgende;
+        EXPECT_EQ(transcriptieWoorden(d), QStringLiteral("a 0 \uff3bb 100 c] 1000 d 1100")) << metVolgende;
+        EXPECT_TRUE(d.woordenKloppen(0)) << metVolgende;
+    }
+}
+
 // A text that begins with a known tag: the turn becomes the piece of the tag its first words follow, with
 // no empty piece for its own speaker or a tag before it; a new turn begins at each further tag. A text of
 // tags alone keeps its pieces.

@@ -87,4 +87,28 @@ TEST(BewaarVorm, OneFormStoredAgainUnchanged) {
     }
 }
 
+// Two texts glued: every word of both stays a word, and the joined text holds no marker but theirs. A "["
+// of the first that a "]" of the second would close reads alike but opens none.
+TEST(PlakTeksten, EveryWordOfBothStaysAWord) {
+    const struct {
+        const char *eerste, *tweede, *samen;
+    } gevallen[] = {
+        {"a b", "c d", "a b c d"},
+        {"a [b", "c] d", "a \uff3bb c] d"},
+        {"a [b", "c d", "a [b c d"}, // nothing closes it
+        {"a [b [c", "x\n[SP_2 - Bob] y", "a \uff3bb \uff3bc x\n[SP_2 - Bob] y"},
+        {"x[b", "c]", "x\uff3bb c]"},
+        {"[A] a [b", "c] [B] d", "[A] a \uff3bb c] [B] d"},
+        {"a ] [b", "c]", "a ] \uff3bb c]"},
+    };
+    for (const auto& g : gevallen) {
+        const QString eerste = QString::fromUtf8(g.eerste), tweede = QString::fromUtf8(g.tweede);
+        const QString samen = plakTeksten(eerste, tweede);
+        EXPECT_EQ(samen, QString::fromUtf8(g.samen)) << g.eerste;
+        EXPECT_EQ(woordenVanTekst(samen).size(),
+                  woordenVanTekst(eerste).size() + woordenVanTekst(tweede).size())
+            << g.eerste;
+    }
+}
+
 } // namespace
