@@ -37,18 +37,19 @@ QString echtBestand(const QString& fn) {
     return (map.isEmpty() ? QDir::cleanPath(info.absolutePath()) : map) + u'/' + info.fileName();
 }
 
-// The starts the page and the word transcript give a turn's words. A word with a time gives its own; a
-// word typed without one (0-0) takes the start of the timed word before it in the turn, at the start of
-// the turn that of the first timed word after it, in a turn without timed words the turn's start. So
-// every word keeps its place in the text order, while the document keeps 0-0.
+// The starts the page and the word transcript give a turn's words. A word with a time in its turn
+// (TCXMLfile::heeftTijd) gives its own; a word typed without one (0-0), or whose stored time lies outside
+// the turn, takes the start of the timed word before it in the turn, at the start of the turn that of the
+// first timed word after it, in a turn without timed words the turn's start. So every word keeps its
+// place in the text order, while the document keeps its times.
 class WoordStarts {
 public:
     explicit WoordStarts(const IXMLTurn& turn)
         : turn_(turn), woorden_(turn.Get_Transcription().Get_Word()), bronnen_(size_t(woorden_.GetCount())) {
+        const std::int64_t start = turn.Get_StartTime(), eind = turn.Get_EndTime();
         int vorige = -1;
         for (int j = 0; j < woorden_.GetCount(); ++j) {
-            const IXMLWord w = woorden_.Get_Item(j);
-            if (TCXMLfile::leesTijd(w, "startMs") != 0 || TCXMLfile::leesTijd(w, "endMs") != 0) vorige = j;
+            if (TCXMLfile::heeftTijd(woorden_.Get_Item(j), start, eind)) vorige = j;
             bronnen_[size_t(j)] = vorige;
         }
         const auto eerste = std::find_if(bronnen_.begin(), bronnen_.end(), [](int b) { return b >= 0; });

@@ -9,6 +9,7 @@
 #include "xmlTarnis.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -99,6 +100,12 @@ public:
     void maakCXMLfileFromCTM(const QString& fnCTM);
 
     // --- obCXML_turns.cpp: turn restructuring and glueing
+    // Whether a word has a time: its stored start or end is not 0 and that time reaches into the span
+    // start..eind of its turn, when one is given. A time wholly outside is stale (an edit left it) and
+    // tells nothing of where the word lies. The split and the exports' word starts both go by this.
+    static bool heeftTijd(const IXMLWord& woord,
+                          std::int64_t start = std::numeric_limits<std::int64_t>::min(),
+                          std::int64_t eind = std::numeric_limits<std::int64_t>::max());
     // Turns the last maakTurnPerSpreker changed; one that only took its tag's speaker adds no turn.
     std::int32_t aantalGesplitst = 0;
     // A new turn at each known tag of lijstSprekers in a transcription, its speakerId the tag's label; a

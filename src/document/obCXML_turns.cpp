@@ -43,20 +43,16 @@ bool zonderLegeEersteStukken() {
     return true;
 }
 
-bool heeftTijd(const IXMLWord& woord) {
-    return TCXMLfile::leesTijd(woord, "startMs") != 0 || TCXMLfile::leesTijd(woord, "endMs") != 0;
-}
-
 // The start of the first word with a time, or -1.
 std::int64_t eersteTijd(const IXMLWordList& woorden) {
     for (int w = 0; w < woorden.GetCount(); ++w)
-        if (heeftTijd(woorden.Get_Item(w))) return TCXMLfile::leesTijd(woorden.Get_Item(w), "startMs");
+        if (TCXMLfile::heeftTijd(woorden.Get_Item(w)))
+            return TCXMLfile::leesTijd(woorden.Get_Item(w), "startMs");
     return -1;
 }
 
-// The time each piece's words take, of the fitted words `woorden`, `aantallen` to a piece. A word counts
-// when its time reaches into the turn's start..eind: one wholly outside tells nothing of where in the
-// turn its piece lies.
+// The time each piece's words take, of the fitted words `woorden`, `aantallen` to a piece: of the words
+// that have a time in the turn's start..eind.
 std::vector<std::optional<TWoordTijd>> woordTijden(const IXMLWordList& woorden,
                                                    const std::vector<qsizetype>& aantallen,
                                                    std::int64_t start, std::int64_t eind) {
@@ -66,10 +62,9 @@ std::vector<std::optional<TWoordTijd>> woordTijden(const IXMLWordList& woorden,
         std::optional<TWoordTijd> tijd;
         for (const int tot = w + int(aantal); w < tot; ++w) {
             const IXMLWord woord = woorden.Get_Item(w);
-            if (!heeftTijd(woord)) continue;
+            if (!TCXMLfile::heeftTijd(woord, start, eind)) continue;
             const std::int64_t s = TCXMLfile::leesTijd(woord, "startMs");
             const std::int64_t e = TCXMLfile::leesTijd(woord, "endMs");
-            if (s > eind || e < start) continue;
             tijd = tijd ? TWoordTijd{std::min(tijd->st, s), std::max(tijd->et, e)} : TWoordTijd{s, e};
         }
         tijden.push_back(tijd);
@@ -89,6 +84,11 @@ QString herkenningsTekst(const IXMLWordList& woorden) {
 }
 
 } // namespace
+
+bool TCXMLfile::heeftTijd(const IXMLWord& woord, std::int64_t start, std::int64_t eind) {
+    const std::int64_t s = leesTijd(woord, "startMs"), e = leesTijd(woord, "endMs");
+    return (s != 0 || e != 0) && s <= eind && e >= start;
+}
 
 void TCXMLfile::maakTurnPerSpreker() {
     bekendeSprekers = &lijstSprekers;
@@ -287,7 +287,7 @@ void TCXMLfile::verdeelHerkenning(std::int32_t i, std::int32_t k) {
     int vorige = 0;
     for (int w = 0; w < bron.GetCount(); ++w) {
         const IXMLWord woord = bron.Get_Item(w);
-        if (heeftTijd(woord)) {
+        if (TCXMLfile::heeftTijd(woord)) {
             const std::int64_t start = TCXMLfile::leesTijd(woord, "startMs");
             vorige = 0;
             for (int j = 1; j < k; ++j)

@@ -761,6 +761,25 @@ private Q_SLOTS:
         QCOMPARE(bytesVan(pad(QStringLiteral("talk.xml"))), bewaard);
     }
 
+    // A word whose stored time lies outside its turn (a stale time an edit left) counts as one without a
+    // time on the page and in the word transcript: it takes its neighbour's, so each turn runs forward.
+    void staleWordTimesCountAsNone() {
+        Editor e;
+        open(e, {{1000, 2000, "A", "a b c", {{"a", 1000, ""}, {"b", 50, "SP_2 - Bob"}, {"c", 1200, ""}}},
+                 {3000, 4000, "B", "x y", {{"x", 9000, "SP_1 - Ann"}, {"y", 3500, ""}}}});
+        e.dialogs->saveAnswers << pad(QStringLiteral("p.html")) << pad(QStringLiteral("w.txt"));
+        e.dialogs->yesNoAnswers << false; // no medium for the page
+        e->miExportHTML->trigger();
+        e->miExportWord->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        const QStringList pagina = tekst::readLines(pad(QStringLiteral("p.html")));
+        for (const QString& regel : {span("1.000", "a"), span("1.000", "b"), span("1.200", "c"),
+                                     span("3.500", "x"), span("3.500", "y")})
+            QVERIFY2(pagina.contains(regel), qPrintable(regel));
+        QCOMPARE(tekst::readLines(pad(QStringLiteral("w.txt"))).mid(6),
+                 (QStringList{"\ta", "Bob\t00:00:01,000", "\tb c", "Ann\t00:00:03,500", "\tx y"}));
+    }
+
     // A speaker written as its tag, as documents saved earlier may hold it in a turn's or a word's
     // speaker, is named without the tag's brackets and is the same speaker as its label.
     void speakerTagsAreNamedWithoutBrackets() {
