@@ -702,8 +702,8 @@ private Q_SLOTS:
             for (int t = 0; t < aantal(e); ++t) {
                 const QString id = turn(e, t).Get_SpeakerId();
                 const QString waar = QStringLiteral("%1, turn %2: %3").arg(bron).arg(t).arg(id);
+                QVERIFY2(t == 0 || !zelfdeSpreker(id, turn(e, t - 1).Get_SpeakerId()), qPrintable(waar));
                 QVERIFY2(!id.contains(u'[') && !id.contains(u']'), qPrintable(waar));
-                QVERIFY2(t == 0 || id != turn(e, t - 1).Get_SpeakerId(), qPrintable(waar));
             }
             e->cbShowSpeakers->setChecked(true);
             e.dialogs->saveAnswers << tekst::changeFileExt(pad, QStringLiteral(".srt"));
