@@ -115,12 +115,15 @@ public:
     void verwijderLegeTurns(); // their time goes to the neighbours; a document's only turn stays
     // Renumbers; each transcription tidied (ellipses) and both texts in the stored form, bewaarVorm.
     void mooiTurns();
-    // Glues runs of turns of one speaker (zelfdeSpreker: its label or its tag), the texts joined by
-    // plakTeksten; the glued turn takes the others' words and recognition.
+    // Glues runs of turns of one speaker (zelfdeSpreker: its label or its tag), the texts joined by a
+    // blank; the glued turn takes the others' words and recognition. Two turns whose join would make a
+    // marker (maaktMarker) stay apart, with a line to logRegel.
     void plakTurnsMetZelfdeSpreker();
-    void GlueWithBoth();              // only points deTurn and wegTurn at the previous and the current turn
-    void GlueWithNext();              // turnNum absorbs the next turn, the texts joined by plakTeksten
-    void GlueWithPrev();              // the previous turn absorbs turnNum and becomes current
+    void GlueWithBoth(); // only points deTurn and wegTurn at the previous and the current turn
+    // turnNum absorbs the next turn, the texts joined by a blank. When the join would make a marker
+    // (maaktMarker), throws std::invalid_argument naming both turns before anything changes.
+    void GlueWithNext();
+    void GlueWithPrev(); // the previous turn absorbs turnNum and becomes current; refused as GlueWithNext
 
 private: // obCXML_turns.cpp
     // Turn i takes copies of the transcription words of turn i + 1 after its own, both first brought in

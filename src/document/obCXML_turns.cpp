@@ -22,6 +22,20 @@ void zetTranscriptie(const IXMLTurn& turn, const QString& s) {
     turn.Get_Transcription().Set_Utterance(s);
 }
 
+// Why turns i and i + 1 stay apart, numbered from 1 as the window shows them.
+QString nietGeplakt(int i) {
+    return QStringLiteral("Turns %1 and %2 were not glued: the \"[\" in the one and the \"]\" in the other "
+                          "would make their words a speaker marker.")
+        .arg(i + 1)
+        .arg(i + 2);
+}
+
+// Throws before anything changes when glueing turns i and i + 1 would make a marker of their words.
+void eisGeenNieuweMarker(const IXMLDialogue& dialoog, int i) {
+    if (maaktMarker(transcriptie(dialoog.Get_Turn(i)), transcriptie(dialoog.Get_Turn(i + 1))))
+        throw std::invalid_argument(nietGeplakt(i).toStdString());
+}
+
 // Copies the attributes as texts: an empty or unreadable number cannot stop a glue halfway.
 void kopieerWoord(const IXMLWord& van, const IXMLWord& naar) {
     for (const char* naam : {"startMs", "endMs", "prob", "prefix", "postfix", "non-verbal"})
@@ -174,14 +188,20 @@ void TCXMLfile::mooiTurns() {
 }
 
 // The words of a run of glued turns are fitted to the joined text once, when the run ends. A turn may name
-// its speaker by the label or, saved by an earlier split, by the tag: both are that one speaker.
+// its speaker by the label or, saved by an earlier split, by the tag: both are that one speaker. A pair
+// whose join would make a marker stays apart, logged, so that Restructure still runs to its end.
 void TCXMLfile::plakTurnsMetZelfdeSpreker() {
     int i = 0;
     bool geplakt = false; // turn i has taken over the words of the turns after it
     while (i < aantalIn(deDialoog) - 1) {
         deTurn = deDialoog.Get_Turn(i);
         wegTurn = deDialoog.Get_Turn(i + 1);
-        if (!zelfdeSpreker(deTurn.Get_SpeakerId(), wegTurn.Get_SpeakerId())) {
+        const QString eerste = tekst::trim(transcriptie(deTurn));
+        const QString tweede = tekst::trim(transcriptie(wegTurn));
+        const bool zelfde = zelfdeSpreker(deTurn.Get_SpeakerId(), wegTurn.Get_SpeakerId());
+        const bool marker = zelfde && maaktMarker(eerste, tweede);
+        if (marker && logRegel) logRegel(nietGeplakt(i));
+        if (!zelfde || marker) {
             if (geplakt) pasWoordenAan(i);
             geplakt = false;
             ++i;
@@ -190,8 +210,7 @@ void TCXMLfile::plakTurnsMetZelfdeSpreker() {
         neemWoordenOver(i, !geplakt);
         geplakt = true;
         deTurn.Set_EndTime(wegTurn.Get_EndTime());
-        zetTranscriptie(deTurn,
-                        plakTeksten(tekst::trim(transcriptie(deTurn)), tekst::trim(transcriptie(wegTurn))));
+        zetTranscriptie(deTurn, eerste + u' ' + tweede);
         neemHerkenningOver();
         deDialoog.Delete(i + 1);
     }
@@ -207,11 +226,12 @@ void TCXMLfile::GlueWithBoth() {
 
 void TCXMLfile::GlueWithNext() {
     if (turnNum < 0 || turnNum >= aantalIn(deDialoog) - 1) return;
+    eisGeenNieuweMarker(deDialoog, turnNum);
     deTurn = deDialoog.Get_Turn(turnNum);
     wegTurn = deDialoog.Get_Turn(turnNum + 1);
     neemWoordenOver(turnNum, true);
     deTurn.Set_EndTime(wegTurn.Get_EndTime());
-    zetTranscriptie(deTurn, plakTeksten(transcriptie(deTurn), transcriptie(wegTurn)));
+    zetTranscriptie(deTurn, transcriptie(deTurn) + u' ' + transcriptie(wegTurn));
     neemHerkenningOver();
     deDialoog.Delete(turnNum + 1);
     pasWoordenAan(turnNum);
@@ -312,6 +332,7 @@ void TCXMLfile::verdeelHerkenning(std::int32_t i, std::int32_t k) {
 
 void TCXMLfile::GlueWithPrev() {
     if (turnNum <= 0 || turnNum >= aantalIn(deDialoog)) return;
+    eisGeenNieuweMarker(deDialoog, turnNum - 1); // a refused glue leaves this turn the current one
     --turnNum;
     GlueWithNext();
 }

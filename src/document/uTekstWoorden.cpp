@@ -103,12 +103,8 @@ QList<TTekstWoord> woordenVoorLijst(const QString& uiting) {
     return woorden;
 }
 
-QString plakTeksten(const QString& eerste, const QString& tweede) {
-    QString s = eerste;
-    if (tweede.contains(u']'))
-        for (qsizetype p = s.lastIndexOf(u']') + 1; p < s.size(); ++p)
-            if (s[p] == u'[') s[p] = QChar(0xFF3B);
-    return s + u' ' + tweede;
+bool maaktMarker(const QString& eerste, const QString& tweede) {
+    return eerste.lastIndexOf(u'[') > eerste.lastIndexOf(u']') && tweede.contains(u']');
 }
 
 QString alsLabel(const QString& spreker) {

@@ -35,10 +35,10 @@ QList<TTekstWoord> woordenVanTekst(const QString& uiting);
 // for a text without any.
 QList<TTekstWoord> woordenVoorLijst(const QString& uiting);
 
-// Two texts glued into one, the second after a blank, every word of both still a word: a "[" of the first
-// that no "]" follows there would open a marker with a "]" of the second, so it becomes U+FF3B, which
-// reads alike and opens none. The joined text holds no marker but those of the two.
-QString plakTeksten(const QString& eerste, const QString& tweede);
+// Whether joining two texts with a blank, the second after the first, would make a marker neither text
+// had: a "[" of the first that no "]" follows there would close at a "]" of the second, and the words
+// between would no longer be words. A glue that would do so is not made, as no text may be rewritten.
+bool maaktMarker(const QString& eerste, const QString& tweede);
 
 // A speaker as its label: a tag "[label]" (the form of a marker, and of a turn's speaker that a split
 // wrote in documents saved earlier) without its brackets; any other text as it is.

@@ -607,22 +607,26 @@ private Q_SLOTS:
         QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
     }
 
-    // Glued turns whose texts hold stray brackets: every word of both stays a word with its time, and the
-    // "[" of one and the "]" of the other make no marker, not even when the save tidies the text.
+    // Two turns of one speaker whose join would make "[b c]" a marker, so that b and c were words no
+    // more: glue with next or previous is refused with a message, the turn still shown and nothing
+    // modified; glueing the speaker's turns and Restructure leave them apart with a line in the log. Saved,
+    // both turns are as they were, every word with its time and none under a marker.
     void glueMakesNoMarkerOfStrayBrackets_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("huidig");
-        QTest::newRow("glue with next") << "miGlueNext" << 0;
-        QTest::newRow("glue with prev") << "miGluePrev" << 1;
-        QTest::newRow("glue turns with same speaker") << "miGlueSameSpeakers" << 0;
-        QTest::newRow("restructure") << "miRestructure" << 0;
+        QTest::addColumn<bool>("geweigerd"); // the command says so, else the log
+        QTest::newRow("glue with next") << "miGlueNext" << 0 << true;
+        QTest::newRow("glue with prev") << "miGluePrev" << 1 << true;
+        QTest::newRow("glue turns with same speaker") << "miGlueSameSpeakers" << 0 << false;
+        QTest::newRow("restructure") << "miRestructure" << 0 << false;
     }
     void glueMakesNoMarkerOfStrayBrackets() {
         QFETCH(QString, item);
         QFETCH(int, huidig);
+        QFETCH(bool, geweigerd);
         const QString pad =
             schrijfAnnEnBob(home->filePath(QStringLiteral("talk.xml")),
-                            {{{"a", "[b"}, "a [b", "SP_1 - Ann"}, {{"c]", "d"}, "c] d", "SP_1 - Ann"}});
+                            {{{"a", "[b"}, "a\n[b", "SP_1 - Ann"}, {{"c]", "d"}, "c] d", "SP_1 - Ann"}});
         TCXMLfile doc;
         doc.leesCXMLfile(pad);
         doc.deDialoog.Get_Turn(1).Set_SpeakerId(doc.deDialoog.Get_Turn(0).Get_SpeakerId());
@@ -631,19 +635,28 @@ private Q_SLOTS:
         e.open(pad);
         e->deCXMLfile->turnNum = huidig;
         e->toonTurn();
+        e->miSaveXML->trigger();
+        const QByteArray voor = tekst::readFile(pad);
         e.dialogs->confirmAnswers << true;
         e->findChild<QAction*>(item)->trigger();
+        const QString melding =
+            QStringLiteral("Turns 1 and 2 were not glued: the \"[\" in the one and the \"]\" "
+                           "in the other would make their words a speaker marker.");
+        QCOMPARE(e.dialogs->messages, geweigerd ? QStringList{melding} : QStringList());
+        QCOMPARE(e->meComments->toPlainText().contains(melding), !geweigerd);
+        QCOMPARE(transcripties(e), (QStringList{"a\n[b", "c] d"}));
+        QCOMPARE(e->deCXMLfile->turnNum, huidig);
+        QCOMPARE(e->laTurnNum->text(), QString::number(huidig + 1));
+        QCOMPARE(e->meTranscriptie->toPlainText(), transcriptie(e, huidig));
+        QVERIFY(!e->isModified);
         e->miSaveXML->trigger();
+        QCOMPARE(tekst::readFile(pad), voor);
         const IXMLDialogue opgeslagen = Loadconversation(pad).Get_Dialogue();
-        QCOMPARE(opgeslagen.GetCount(), 1);
-        const QString uiting = opgeslagen.Get_Turn(0).Get_Transcription().Get_Utterance();
-        QCOMPARE(uiting, QStringLiteral("a \uff3bb c] d"));
         QCOMPARE(woordenMetSprekers(opgeslagen),
-                 (QStringList{"a 0-90 SP_1 - Ann", QStringLiteral("\uff3bb 100-190 SP_1 - Ann"),
-                              "c] 10000-10090 SP_1 - Ann", "d 10100-10190 SP_1 - Ann"}));
-        for (const TTekstWoord& w : woordenVanTekst(uiting))
-            QVERIFY2(!w.bestuurd, qPrintable(w.tekst));
-        QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
+                 (QStringList{"a 0-90 SP_1 - Ann", "[b 100-190 SP_1 - Ann", "c] 10000-10090 SP_1 - Ann",
+                              "d 10100-10190 SP_1 - Ann"}));
+        QCOMPARE(tekstWoorden(opgeslagen), (QStringList{"a", "[b", "c]", "d"}));
+        QVERIFY(e.dialogs->unexpected.isEmpty());
     }
 
     // Real recognisers' files, diarised: imported, the speakers named, restructured and saved, every turn

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 class Turns : public ::testing::Test {
@@ -348,25 +350,70 @@ TEST_F(Turns, GluesKeepTheWordsOfBothTurns) {
     EXPECT_EQ(c.deDialoog.Get_Turn(0).Get_Transcription().Get_Word().Get_Item(5).Get_Nr(), 6);
 }
 
-// Glued turns whose texts hold stray brackets: every word of both stays a word with its time, and a "["
-// of the one and a "]" of the other make no marker, also not when the save tidies the text.
-TEST_F(Turns, GlueMakesNoMarkerOfStrayBrackets) {
+// Four turns of one speaker, "a [b", "c] d", "e [f" and "g h": glueing the first two would make a marker
+// of "[b c]", and the words b and c would be words no more. Glueing the second and third would not.
+class StrayBrackets : public Turns {
+protected:
+    void SetUp() override {
+        Turns::SetUp();
+        const char* teksten[] = {"a [b", "c] d", "e [f", "g h"};
+        for (int i = 0; i < 4; ++i) {
+            const QStringList woorden = QString::fromUtf8(teksten[i]).split(u' ');
+            voegTranscriptieToe(
+                voegTurnToe(c, QStringLiteral("A"), QString::fromUtf8(teksten[i]), i * 1000, (i + 1) * 1000),
+                {woorden[0] + u' ' + QString::number(i * 1000),
+                 woorden[1] + u' ' + QString::number(i * 1000 + 100)});
+        }
+    }
+    QString dialoogXML() const {
+        std::ostringstream out;
+        c.deDialoog.node().print(out, "", pugi::format_raw);
+        return QString::fromStdString(out.str());
+    }
+    const QString woorden = QStringLiteral("a 0 [b 100 | c] 1000 d 1100 | e 2000 [f 2100 | g 3000 h 3100");
+    const QString geweigerd =
+        QStringLiteral("Turns 1 and 2 were not glued: the \"[\" in the one and the \"]\" "
+                       "in the other would make their words a speaker marker.");
+};
+
+// Glue with next or with previous: refused with a message before anything changes, the current turn
+// still current; the next pair, whose brackets make no marker, glues.
+TEST_F(StrayBrackets, GlueWithNextOrPrevRefusesAndChangesNothing) {
+    EXPECT_EQ(transcriptieWoorden(c), woorden);
     for (const bool metVolgende : {true, false}) {
-        TCXMLfile d;
-        d.maakCXMLfile(QString());
-        voegTranscriptieToe(voegTurnToe(d, QStringLiteral("A"), QStringLiteral("a [b"), 0, 1000),
-                            {"a 0", "[b 100"});
-        voegTranscriptieToe(voegTurnToe(d, QStringLiteral("A"), QStringLiteral("c] d"), 1000, 2000),
-                            {"c] 1000", "d 1100"});
-        d.turnNum = 0;
-        if (metVolgende)
-            d.GlueWithNext();
-        else
-            d.plakTurnsMetZelfdeSpreker();
-        d.mooiTurns();
-        EXPECT_EQ(transcripties(d), QStringList{QStringLiteral("a \uff3bb c] d")}) << metVolgende;
-        EXPECT_EQ(transcriptieWoorden(d), QStringLiteral("a 0 \uff3bb 100 c] 1000 d 1100")) << metVolgende;
-        EXPECT_TRUE(d.woordenKloppen(0)) << metVolgende;
+        SCOPED_TRACE(metVolgende);
+        const QString voor = dialoogXML();
+        c.turnNum = metVolgende ? 0 : 1;
+        try {
+            metVolgende ? c.GlueWithNext() : c.GlueWithPrev();
+            ADD_FAILURE() << "glued";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), geweigerd);
+        }
+        EXPECT_EQ(dialoogXML(), voor);
+        EXPECT_EQ(c.turnNum, metVolgende ? 0 : 1);
+    }
+    c.turnNum = 2;
+    c.GlueWithPrev();
+    EXPECT_EQ(transcripties(c), (QStringList{"a [b", "c] d e [f", "g h"}));
+    EXPECT_EQ(transcriptieWoorden(c),
+              QStringLiteral("a 0 [b 100 | c] 1000 d 1100 e 2000 [f 2100 | g 3000 h 3100"));
+}
+
+// Glueing the speaker's runs leaves the pair apart, with a line in the log, and glues the rest as usual:
+// each word keeps its time and none comes under a marker.
+TEST_F(StrayBrackets, GlueSameSpeakerLeavesThePairApart) {
+    QStringList log;
+    c.logRegel = [&log](const QString& regel) { log << regel; };
+    c.plakTurnsMetZelfdeSpreker();
+    EXPECT_EQ(log, QStringList{geweigerd});
+    EXPECT_EQ(transcripties(c), (QStringList{"a [b", "c] d e [f g h"}));
+    EXPECT_EQ(transcriptieWoorden(c),
+              QStringLiteral("a 0 [b 100 | c] 1000 d 1100 e 2000 [f 2100 g 3000 h 3100"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(c.woordenKloppen(i)) << i;
+        for (const TTekstWoord& w : woordenVanTekst(transcripties(c)[i]))
+            EXPECT_FALSE(w.bestuurd) << w.tekst.toStdString();
     }
 }
 

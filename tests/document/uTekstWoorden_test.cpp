@@ -87,27 +87,37 @@ TEST(BewaarVorm, OneFormStoredAgainUnchanged) {
     }
 }
 
-// Two texts glued: every word of both stays a word, and the joined text holds no marker but theirs. A "["
-// of the first that a "]" of the second would close reads alike but opens none.
-TEST(PlakTeksten, EveryWordOfBothStaysAWord) {
+// Joining two texts with a blank makes a marker exactly when the predicate says so: otherwise the words
+// of the joined text are those of the two (a marker's empty word at the end aside).
+TEST(MaaktMarker, WhenTheJoinWouldCloseAStrayBracket) {
+    const auto woorden = [](const QString& t) {
+        QStringList uit;
+        for (const TTekstWoord& w : woordenVanTekst(t))
+            if (!w.tekst.isEmpty()) uit << w.tekst;
+        return uit;
+    };
     const struct {
-        const char *eerste, *tweede, *samen;
+        const char *eerste, *tweede;
+        bool marker;
     } gevallen[] = {
-        {"a b", "c d", "a b c d"},
-        {"a [b", "c] d", "a \uff3bb c] d"},
-        {"a [b", "c d", "a [b c d"}, // nothing closes it
-        {"a [b [c", "x\n[SP_2 - Bob] y", "a \uff3bb \uff3bc x\n[SP_2 - Bob] y"},
-        {"x[b", "c]", "x\uff3bb c]"},
-        {"[A] a [b", "c] [B] d", "[A] a \uff3bb c] [B] d"},
-        {"a ] [b", "c]", "a ] \uff3bb c]"},
+        {"a b", "c d", false},
+        {"a [b", "c] d", true},
+        {"a [b", "c d", false},   // nothing closes it
+        {"a [b]", "c] d", false}, // the first text's bracket is closed there
+        {"a b", "c] d", false},   // nothing to close
+        {"a ]", "[b] c", false},
+        {"[SP_1 - Ann] a", "[SP_2 - Bob] b", false},
+        {"a [b [c", "x\n[SP_2 - Bob] y", true},
+        {"x[b", "c]", true},
+        {"a [", "] b", true},
+        {"[A] a [b", "c] [B] d", true},
+        {"a ] [b", "c]", true},
     };
     for (const auto& g : gevallen) {
         const QString eerste = QString::fromUtf8(g.eerste), tweede = QString::fromUtf8(g.tweede);
-        const QString samen = plakTeksten(eerste, tweede);
-        EXPECT_EQ(samen, QString::fromUtf8(g.samen)) << g.eerste;
-        EXPECT_EQ(woordenVanTekst(samen).size(),
-                  woordenVanTekst(eerste).size() + woordenVanTekst(tweede).size())
-            << g.eerste;
+        EXPECT_EQ(maaktMarker(eerste, tweede), g.marker) << g.eerste << " + " << g.tweede;
+        EXPECT_EQ(woorden(eerste + u' ' + tweede) != woorden(eerste) + woorden(tweede), g.marker)
+            << g.eerste << " + " << g.tweede;
     }
 }
 
