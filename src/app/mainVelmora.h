@@ -261,7 +261,7 @@ public:
     void toonCXMLfile(const QString& fn);
     // Loads a medium by its extension; a failure ends the calling command with the message of its kind.
     void laadAVbestand(const QString& fn);
-    void laadAVuitCXML(); // the medium the document names (its ".mp4" sibling first)
+    void laadAVuitCXML(); // the medium the document names, where documentMedium finds it
     // Before another document replaces the shown one: playback and its stop timer end, and unsaved typing
     // is saved or dropped, as the user answers.
     void bewaarVoorVervangen();
@@ -271,12 +271,14 @@ public:
     // The open dialog with this filter: the chosen file, or empty when the user cancels.
     QString kiesOpenBestand(int filterIndex);
     // The open dialog on the filter of audio or video files, proposing the document's name with the
-    // extension of the medium it names when that is of the kind: the chosen file, or empty.
+    // extension of its medium (documentMedium) when that is of the kind: the chosen file, or empty.
     QString kiesAVbestand(bool video);
     // The open dialog for the medium the document names, on the filter of its kind.
     QString kiesDocumentMedium();
-    // The medium the document names (its uri and filename), a relative name taken from the document's
-    // folder; empty when it names none.
+    // Where the medium the document names (its uri and filename) lies: the place named, a relative name
+    // taken from the document's folder, else the file of that name in the document's own folder; in each
+    // place its ".mp4" sibling first. Never the current folder. When it lies in neither, the place named;
+    // empty when the document names none. Opening, the karaoke export and the media dialogs all use it.
     QString documentMedium() const;
     // A document just opened or imported is shown with this footer line, and expert mode goes off.
     void toonGeopend(const QString& fn, const QString& melding);

@@ -37,18 +37,19 @@ QString echtBestand(const QString& fn) {
     return (map.isEmpty() ? QDir::cleanPath(info.absolutePath()) : map) + u'/' + info.fileName();
 }
 
-// The starts the page and the word transcript give a turn's words. A word with a time gives its own; a
-// word typed without one (0-0) takes the start of the timed word before it in the turn, at the start of
-// the turn that of the first timed word after it, in a turn without timed words the turn's start. So
-// every word keeps its place in the text order, while the document keeps 0-0.
+// The starts the page and the word transcript give a turn's words. A word with a time in its turn
+// (TCXMLfile::heeftTijd) gives its own; a word typed without one (0-0), or whose stored time lies outside
+// the turn, takes the start of the timed word before it in the turn, at the start of the turn that of the
+// first timed word after it, in a turn without timed words the turn's start. So every word keeps its
+// place in the text order, while the document keeps its times.
 class WoordStarts {
 public:
     explicit WoordStarts(const IXMLTurn& turn)
         : turn_(turn), woorden_(turn.Get_Transcription().Get_Word()), bronnen_(size_t(woorden_.GetCount())) {
+        const std::int64_t start = turn.Get_StartTime(), eind = turn.Get_EndTime();
         int vorige = -1;
         for (int j = 0; j < woorden_.GetCount(); ++j) {
-            const IXMLWord w = woorden_.Get_Item(j);
-            if (TCXMLfile::leesTijd(w, "startMs") != 0 || TCXMLfile::leesTijd(w, "endMs") != 0) vorige = j;
+            if (TCXMLfile::heeftTijd(woorden_.Get_Item(j), start, eind)) vorige = j;
             bronnen_[size_t(j)] = vorige;
         }
         const auto eerste = std::find_if(bronnen_.begin(), bronnen_.end(), [](int b) { return b >= 0; });
@@ -106,8 +107,9 @@ QStringList karaokeLichaam(const QString& titel, const TformVelmora::THTMLWoorde
                        karaokeTag(4, "p", {alinea})};
     QString spreker;
     for (const TformVelmora::THTMLWoord& w : woorden) {
-        // Compared trimmed, as it is kept: a label with blanks around it would head every word again.
-        const QString spk = tekst::trim(w.spk);
+        // Compared trimmed, as it is kept: a label with blanks around it would head every word again. A
+        // speaker saved as a tag is its label.
+        const QString spk = alsLabel(tekst::trim(w.spk));
         if (!spk.isEmpty() && spk != spreker) {
             spreker = spk;
             regels << QStringLiteral("</p>")
@@ -243,8 +245,10 @@ void TformVelmora::maakSRTRecords() {
     deSRTs->maakRecords(n);
     for (int i = 0; i < n; ++i) {
         const IXMLTurn turn = dialoog.Get_Turn(i);
-        eenCue = TCue{i + 1, turn.Get_StartTime(), turn.Get_EndTime(),
-                      turn.Get_Transcription().Get_Utterance(), sprekers ? turn.Get_SpeakerId() : QString()};
+        // A speaker saved as a tag is named as its label, without the brackets.
+        eenCue =
+            TCue{i + 1, turn.Get_StartTime(), turn.Get_EndTime(), turn.Get_Transcription().Get_Utterance(),
+                 sprekers ? alsLabel(turn.Get_SpeakerId()) : QString()};
         deSRTs->Cues[size_t(i)] = eenCue;
     }
     if (sprekers) deSRTs->herschrijfSprekers();
@@ -466,7 +470,7 @@ void TformVelmora::maakWordTekst() {
             const IXMLWord woord = woorden.Get_Item(j);
             const QString w = woord.Get_Text();
             if (w == nwGat || TCXMLfile::isGatwoord(woord)) continue; // gaps are no words of the transcript
-            const QString p = tekst::trim(woord.Get_Speaker()); // as on the page: one header per speaker
+            const QString p = alsLabel(tekst::trim(woord.Get_Speaker())); // as on the page: one header each
             if (p.isEmpty() || p == laatste) {
                 alinea = tekst::trim(alinea + u' ' + w);
                 continue;

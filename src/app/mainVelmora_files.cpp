@@ -46,8 +46,13 @@ Medium mediumVan(const QString& fn) {
     return bevat(audioExtensies, ext) ? Medium::Audio : Medium::Geen;
 }
 
+// A medium's ".mp4" sibling: the name without its last three characters, followed by "mp4".
+QString mp4Van(const QString& fn) {
+    return fn.left(std::max<qsizetype>(fn.size() - 3, 0)) + QStringLiteral("mp4");
+}
+
 // What the open-audio and open-video dialogs propose: the document's name with the extension of the
-// medium it names when that medium is of the kind asked for, else without an extension.
+// medium it has when that medium is of the kind asked for, else without an extension.
 QString voorgesteldMedium(const QString& fnXML, const QString& medium, Medium soort) {
     return tekst::changeFileExt(fnXML, mediumVan(medium) == soort ? extensieVan(medium) : QString());
 }
@@ -69,8 +74,7 @@ QString TformVelmora::kiesOpenBestand(int filterIndex) {
 
 QString TformVelmora::kiesAVbestand(bool video) {
     OpenDialoog.fileName =
-        cxmlGeladen ? voorgesteldMedium(fnXML, deCXMLfile->deConversatie.Get_AudioFile().Get_Filename(),
-                                        video ? Medium::Video : Medium::Audio)
+        cxmlGeladen ? voorgesteldMedium(fnXML, documentMedium(), video ? Medium::Video : Medium::Audio)
                     : QString();
     return kiesOpenBestand(video ? 4 : 3);
 }
@@ -79,10 +83,18 @@ QString TformVelmora::kiesDocumentMedium() {
     return kiesAVbestand(mediumVan(documentMedium()) == Medium::Video);
 }
 
+// A document moved with its medium still names the old folder, and one that names no folder is not
+// tied to the folder the editor was started in: both find the medium beside them.
 QString TformVelmora::documentMedium() const {
     const IXMLAudioFile bestand = deCXMLfile->deConversatie.Get_AudioFile();
     const QString av = bestand.Get_Uri() + bestand.Get_Filename();
-    return av.isEmpty() ? QString() : QDir(QFileInfo(fnXML).absolutePath()).filePath(av);
+    if (av.isEmpty()) return QString();
+    const QDir map(QFileInfo(fnXML).absolutePath());
+    const QString genoemd = map.filePath(av);
+    for (const QString& plek : {genoemd, map.filePath(naamVan(av))})
+        for (const QString& fn : {mp4Van(plek), plek})
+            if (QFileInfo(fn).isFile()) return fn;
+    return genoemd;
 }
 
 // Once read, the document is the open one also when showing its first turn fails: the footer names it.
@@ -298,10 +310,7 @@ void TformVelmora::laadMedium(const QString& fn, bool video) {
 }
 
 void TformVelmora::laadAVuitCXML() {
-    const IXMLAudioFile bestand = deCXMLfile->deConversatie.Get_AudioFile();
-    QString av = bestand.Get_Uri() + bestand.Get_Filename();
-    const QString mp4 = av.left(std::max<qsizetype>(av.size() - 3, 0)) + QStringLiteral("mp4");
-    if (!av.isEmpty() && QFileInfo(mp4).isFile()) av = mp4;
+    const QString av = documentMedium();
     audioGeladen = videoGeladen = false;
     if (!QFileInfo(av).isFile()) {
         laAVfile->setText(QStringLiteral("NOT found AV-file: ") + av);

@@ -15,10 +15,6 @@ QString rauwLabel(int positie) {
     return QStringLiteral("SPEAKER_") + tekst::zeroPad(positie, 2);
 }
 
-QString alsTag(const QString& label) {
-    return u'[' + label + u']';
-}
-
 // "id - name" of every document speaker, as stored.
 QStringList sprekerLabels(const IXMLSpeakers& sprekers) {
     QStringList labels;
@@ -183,7 +179,7 @@ void TformVelmora::herschrijfSprekerLabels() {
         const IXMLTurn turn = dialoog.Get_Turn(t);
         const QString spreker = turn.Get_SpeakerId();
         for (const RauwLabel& r : labels)
-            if (!r.rauw.isEmpty() && spreker == r.rauw) turn.Set_SpeakerId(r.nieuw);
+            if (!r.rauw.isEmpty() && zelfdeSpreker(spreker, r.rauw)) turn.Set_SpeakerId(r.nieuw);
         if (standaard) turn.Set_SpeakerId(standaard->nieuw);
         const IXMLWordList herkenning = turn.Get_Recognition().Get_Word();
         for (int w = 0; w < herkenning.GetCount(); ++w)

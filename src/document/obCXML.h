@@ -9,6 +9,7 @@
 #include "xmlTarnis.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -99,19 +100,30 @@ public:
     void maakCXMLfileFromCTM(const QString& fnCTM);
 
     // --- obCXML_turns.cpp: turn restructuring and glueing
+    // Whether a word has a time: its stored start or end is not 0 and that time reaches into the span
+    // start..eind of its turn, when one is given. A time wholly outside is stale (an edit left it) and
+    // tells nothing of where the word lies. The split and the exports' word starts both go by this.
+    static bool heeftTijd(const IXMLWord& woord,
+                          std::int64_t start = std::numeric_limits<std::int64_t>::min(),
+                          std::int64_t eind = std::numeric_limits<std::int64_t>::max());
     // Turns the last maakTurnPerSpreker changed; one that only took its tag's speaker adds no turn.
     std::int32_t aantalGesplitst = 0;
-    // A new turn at each known tag of lijstSprekers in a transcription; a text that begins with one makes
-    // the turn that tag's piece. The words and recognised words go with their pieces, and a piece whose
-    // words have times runs over them (verdeelTijd).
+    // A new turn at each known tag of lijstSprekers in a transcription, its speakerId the tag's label; a
+    // text that begins with one makes the turn that tag's piece. The words and recognised words go with
+    // their pieces, and a piece whose words have times runs over them (verdeelTijd).
     void maakTurnPerSpreker();
     void verwijderLegeTurns(); // their time goes to the neighbours; a document's only turn stays
     // Renumbers; each transcription tidied (ellipses) and both texts in the stored form, bewaarVorm.
     void mooiTurns();
-    void plakTurnsMetZelfdeSpreker(); // the glued turn takes the others' words and recognition
-    void GlueWithBoth();              // only points deTurn and wegTurn at the previous and the current turn
-    void GlueWithNext();              // turnNum absorbs the next turn
-    void GlueWithPrev();              // the previous turn absorbs turnNum and becomes current
+    // Glues runs of turns of one speaker (zelfdeSpreker: its label or its tag), the texts joined by a
+    // blank; the glued turn takes the others' words and recognition. Two turns whose join would make a
+    // marker (maaktMarker) stay apart, with a line to logRegel.
+    void plakTurnsMetZelfdeSpreker();
+    void GlueWithBoth(); // only points deTurn and wegTurn at the previous and the current turn
+    // turnNum absorbs the next turn, the texts joined by a blank. When the join would make a marker
+    // (maaktMarker), throws std::invalid_argument naming both turns before anything changes.
+    void GlueWithNext();
+    void GlueWithPrev(); // the previous turn absorbs turnNum and becomes current; refused as GlueWithNext
 
 private: // obCXML_turns.cpp
     // Turn i takes copies of the transcription words of turn i + 1 after its own, both first brought in

@@ -1,6 +1,8 @@
 // TCXMLfile: find and replace in the transcriptions and speaker ids, and the default speaker.
 #include "obCXML.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isScheiding(QChar c) {
@@ -38,15 +40,11 @@ void vervangInSprekers(const IXMLWordList& woorden, const QString& zoek, const Q
     }
 }
 
-// The window writes labels (tags without brackets) into speakerId; both forms are known.
+// A turn's speakerId holds a label or, saved by an earlier split, a tag; both forms are known.
 bool isBekendeSpreker(const QString& id, const tekst::TStringList& tags) {
-    for (const QString& tag : tags) {
-        if (tekst::sameText(id, tag)) return true;
-        if (tag.size() >= 2 && tag.startsWith(u'[') && tag.endsWith(u']') &&
-            tekst::sameText(id, tag.mid(1, tag.size() - 2)))
-            return true;
-    }
-    return false;
+    const QString label = alsLabel(id);
+    return std::any_of(tags.begin(), tags.end(),
+                       [&label](const QString& tag) { return tekst::sameText(label, alsLabel(tag)); });
 }
 
 } // namespace

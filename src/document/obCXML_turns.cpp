@@ -22,6 +22,20 @@ void zetTranscriptie(const IXMLTurn& turn, const QString& s) {
     turn.Get_Transcription().Set_Utterance(s);
 }
 
+// Why turns i and i + 1 stay apart, numbered from 1 as the window shows them.
+QString nietGeplakt(int i) {
+    return QStringLiteral("Turns %1 and %2 were not glued: the \"[\" in the one and the \"]\" in the other "
+                          "would make their words a speaker marker.")
+        .arg(i + 1)
+        .arg(i + 2);
+}
+
+// Throws before anything changes when glueing turns i and i + 1 would make a marker of their words.
+void eisGeenNieuweMarker(const IXMLDialogue& dialoog, int i) {
+    if (maaktMarker(transcriptie(dialoog.Get_Turn(i)), transcriptie(dialoog.Get_Turn(i + 1))))
+        throw std::invalid_argument(nietGeplakt(i).toStdString());
+}
+
 // Copies the attributes as texts: an empty or unreadable number cannot stop a glue halfway.
 void kopieerWoord(const IXMLWord& van, const IXMLWord& naar) {
     for (const char* naam : {"startMs", "endMs", "prob", "prefix", "postfix", "non-verbal"})
@@ -43,20 +57,16 @@ bool zonderLegeEersteStukken() {
     return true;
 }
 
-bool heeftTijd(const IXMLWord& woord) {
-    return TCXMLfile::leesTijd(woord, "startMs") != 0 || TCXMLfile::leesTijd(woord, "endMs") != 0;
-}
-
 // The start of the first word with a time, or -1.
 std::int64_t eersteTijd(const IXMLWordList& woorden) {
     for (int w = 0; w < woorden.GetCount(); ++w)
-        if (heeftTijd(woorden.Get_Item(w))) return TCXMLfile::leesTijd(woorden.Get_Item(w), "startMs");
+        if (TCXMLfile::heeftTijd(woorden.Get_Item(w)))
+            return TCXMLfile::leesTijd(woorden.Get_Item(w), "startMs");
     return -1;
 }
 
-// The time each piece's words take, of the fitted words `woorden`, `aantallen` to a piece. A word counts
-// when its time reaches into the turn's start..eind: one wholly outside tells nothing of where in the
-// turn its piece lies.
+// The time each piece's words take, of the fitted words `woorden`, `aantallen` to a piece: of the words
+// that have a time in the turn's start..eind.
 std::vector<std::optional<TWoordTijd>> woordTijden(const IXMLWordList& woorden,
                                                    const std::vector<qsizetype>& aantallen,
                                                    std::int64_t start, std::int64_t eind) {
@@ -66,10 +76,9 @@ std::vector<std::optional<TWoordTijd>> woordTijden(const IXMLWordList& woorden,
         std::optional<TWoordTijd> tijd;
         for (const int tot = w + int(aantal); w < tot; ++w) {
             const IXMLWord woord = woorden.Get_Item(w);
-            if (!heeftTijd(woord)) continue;
+            if (!TCXMLfile::heeftTijd(woord, start, eind)) continue;
             const std::int64_t s = TCXMLfile::leesTijd(woord, "startMs");
             const std::int64_t e = TCXMLfile::leesTijd(woord, "endMs");
-            if (s > eind || e < start) continue;
             tijd = tijd ? TWoordTijd{std::min(tijd->st, s), std::max(tijd->et, e)} : TWoordTijd{s, e};
         }
         tijden.push_back(tijd);
@@ -89,6 +98,11 @@ QString herkenningsTekst(const IXMLWordList& woorden) {
 }
 
 } // namespace
+
+bool TCXMLfile::heeftTijd(const IXMLWord& woord, std::int64_t start, std::int64_t eind) {
+    const std::int64_t s = leesTijd(woord, "startMs"), e = leesTijd(woord, "endMs");
+    return (s != 0 || e != 0) && s <= eind && e >= start;
+}
 
 void TCXMLfile::maakTurnPerSpreker() {
     bekendeSprekers = &lijstSprekers;
@@ -173,14 +187,21 @@ void TCXMLfile::mooiTurns() {
     }
 }
 
-// The words of a run of glued turns are fitted to the joined text once, when the run ends.
+// The words of a run of glued turns are fitted to the joined text once, when the run ends. A turn may name
+// its speaker by the label or, saved by an earlier split, by the tag: both are that one speaker. A pair
+// whose join would make a marker stays apart, logged, so that Restructure still runs to its end.
 void TCXMLfile::plakTurnsMetZelfdeSpreker() {
     int i = 0;
     bool geplakt = false; // turn i has taken over the words of the turns after it
     while (i < aantalIn(deDialoog) - 1) {
         deTurn = deDialoog.Get_Turn(i);
         wegTurn = deDialoog.Get_Turn(i + 1);
-        if (deTurn.Get_SpeakerId() != wegTurn.Get_SpeakerId()) {
+        const QString eerste = tekst::trim(transcriptie(deTurn));
+        const QString tweede = tekst::trim(transcriptie(wegTurn));
+        const bool zelfde = zelfdeSpreker(deTurn.Get_SpeakerId(), wegTurn.Get_SpeakerId());
+        const bool marker = zelfde && maaktMarker(eerste, tweede);
+        if (marker && logRegel) logRegel(nietGeplakt(i));
+        if (!zelfde || marker) {
             if (geplakt) pasWoordenAan(i);
             geplakt = false;
             ++i;
@@ -189,8 +210,7 @@ void TCXMLfile::plakTurnsMetZelfdeSpreker() {
         neemWoordenOver(i, !geplakt);
         geplakt = true;
         deTurn.Set_EndTime(wegTurn.Get_EndTime());
-        zetTranscriptie(deTurn,
-                        tekst::trim(transcriptie(deTurn)) + u' ' + tekst::trim(transcriptie(wegTurn)));
+        zetTranscriptie(deTurn, eerste + u' ' + tweede);
         neemHerkenningOver();
         deDialoog.Delete(i + 1);
     }
@@ -206,6 +226,7 @@ void TCXMLfile::GlueWithBoth() {
 
 void TCXMLfile::GlueWithNext() {
     if (turnNum < 0 || turnNum >= aantalIn(deDialoog) - 1) return;
+    eisGeenNieuweMarker(deDialoog, turnNum);
     deTurn = deDialoog.Get_Turn(turnNum);
     wegTurn = deDialoog.Get_Turn(turnNum + 1);
     neemWoordenOver(turnNum, true);
@@ -247,7 +268,7 @@ std::vector<qsizetype> TCXMLfile::pasWoordenAanStukken(std::int32_t i, bool eers
     for (size_t j = 0; j < tussenTurns.size(); ++j) {
         const TTurnRec& r = tussenTurns[j];
         const QList<TTekstWoord> stuk =
-            woordenVoorLijst(j > 0 || eersteVanTag ? r.Sprk + u' ' + r.Tekst : r.Tekst);
+            woordenVoorLijst(j > 0 || eersteVanTag ? alsTag(r.Sprk) + u' ' + r.Tekst : r.Tekst);
         aantallen.push_back(stuk.size());
         alle += stuk;
     }
@@ -286,7 +307,7 @@ void TCXMLfile::verdeelHerkenning(std::int32_t i, std::int32_t k) {
     int vorige = 0;
     for (int w = 0; w < bron.GetCount(); ++w) {
         const IXMLWord woord = bron.Get_Item(w);
-        if (heeftTijd(woord)) {
+        if (TCXMLfile::heeftTijd(woord)) {
             const std::int64_t start = TCXMLfile::leesTijd(woord, "startMs");
             vorige = 0;
             for (int j = 1; j < k; ++j)
@@ -311,6 +332,7 @@ void TCXMLfile::verdeelHerkenning(std::int32_t i, std::int32_t k) {
 
 void TCXMLfile::GlueWithPrev() {
     if (turnNum <= 0 || turnNum >= aantalIn(deDialoog)) return;
+    eisGeenNieuweMarker(deDialoog, turnNum - 1); // a refused glue leaves this turn the current one
     --turnNum;
     GlueWithNext();
 }

@@ -102,3 +102,20 @@ QList<TTekstWoord> woordenVoorLijst(const QString& uiting) {
     if (woorden.isEmpty()) woorden.append(TTekstWoord{});
     return woorden;
 }
+
+bool maaktMarker(const QString& eerste, const QString& tweede) {
+    return eerste.lastIndexOf(u'[') > eerste.lastIndexOf(u']') && tweede.contains(u']');
+}
+
+QString alsLabel(const QString& spreker) {
+    const bool tag = spreker.size() >= 2 && spreker.startsWith(u'[') && spreker.endsWith(u']');
+    return tag ? spreker.mid(1, spreker.size() - 2) : spreker;
+}
+
+QString alsTag(const QString& label) {
+    return u'[' + label + u']';
+}
+
+bool zelfdeSpreker(const QString& a, const QString& b) {
+    return alsLabel(a) == alsLabel(b);
+}

@@ -1,6 +1,7 @@
 // uTekstWoorden: the words of a turn's transcription text, each with the label of the speaker marker
 // that governs it (TTekstWoord). Storing a turn rebuilds its word list from these words and the save
-// alignment aligns these same words, so the two always agree on what the words of a text are.
+// alignment aligns these same words, so the two always agree on what the words of a text are. Also the
+// two written forms of a speaker: its label "id - name" and its tag "[id - name]".
 // QtCore and the text helpers only; it knows nothing of the conversation document or the window.
 #pragma once
 
@@ -33,3 +34,16 @@ QList<TTekstWoord> woordenVanTekst(const QString& uiting);
 // The words a transcription's word list holds for its text: those of woordenVanTekst, or one empty word
 // for a text without any.
 QList<TTekstWoord> woordenVoorLijst(const QString& uiting);
+
+// Whether joining two texts with a blank, the second after the first, would make a marker neither text
+// had: a "[" of the first that no "]" follows there would close at a "]" of the second, and the words
+// between would no longer be words. A glue that would do so is not made, as no text may be rewritten.
+bool maaktMarker(const QString& eerste, const QString& tweede);
+
+// A speaker as its label: a tag "[label]" (the form of a marker, and of a turn's speaker that a split
+// wrote in documents saved earlier) without its brackets; any other text as it is.
+QString alsLabel(const QString& spreker);
+// A speaker label as its tag, between square brackets.
+QString alsTag(const QString& label);
+// Whether two turn speakers are one: a label and its tag name the same speaker; otherwise exact.
+bool zelfdeSpreker(const QString& a, const QString& b);

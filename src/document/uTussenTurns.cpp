@@ -1,5 +1,7 @@
 #include "uTussenTurns.h"
 
+#include "uTekstWoorden.h"
+
 #include <algorithm>
 
 std::vector<TTurnRec> tussenTurns;
@@ -59,7 +61,7 @@ void splitsOpSprekers(const QString& spreker, const QString& tekst) {
             continue;
         }
         voegStukToe(huidige, t.left(p));
-        huidige = tag;
+        huidige = alsLabel(tag); // the form the speaker relabelling writes: one speaker, one form
         t = t.mid(q + 1);
         p = t.indexOf(u'[');
     }

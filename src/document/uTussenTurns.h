@@ -16,7 +16,7 @@ struct TTurnRec {
     std::int32_t id = 0; // 1 for the first piece
     std::int64_t st = 0; // start in milliseconds
     std::int64_t et = 0; // end in milliseconds
-    QString Sprk;        // speaker of the piece
+    QString Sprk;        // speaker of the piece: the turn's own, or the label of the tag before it
     QString Tekst;       // text of the piece
 };
 
@@ -35,7 +35,8 @@ extern const tekst::TStringList* bekendeSprekers;
 // Line breaks to blanks, runs of blanks to one, trimmed.
 QString maakEenRegel(const QString& tekst);
 // Cuts the cleaned text at every known tag: the first piece belongs to `spreker`, each later one to
-// the tag before it. Fills `tussenTurns` without times.
+// the speaker of the tag before it, written as its label (the tag without brackets). Fills `tussenTurns`
+// without times.
 void splitsOpSprekers(const QString& spreker, const QString& tekst);
 // Gives each piece of `tussenTurns` its part of start..end; returns the number of pieces. A piece with
 // word times (piece j has entry j, when there is one) runs over its words, cut to the turn and begun no

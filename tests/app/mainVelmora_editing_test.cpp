@@ -3,6 +3,7 @@
 #include "defTekst.h"
 #include "editorTestSupport.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -66,8 +68,9 @@ QString schrijfPauzeVoorBob(const QString& pad) {
 }
 
 // A recogniser's JSON as diarised: two speakers say two segments each in turn, every word carrying the
-// speaker of its segment.
-QByteArray metSprekers(const QByteArray& json) {
+// speaker of its segment; with `eersteZonder` the first word of each segment carries none, as a word the
+// diarisation could not place.
+QByteArray metSprekers(const QByteArray& json, bool eersteZonder = false) {
     QJsonObject doc = QJsonDocument::fromJson(json).object();
     QJsonArray segmenten = doc[QStringLiteral("segments")].toArray();
     for (qsizetype i = 0; i < segmenten.size(); ++i) {
@@ -76,7 +79,7 @@ QByteArray metSprekers(const QByteArray& json) {
         QJsonArray woorden = segment[QStringLiteral("words")].toArray();
         for (qsizetype k = 0; k < woorden.size(); ++k) {
             QJsonObject woord = woorden[k].toObject();
-            woord[QStringLiteral("speaker")] = spreker;
+            if (k > 0 || !eersteZonder) woord[QStringLiteral("speaker")] = spreker;
             woorden[k] = woord;
         }
         segment[QStringLiteral("words")] = woorden;
@@ -85,6 +88,17 @@ QByteArray metSprekers(const QByteArray& json) {
     }
     doc[QStringLiteral("segments")] = segmenten;
     return QJsonDocument(doc).toJson();
+}
+
+// The WhisperX files of the shared corpus with at least three segments, which diarised give both speakers
+// more than one turn; none without the corpus.
+QStringList gesprekkenUitCorpus() {
+    QStringList bronnen;
+    for (const QString& b : corpusBestanden())
+        if (b.contains(QLatin1String("/whisperx/")) &&
+            QJsonDocument::fromJson(tekst::readFile(b))[QStringLiteral("segments")].toArray().size() >= 3)
+            bronnen << b;
+    return bronnen;
 }
 
 } // namespace
@@ -531,19 +545,128 @@ private Q_SLOTS:
         QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
     }
 
+    // One speaker is one speaker whether a turn holds its label or its tag (as documents saved earlier
+    // may): restructured, Bob's piece split off at his marker glues with his next turn, and the SRT and
+    // WebVTT exports name the speakers without brackets. Ann says a b, Bob c d and e f.
+    void oneSpeakerWhetherLabelOrTag_data() {
+        QTest::addColumn<QStringList>("sprekers");
+        QTest::addColumn<QStringList>("teksten");
+        QTest::addColumn<QStringList>("na");       // the speakers after
+        QTest::addColumn<QString>("tijdenVanBob"); // his words' times as saved
+        QTest::newRow("a piece split off at a marker")
+            << QStringList{"SP_1 - Ann", "SP_2 - Bob"} << QStringList{"a b [SP_2 - Bob] c d", "e f"}
+            << QStringList{"SP_1 - Ann", "SP_2 - Bob"} << "c 200-290 d 300-390 e 10000-10090 f 10100-10190";
+        QTest::newRow("a tag saved earlier, then the label")
+            << QStringList{"SP_1 - Ann", "[SP_2 - Bob]", "SP_2 - Bob"} << QStringList{"a b", "c d", "e f"}
+            << QStringList{"SP_1 - Ann", "[SP_2 - Bob]"}
+            << "c 10000-10090 d 10100-10190 e 20000-20090 f 20100-20190";
+        QTest::newRow("the label, then a tag saved earlier")
+            << QStringList{"SP_1 - Ann", "SP_2 - Bob", "[SP_2 - Bob]"} << QStringList{"a b", "c d", "e f"}
+            << QStringList{"SP_1 - Ann", "SP_2 - Bob"}
+            << "c 10000-10090 d 10100-10190 e 20000-20090 f 20100-20190";
+    }
+    void oneSpeakerWhetherLabelOrTag() {
+        QFETCH(QStringList, sprekers);
+        QFETCH(QStringList, teksten);
+        QFETCH(QStringList, na);
+        QFETCH(QString, tijdenVanBob);
+        const QString pad = home->filePath(QStringLiteral("talk.xml"));
+        QList<WoordTurn> turns;
+        for (const QString& t : teksten) {
+            QStringList woorden;
+            for (const TTekstWoord& w : woordenVanTekst(t))
+                woorden << w.tekst;
+            turns.append({woorden, t});
+        }
+        schrijfAnnEnBob(pad, turns);
+        TCXMLfile doc;
+        doc.leesCXMLfile(pad);
+        for (int i = 0; i < sprekers.size(); ++i)
+            doc.deDialoog.Get_Turn(i).Set_SpeakerId(sprekers[i]);
+        doc.schrijfCXMLfile(pad);
+        Editor e;
+        e.open(pad);
+        e.dialogs->confirmAnswers << true;
+        e->miRestructure->trigger();
+        e->miSaveXML->trigger();
+        const IXMLDialogue opgeslagen = Loadconversation(pad).Get_Dialogue();
+        QStringList ids, uitingen;
+        for (int t = 0; t < opgeslagen.GetCount(); ++t) {
+            ids << opgeslagen.Get_Turn(t).Get_SpeakerId();
+            uitingen << opgeslagen.Get_Turn(t).Get_Transcription().Get_Utterance();
+        }
+        QCOMPARE(ids, na);
+        QCOMPARE(uitingen, (QStringList{"a b", "c d e f"}));
+        QCOMPARE(transcriptieTijden(opgeslagen.Get_Turn(1)).join(u' '), tijdenVanBob);
+        e->cbShowSpeakers->setChecked(true);
+        e.dialogs->saveAnswers << home->filePath(QStringLiteral("talk.srt"));
+        e->miExportSRT->trigger();
+        QVERIFY(!tekst::readText(home->filePath(QStringLiteral("talk.srt"))).contains(u']'));
+        QCOMPARE(tekst::readLines(home->filePath(QStringLiteral("talk.vtt"))).filter(QStringLiteral("<v ")),
+                 (QStringList{"<v Ann> a b", "<v Bob> c d e f"}));
+        QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
+    }
+
+    // Two turns of one speaker whose join would make "[b c]" a marker, so that b and c were words no
+    // more: glue with next or previous is refused with a message, the turn still shown and nothing
+    // modified; glueing the speaker's turns and Restructure leave them apart with a line in the log. Saved,
+    // both turns are as they were, every word with its time and none under a marker.
+    void glueMakesNoMarkerOfStrayBrackets_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("huidig");
+        QTest::addColumn<bool>("geweigerd"); // the command says so, else the log
+        QTest::newRow("glue with next") << "miGlueNext" << 0 << true;
+        QTest::newRow("glue with prev") << "miGluePrev" << 1 << true;
+        QTest::newRow("glue turns with same speaker") << "miGlueSameSpeakers" << 0 << false;
+        QTest::newRow("restructure") << "miRestructure" << 0 << false;
+    }
+    void glueMakesNoMarkerOfStrayBrackets() {
+        QFETCH(QString, item);
+        QFETCH(int, huidig);
+        QFETCH(bool, geweigerd);
+        const QString pad =
+            schrijfAnnEnBob(home->filePath(QStringLiteral("talk.xml")),
+                            {{{"a", "[b"}, "a\n[b", "SP_1 - Ann"}, {{"c]", "d"}, "c] d", "SP_1 - Ann"}});
+        TCXMLfile doc;
+        doc.leesCXMLfile(pad);
+        doc.deDialoog.Get_Turn(1).Set_SpeakerId(doc.deDialoog.Get_Turn(0).Get_SpeakerId());
+        doc.schrijfCXMLfile(pad);
+        Editor e;
+        e.open(pad);
+        e->deCXMLfile->turnNum = huidig;
+        e->toonTurn();
+        e->miSaveXML->trigger();
+        const QByteArray voor = tekst::readFile(pad);
+        e.dialogs->confirmAnswers << true;
+        e->findChild<QAction*>(item)->trigger();
+        const QString melding =
+            QStringLiteral("Turns 1 and 2 were not glued: the \"[\" in the one and the \"]\" "
+                           "in the other would make their words a speaker marker.");
+        QCOMPARE(e.dialogs->messages, geweigerd ? QStringList{melding} : QStringList());
+        QCOMPARE(e->meComments->toPlainText().contains(melding), !geweigerd);
+        QCOMPARE(transcripties(e), (QStringList{"a\n[b", "c] d"}));
+        QCOMPARE(e->deCXMLfile->turnNum, huidig);
+        QCOMPARE(e->laTurnNum->text(), QString::number(huidig + 1));
+        QCOMPARE(e->meTranscriptie->toPlainText(), transcriptie(e, huidig));
+        QVERIFY(!e->isModified);
+        e->miSaveXML->trigger();
+        QCOMPARE(tekst::readFile(pad), voor);
+        const IXMLDialogue opgeslagen = Loadconversation(pad).Get_Dialogue();
+        QCOMPARE(woordenMetSprekers(opgeslagen),
+                 (QStringList{"a 0-90 SP_1 - Ann", "[b 100-190 SP_1 - Ann", "c] 10000-10090 SP_1 - Ann",
+                              "d 10100-10190 SP_1 - Ann"}));
+        QCOMPARE(tekstWoorden(opgeslagen), (QStringList{"a", "[b", "c]", "d"}));
+        QVERIFY(e.dialogs->unexpected.isEmpty());
+    }
+
     // Real recognisers' files, diarised: imported, the speakers named, restructured and saved, every turn
     // holds the times of its words and no turn begins before the one before it ends.
     void restructuredDiarisedImportHoldsItsWords() {
-        QStringList bronnen;
-        for (const QString& b : corpusBestanden())
-            if (b.contains(QLatin1String("/whisperx/"))) bronnen << b;
-        if (bronnen.isEmpty()) QSKIP("the corpus is absent");
-        int getoetst = 0;
+        const QStringList bronnen = gesprekkenUitCorpus();
+        if (bronnen.isEmpty()) QSKIP("the corpus is absent, or no recogniser file of it has three segments");
         for (const QString& bron : bronnen) {
-            const QByteArray json = tekst::readFile(bron);
-            if (QJsonDocument::fromJson(json)[QStringLiteral("segments")].toArray().size() < 3) continue;
             const QString pad = home->filePath(QFileInfo(bron).fileName());
-            tekst::writeFile(pad, metSprekers(json));
+            tekst::writeFile(pad, metSprekers(tekst::readFile(bron)));
             Editor e;
             e.importeerMetNamen(pad, {QStringLiteral("Ann"), QStringLiteral("Bob")});
             const int voor = aantal(e);
@@ -572,9 +695,41 @@ private Q_SLOTS:
                 }
             }
             QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
-            ++getoetst;
         }
-        if (getoetst == 0) QSKIP("no recogniser file of the corpus has three segments");
+    }
+
+    // Real recognisers' files, diarised with the first word of each segment placed with no speaker,
+    // imported, the speakers named, restructured and exported as subtitles with their speakers: every
+    // turn's speaker is a label, no two neighbouring turns share one, and no voice tag holds a bracket.
+    void restructuredDiarisedImportNamesEachSpeakerOnce() {
+        const QStringList bronnen = gesprekkenUitCorpus();
+        if (bronnen.isEmpty()) QSKIP("the corpus is absent, or no recogniser file of it has three segments");
+        const QRegularExpression stem(QStringLiteral("<v ([^>]*)>"));
+        for (const QString& bron : bronnen) {
+            const QString pad = home->filePath(QFileInfo(bron).fileName());
+            tekst::writeFile(pad, metSprekers(tekst::readFile(bron), true));
+            Editor e;
+            e.importeerMetNamen(pad, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+            e.dialogs->confirmAnswers << true;
+            e->miRestructure->trigger();
+            for (int t = 0; t < aantal(e); ++t) {
+                const QString id = turn(e, t).Get_SpeakerId();
+                const QString waar = QStringLiteral("%1, turn %2: %3").arg(bron).arg(t).arg(id);
+                QVERIFY2(t == 0 || !zelfdeSpreker(id, turn(e, t - 1).Get_SpeakerId()), qPrintable(waar));
+                QVERIFY2(!id.contains(u'[') && !id.contains(u']'), qPrintable(waar));
+            }
+            e->cbShowSpeakers->setChecked(true);
+            e.dialogs->saveAnswers << tekst::changeFileExt(pad, QStringLiteral(".srt"));
+            e->miExportSRT->trigger();
+            for (const char* ext : {".srt", ".vtt"}) {
+                const QString inhoud = tekst::readText(tekst::changeFileExt(pad, QLatin1String(ext)));
+                QVERIFY2(inhoud.contains(QLatin1String("<v Ann>")), qPrintable(bron));
+                for (const QRegularExpressionMatch& m : stem.globalMatch(inhoud))
+                    QVERIFY2(!m.captured(1).contains(u'[') && !m.captured(1).contains(u']'),
+                             qPrintable(bron + QStringLiteral(": ") + m.captured()));
+            }
+            QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        }
     }
 
     // The sentence command with the caret in or right after a speaker marker: the marker stays whole, the

@@ -464,6 +464,22 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(QDir(pad(QStringLiteral("Results"))).filePath(src)).isFile());
     }
 
+    // A document moved with its medium still names the old folder: the page takes the medium of that
+    // name beside the document, as opening the document does, and asks nothing.
+    void karaokeMediumBesideAMovedDocument() {
+        tekst::writeFile(pad(QStringLiteral("talk.wav")), "RIFF");
+        Editor e;
+        open(e);
+        e->deCXMLfile->deAVfile.Set_Uri(QStringLiteral("/nowhere/old project/"));
+        e->fnAV.clear(); // none loaded
+        e.dialogs->saveAnswers << resultaat(QStringLiteral("talk.html"));
+        e->miExportHTML->trigger();
+        QVERIFY2(e.dialogs->questions.isEmpty(), qPrintable(e.dialogs->questions.join(u'\n')));
+        const QStringList staart = maakKaraokeStaart(QStringLiteral("../talk.wav"));
+        const QStringList regels = tekst::readLines(resultaat(QStringLiteral("talk.html")));
+        QCOMPARE(regels.mid(regels.size() - staart.size()), staart);
+    }
+
     // A medium that is nowhere the document names it is asked for; the open dialog lists media of its
     // kind and proposes the document's name with its extension.
     void karaokeMediumMissing_data() {
@@ -743,6 +759,48 @@ private Q_SLOTS:
             (QStringList{"Ann\t00:00:01,000", QStringLiteral("\tHallo Goedemorgen mooi allemaal \u2026")}));
         e->miSaveXML->trigger();
         QCOMPARE(bytesVan(pad(QStringLiteral("talk.xml"))), bewaard);
+    }
+
+    // A word whose stored time lies outside its turn (a stale time an edit left) counts as one without a
+    // time on the page and in the word transcript: it takes its neighbour's, so each turn runs forward.
+    void staleWordTimesCountAsNone() {
+        Editor e;
+        open(e, {{1000, 2000, "A", "a b c", {{"a", 1000, ""}, {"b", 50, "SP_2 - Bob"}, {"c", 1200, ""}}},
+                 {3000, 4000, "B", "x y", {{"x", 9000, "SP_1 - Ann"}, {"y", 3500, ""}}}});
+        e.dialogs->saveAnswers << pad(QStringLiteral("p.html")) << pad(QStringLiteral("w.txt"));
+        e.dialogs->yesNoAnswers << false; // no medium for the page
+        e->miExportHTML->trigger();
+        e->miExportWord->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        const QStringList pagina = tekst::readLines(pad(QStringLiteral("p.html")));
+        for (const QString& regel : {span("1.000", "a"), span("1.000", "b"), span("1.200", "c"),
+                                     span("3.500", "x"), span("3.500", "y")})
+            QVERIFY2(pagina.contains(regel), qPrintable(regel));
+        QCOMPARE(tekst::readLines(pad(QStringLiteral("w.txt"))).mid(6),
+                 (QStringList{"\ta", "Bob\t00:00:01,000", "\tb c", "Ann\t00:00:03,500", "\tx y"}));
+    }
+
+    // A speaker written as its tag, as documents saved earlier may hold it in a turn's or a word's
+    // speaker, is named without the tag's brackets and is the same speaker as its label.
+    void speakerTagsAreNamedWithoutBrackets() {
+        Editor e;
+        open(e, {{0, 1000, "[SP_2 - Bob]", "a b", {{"a", 0, "[SP_2 - Bob]"}, {"b", 500, "SP_2 - Bob"}}},
+                 {1000, 2000, "SP_2 - Bob", "c", {{"c", 1000, "SP_2 - Bob"}}}});
+        e->cbShowSpeakers->setChecked(true);
+        e.dialogs->saveAnswers << pad(QStringLiteral("t.srt")) << pad(QStringLiteral("p.html"))
+                               << pad(QStringLiteral("w.txt"));
+        e.dialogs->yesNoAnswers << false; // no medium for the page
+        e->miExportSRT->trigger();
+        e->miExportHTML->trigger();
+        e->miExportWord->trigger();
+        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
+        QVERIFY(!tekst::readText(pad(QStringLiteral("t.srt"))).contains(u']'));
+        QCOMPARE(tekst::readLines(pad(QStringLiteral("t.vtt"))).filter(QStringLiteral("<v ")),
+                 (QStringList{"<v Bob> a b", "<v Bob> c"}));
+        QCOMPARE(tekst::readLines(pad(QStringLiteral("p.html"))).filter(QStringLiteral("<h2>")),
+                 QStringList{QStringLiteral("<h2>SP_2 - Bob</h2>")});
+        QCOMPARE(tekst::readLines(pad(QStringLiteral("w.txt"))).mid(6),
+                 (QStringList{"Bob\t00:00:00,000", "\ta b", "\tc"}));
     }
 
     // A start time that cannot be read is said, becomes 0 in the document and the transcript goes on.

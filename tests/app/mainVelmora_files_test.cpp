@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStringEncoder>
@@ -679,6 +680,87 @@ private Q_SLOTS:
         QCOMPARE(e->paAudio->isEnabled(), audio);
         if (audio) QCOMPARE(e->tcSupport->currentWidget(), video ? e->tiVideo : e->tiCTM);
         QVERIFY(e.dialogs->messages.isEmpty());
+    }
+
+    // Opened with the current folder elsewhere, a document finds its medium where its audio entry names
+    // it, else by that name in the document's own folder ("docs"), in each place the ".mp4" before the
+    // ".wav"; the current folder is never looked in. The entry stays as it was written. `uri` holds %1
+    // for the home folder; `media` are files under it, `geladen` the one loaded (empty for none).
+    void mediumBesideTheDocument_data() {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QStringList>("media");
+        QTest::addColumn<QString>("geladen");
+        QTest::newRow("named without a folder") << "" << QStringList{"docs/talk.wav"} << "docs/talk.wav";
+        QTest::newRow("the folder moved with the medium")
+            << "/nowhere/old project/" << QStringList{"docs/talk.wav"} << "docs/talk.wav";
+        QTest::newRow("moved, the mp4 beside the wav")
+            << "/nowhere/" << QStringList{"docs/talk.wav", "docs/talk.mp4"} << "docs/talk.mp4";
+        QTest::newRow("the named place first")
+            << "%1/media/" << QStringList{"media/talk.wav", "docs/talk.mp4"} << "media/talk.wav";
+        QTest::newRow("never the current folder") << "" << QStringList{"elders/talk.wav"} << "";
+    }
+    void mediumBesideTheDocument() {
+        QFETCH(QString, uri);
+        QFETCH(QStringList, media);
+        QFETCH(QString, geladen);
+        uri = uri.arg(home->path());
+        for (const char* map : {"docs", "media", "elders"})
+            QVERIFY(QDir(home->path()).mkdir(QLatin1String(map)));
+        const QString xml = schrijfGesprek(pad("docs/talk.xml"), eenvoudigeTurns(1));
+        TCXMLfile doc;
+        doc.leesCXMLfile(xml);
+        doc.deAVfile.Set_Uri(uri);
+        doc.deAVfile.Set_Filename(QStringLiteral("talk.wav"));
+        doc.schrijfCXMLfile(xml);
+        Editor e;
+        for (const QString& m : media)
+            e.player->media.insert(schrijf(m.toLatin1().constData(), QByteArray()),
+                                   {5000 * perMs, m.endsWith(u"mp4") ? QSizeF(640, 360) : QSizeF()});
+        const QString was = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(pad("elders")));
+        const auto terug = qScopeGuard([&was] { QDir::setCurrent(was); });
+        e.open(xml);
+        if (geladen.isEmpty()) {
+            QCOMPARE(e->laAVfile->text(), QStringLiteral("NOT found AV-file: ") + pad("docs/talk.wav"));
+            QVERIFY(!e->audioGeladen && e->paAudio->isHidden());
+        } else {
+            QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded AV-file: ") + naamVan(geladen));
+            QCOMPARE(e->fnAV, pad(geladen.toLatin1().constData()));
+            QVERIFY(e.player->calls.contains(QStringLiteral("setFileName ") + e->fnAV));
+            QVERIFY(e->audioGeladen && !e->paAudio->isHidden());
+        }
+        QVERIFY(!e->isModified);
+        e->miSaveXML->trigger();
+        const IXMLAudioFile bewaard = Loadconversation(xml).Get_AudioFile();
+        QCOMPARE(bewaard.Get_Uri(), uri);
+        QCOMPARE(bewaard.Get_Filename(), QStringLiteral("talk.wav"));
+        QVERIFY(e.dialogs->messages.isEmpty() && e.dialogs->unexpected.isEmpty());
+    }
+
+    // "Open Audio-file" and "Open Video-file" propose the document's name with the extension of the
+    // medium found as opening finds it: here the ".mp4" beside a moved document that names a ".wav".
+    void mediaDialogsProposeTheMediumFound_data() {
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("video") << true << "long.mp4";
+        QTest::newRow("audio") << false << "long";
+    }
+    void mediaDialogsProposeTheMediumFound() {
+        QFETCH(bool, video);
+        QFETCH(QString, naam);
+        const QString xml = schrijfGesprek(pad("long.xml"), eenvoudigeTurns(1));
+        TCXMLfile doc;
+        doc.leesCXMLfile(xml);
+        doc.deAVfile.Set_Uri(QStringLiteral("/nowhere/"));
+        doc.deAVfile.Set_Filename(QStringLiteral("film.wav"));
+        doc.schrijfCXMLfile(xml);
+        Editor e;
+        e.player->media.insert(schrijf("film.mp4", QByteArray()), {5000 * perMs, QSizeF(640, 360)});
+        e.open(xml);
+        QCOMPARE(e->laAVfile->text(), QStringLiteral("Loaded AV-file: film.mp4"));
+        e.dialogs->openAnswers << QString();
+        (video ? e->miOpenVideofile : e->miOpenAudiofile)->trigger();
+        QCOMPARE(e.dialogs->fileDialogs.constLast().fileName, pad(naam.toLatin1().constData()));
     }
 
     // Without expert mode the Recognition tab is hidden: a loaded audio file does not make it current,

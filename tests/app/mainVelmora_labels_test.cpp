@@ -425,8 +425,8 @@ private Q_SLOTS:
 
         e->miMakeTurnPerSpeaker->trigger();
         QCOMPARE(e->deCXMLfile->deDialoog.GetCount(), 5);
-        QCOMPARE(turn(e, 2).Get_SpeakerId(), u'[' + labels[0] + u']');
-        QCOMPARE(turn(e, 3).Get_SpeakerId(), u'[' + labels[1] + u']');
+        QCOMPARE(turn(e, 2).Get_SpeakerId(), labels[0]); // a split piece takes its tag's label
+        QCOMPARE(turn(e, 3).Get_SpeakerId(), labels[1]);
     }
 
     // The document is marked modified only when a speaker id, a text or a name changed.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 class Turns : public ::testing::Test {
@@ -51,8 +53,8 @@ TEST_F(Turns, SplitPerSpeakerInsertsTurnsForKnownTags) {
               (QStringList{QStringLiteral("first"), QStringLiteral("Good morning"),
                            QStringLiteral("Hello there"), QStringLiteral("[laughs]"), QString()}));
     EXPECT_EQ(sprekers(c),
-              (QStringList{QStringLiteral("B"), QStringLiteral("SP_1"), QStringLiteral("[sp_2 - ann]"),
-                           QStringLiteral("C"), QStringLiteral("[SP_1 - Ann]")}));
+              (QStringList{QStringLiteral("B"), QStringLiteral("SP_1"), QStringLiteral("sp_2 - ann"),
+                           QStringLiteral("C"), QStringLiteral("SP_1 - Ann")}));
     EXPECT_EQ(tijden(c), (QList<int>{0, 10000, 10000, 15217, 15217, 20000, 20000, 21000, 21000, 21000}));
     const IXMLTurn ingevoegd = c.deDialoog.Get_Turn(2);
     EXPECT_EQ(c.deDialoog.Get_Turn(0).Get_Id(), QStringLiteral("0001")); // untouched
@@ -165,6 +167,35 @@ TEST_F(Turns, MergeRunsOfTheSameSpeaker) {
     // The merged turn's recognised words follow, numbered as a glue numbers them.
     EXPECT_EQ(nummers(eerste), (QList<int>{1, 0}));
     EXPECT_EQ(eerste.Get_Recognition().Get_Word().Get_Item(1).Get_Text(), QStringLiteral("two"));
+}
+
+// A turn's speaker written as its label or as its tag is one speaker: such turns glue, whichever form
+// comes first, and the glued turn keeps its own. Another letter case is another speaker, as before.
+TEST_F(Turns, MergeTakesALabelAndItsTagForOneSpeaker) {
+    const char* ids[] = {"SP_2 - Bob", "[SP_2 - Bob]", "[SP_1 - Ann]", "SP_1 - Ann", "[sp_1 - ann]"};
+    for (int i = 0; i < 5; ++i)
+        voegTurnToe(c, QString::fromLatin1(ids[i]), QString(QChar(u'a' + i)), 1000 * i, 1000 * i + 1000);
+    c.plakTurnsMetZelfdeSpreker();
+    EXPECT_EQ(sprekers(c), (QStringList{"SP_2 - Bob", "[SP_1 - Ann]", "[sp_1 - ann]"}));
+    EXPECT_EQ(transcripties(c), (QStringList{"a b", "c d", "e"}));
+    EXPECT_EQ(tijden(c), (QList<int>{0, 2000, 2000, 4000, 4000, 5000}));
+}
+
+// A piece Restructure splits off at a marker takes the label its words carry; it then glues with the next
+// turn of that speaker, and each word keeps its time.
+TEST_F(Turns, SplitPieceGluesWithItsSpeakersNextTurn) {
+    c.lijstSprekers.Add(QStringLiteral("[SP_2 - Bob]"));
+    const IXMLTurn eerste =
+        voegTurnToe(c, QStringLiteral("SP_1 - Ann"), QStringLiteral("a b\n[SP_2 - Bob] c d"), 0, 1000);
+    voegTranscriptieToe(eerste, {"a 0", "b 100", "c 600 SP_2 - Bob", "d 700 SP_2 - Bob"});
+    voegTranscriptieToe(voegTurnToe(c, QStringLiteral("SP_2 - Bob"), QStringLiteral("e f"), 1000, 2000),
+                        {"e 1000 SP_2 - Bob", "f 1100 SP_2 - Bob"});
+    c.verwijderLegeTurns();
+    c.maakTurnPerSpreker();
+    c.plakTurnsMetZelfdeSpreker();
+    EXPECT_EQ(sprekers(c), (QStringList{"SP_1 - Ann", "SP_2 - Bob"}));
+    EXPECT_EQ(transcripties(c), (QStringList{"a b", "c d e f"}));
+    EXPECT_EQ(tijden(c), (QList<int>{0, 190, 600, 2000}));
 }
 
 TEST_F(Turns, GlueWithNextAppendsTextsAndRenumbersCopiedWords) {
@@ -319,6 +350,73 @@ TEST_F(Turns, GluesKeepTheWordsOfBothTurns) {
     EXPECT_EQ(c.deDialoog.Get_Turn(0).Get_Transcription().Get_Word().Get_Item(5).Get_Nr(), 6);
 }
 
+// Four turns of one speaker, "a [b", "c] d", "e [f" and "g h": glueing the first two would make a marker
+// of "[b c]", and the words b and c would be words no more. Glueing the second and third would not.
+class StrayBrackets : public Turns {
+protected:
+    void SetUp() override {
+        Turns::SetUp();
+        const char* teksten[] = {"a [b", "c] d", "e [f", "g h"};
+        for (int i = 0; i < 4; ++i) {
+            const QStringList woorden = QString::fromUtf8(teksten[i]).split(u' ');
+            voegTranscriptieToe(
+                voegTurnToe(c, QStringLiteral("A"), QString::fromUtf8(teksten[i]), i * 1000, (i + 1) * 1000),
+                {woorden[0] + u' ' + QString::number(i * 1000),
+                 woorden[1] + u' ' + QString::number(i * 1000 + 100)});
+        }
+    }
+    QString dialoogXML() const {
+        std::ostringstream out;
+        c.deDialoog.node().print(out, "", pugi::format_raw);
+        return QString::fromStdString(out.str());
+    }
+    const QString woorden = QStringLiteral("a 0 [b 100 | c] 1000 d 1100 | e 2000 [f 2100 | g 3000 h 3100");
+    const QString geweigerd =
+        QStringLiteral("Turns 1 and 2 were not glued: the \"[\" in the one and the \"]\" "
+                       "in the other would make their words a speaker marker.");
+};
+
+// Glue with next or with previous: refused with a message before anything changes, the current turn
+// still current; the next pair, whose brackets make no marker, glues.
+TEST_F(StrayBrackets, GlueWithNextOrPrevRefusesAndChangesNothing) {
+    EXPECT_EQ(transcriptieWoorden(c), woorden);
+    for (const bool metVolgende : {true, false}) {
+        SCOPED_TRACE(metVolgende);
+        const QString voor = dialoogXML();
+        c.turnNum = metVolgende ? 0 : 1;
+        try {
+            metVolgende ? c.GlueWithNext() : c.GlueWithPrev();
+            ADD_FAILURE() << "glued";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), geweigerd);
+        }
+        EXPECT_EQ(dialoogXML(), voor);
+        EXPECT_EQ(c.turnNum, metVolgende ? 0 : 1);
+    }
+    c.turnNum = 2;
+    c.GlueWithPrev();
+    EXPECT_EQ(transcripties(c), (QStringList{"a [b", "c] d e [f", "g h"}));
+    EXPECT_EQ(transcriptieWoorden(c),
+              QStringLiteral("a 0 [b 100 | c] 1000 d 1100 e 2000 [f 2100 | g 3000 h 3100"));
+}
+
+// Glueing the speaker's runs leaves the pair apart, with a line in the log, and glues the rest as usual:
+// each word keeps its time and none comes under a marker.
+TEST_F(StrayBrackets, GlueSameSpeakerLeavesThePairApart) {
+    QStringList log;
+    c.logRegel = [&log](const QString& regel) { log << regel; };
+    c.plakTurnsMetZelfdeSpreker();
+    EXPECT_EQ(log, QStringList{geweigerd});
+    EXPECT_EQ(transcripties(c), (QStringList{"a [b", "c] d e [f g h"}));
+    EXPECT_EQ(transcriptieWoorden(c),
+              QStringLiteral("a 0 [b 100 | c] 1000 d 1100 e 2000 [f 2100 g 3000 h 3100"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(c.woordenKloppen(i)) << i;
+        for (const TTekstWoord& w : woordenVanTekst(transcripties(c)[i]))
+            EXPECT_FALSE(w.bestuurd) << w.tekst.toStdString();
+    }
+}
+
 // A text that begins with a known tag: the turn becomes the piece of the tag its first words follow, with
 // no empty piece for its own speaker or a tag before it; a new turn begins at each further tag. A text of
 // tags alone keeps its pieces.
@@ -330,18 +428,18 @@ TEST_F(Turns, SplitOfATextThatBeginsWithATag) {
     } gevallen[] = {
         {"[SP_1 - Ann] ab\r\n[SP_2 - Ann] cdef",
          {"ab", "cdef"},
-         {"[SP_1 - Ann]", "[SP_2 - Ann]"},
+         {"SP_1 - Ann", "SP_2 - Ann"},
          {1000, 1333, 1333, 2000}},
-        {"[sp_2 - ann] ja", {"ja"}, {"[sp_2 - ann]"}, {1000, 2000}},
+        {"[sp_2 - ann] ja", {"ja"}, {"sp_2 - ann"}, {1000, 2000}},
         // Of tags in a row before the first word the last counts, as for the words.
-        {"[SP_1 - Ann] [SP_2 - Ann] ja", {"ja"}, {"[SP_2 - Ann]"}, {1000, 2000}},
+        {"[SP_1 - Ann] [SP_2 - Ann] ja", {"ja"}, {"SP_2 - Ann"}, {1000, 2000}},
         {"[SP_2 - Ann]\n[SP_1 - Ann] a [SP_2 - Ann] [SP_1 - Ann] b",
          {"a", "", "b"},
-         {"[SP_1 - Ann]", "[SP_2 - Ann]", "[SP_1 - Ann]"},
+         {"SP_1 - Ann", "SP_2 - Ann", "SP_1 - Ann"},
          {1000, 1500, 1500, 1500, 1500, 2000}},
         {"[SP_1 - Ann] [SP_2 - Ann]",
          {"", "", ""},
-         {"X", "[SP_1 - Ann]", "[SP_2 - Ann]"},
+         {"X", "SP_1 - Ann", "SP_2 - Ann"},
          {1000, 1000, 1000, 1000, 1000, 2000}},
     };
     for (const auto& g : gevallen) {

@@ -87,4 +87,38 @@ TEST(BewaarVorm, OneFormStoredAgainUnchanged) {
     }
 }
 
+// Joining two texts with a blank makes a marker exactly when the predicate says so: otherwise the words
+// of the joined text are those of the two (a marker's empty word at the end aside).
+TEST(MaaktMarker, WhenTheJoinWouldCloseAStrayBracket) {
+    const auto woorden = [](const QString& t) {
+        QStringList uit;
+        for (const TTekstWoord& w : woordenVanTekst(t))
+            if (!w.tekst.isEmpty()) uit << w.tekst;
+        return uit;
+    };
+    const struct {
+        const char *eerste, *tweede;
+        bool marker;
+    } gevallen[] = {
+        {"a b", "c d", false},
+        {"a [b", "c] d", true},
+        {"a [b", "c d", false},   // nothing closes it
+        {"a [b]", "c] d", false}, // the first text's bracket is closed there
+        {"a b", "c] d", false},   // nothing to close
+        {"a ]", "[b] c", false},
+        {"[SP_1 - Ann] a", "[SP_2 - Bob] b", false},
+        {"a [b [c", "x\n[SP_2 - Bob] y", true},
+        {"x[b", "c]", true},
+        {"a [", "] b", true},
+        {"[A] a [b", "c] [B] d", true},
+        {"a ] [b", "c]", true},
+    };
+    for (const auto& g : gevallen) {
+        const QString eerste = QString::fromUtf8(g.eerste), tweede = QString::fromUtf8(g.tweede);
+        EXPECT_EQ(maaktMarker(eerste, tweede), g.marker) << g.eerste << " + " << g.tweede;
+        EXPECT_EQ(woorden(eerste + u' ' + tweede) != woorden(eerste) + woorden(tweede), g.marker)
+            << g.eerste << " + " << g.tweede;
+    }
+}
+
 } // namespace

@@ -43,7 +43,8 @@ TEST_F(uTussenTurns, SplitsAtKnownTagsAndSharesTimeByLength) {
                          10000, 20000),
               2);
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("Good morning"), QStringLiteral("Hello there")}));
-    EXPECT_EQ(speakers(), (QStringList{QStringLiteral("SP_1"), QStringLiteral("[SP_2 - Ann]")}));
+    // A piece after a tag belongs to the tag's speaker, written as a label: the tag without its brackets.
+    EXPECT_EQ(speakers(), (QStringList{QStringLiteral("SP_1"), QStringLiteral("SP_2 - Ann")}));
     EXPECT_EQ(tussenTurns[0].id, 1);
     EXPECT_EQ(tussenTurns[1].id, 2);
     EXPECT_EQ(tussenTurns[0].st, 10000);
@@ -60,8 +61,8 @@ TEST_F(uTussenTurns, TagsMatchIgnoringCaseAndUnknownBracketsStay) {
     EXPECT_EQ(
         splitsTurn(QStringLiteral("A"), QStringLiteral("x [laughs][sp_2 - ann] y [SP_1 - Bob]z"), 0, 100), 3);
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("x [laughs]"), QStringLiteral("y"), QStringLiteral("z")}));
-    EXPECT_EQ(speakers(), (QStringList{QStringLiteral("A"), QStringLiteral("[sp_2 - ann]"),
-                                       QStringLiteral("[SP_1 - Bob]")}));
+    EXPECT_EQ(speakers(),
+              (QStringList{QStringLiteral("A"), QStringLiteral("sp_2 - ann"), QStringLiteral("SP_1 - Bob")}));
 
     bekendeSprekers = nullptr; // no list: nothing is a known tag
     EXPECT_EQ(splitsTurn(QStringLiteral("A"), QStringLiteral("x [SP_1 - Bob] y"), 0, 100), 1);
