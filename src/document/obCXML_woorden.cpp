@@ -71,11 +71,10 @@ void spanTijden(const IXMLWordList& woorden, int p, qsizetype extra) {
     std::int64_t start = 0, eind = 0;
     for (int k = p; k <= p + extra; ++k) {
         const IXMLWord woord = woorden.Get_Item(k);
-        const std::int64_t s = TCXMLfile::leesTijd(woord, "startMs"), e = TCXMLfile::leesTijd(woord, "endMs");
-        if (s == 0 && e == 0) continue;
-        if (!gevonden) start = s;
+        if (!TCXMLfile::heeftTijd(woord)) continue;
+        if (!gevonden) start = TCXMLfile::leesTijd(woord, "startMs");
         gevonden = true;
-        eind = e;
+        eind = TCXMLfile::leesTijd(woord, "endMs");
     }
     if (!gevonden) return;
     const IXMLWord woord = woorden.Get_Item(p);
@@ -131,9 +130,10 @@ bool staanVoor(const IXMLWordList& woorden, const QList<TTekstWoord>& tokens) {
 }
 
 // A turn's speakerId that is a speaker label: id + " - " + name, as the turn menu gives it, or the raw
-// label of an import ("SPEAKER_" and digits). The "A" and "B" of an import without speakers name none.
+// label of an import ("SPEAKER_" and digits); a tag saved by an earlier split is its label. The "A" and
+// "B" of an import without speakers name none.
 QString sprekerLabel(const IXMLTurn& turn) {
-    const QString id = turn.lookAtAttribute("speakerId");
+    const QString id = alsLabel(turn.lookAtAttribute("speakerId"));
     const QLatin1String rauw("SPEAKER_");
     const bool isRauw =
         id.size() >= rauw.size() + 2 && id.startsWith(rauw) &&

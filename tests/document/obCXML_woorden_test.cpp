@@ -1029,6 +1029,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"a 0 SP_2 - Bob", "b 100 SP_2 - Bob"},
                     {"[SP_2 - Bob] a b", "a b"},
                     {"", ""}},
+        // A turn speaker saved as a tag by an earlier split is that speaker's label.
+        MarkerGeval{"bracketedTurnSpeaker",
+                    "[SP_1 - Ann]",
+                    {"a 0 SP_2 - Bob", "b 100 SP_2 - Bob"},
+                    {"[SP_2 - Bob] a b", "a b"},
+                    {ann, ann}},
         MarkerGeval{"bobsTurnBeginningWithBobsMarker",
                     "SP_2 - Bob",
                     {"a 0 SP_2 - Bob", "b 100 SP_2 - Bob"},
