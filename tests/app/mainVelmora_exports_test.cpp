@@ -220,6 +220,17 @@ class mainVelmoraExportsTest : public QObject {
     QString pad(const QString& naam) const { return home->filePath(naam); }
     QString resultaat(const QString& naam) const { return pad(QStringLiteral("Results/") + naam); }
 
+    // The karaoke page (asking for no medium) and the word transcript exported to "p.html" and "w.txt"
+    // without a message: the page's lines.
+    QStringList paginaEnWoordTranscript(Editor& e) {
+        e.dialogs->saveAnswers << pad(QStringLiteral("p.html")) << pad(QStringLiteral("w.txt"));
+        e.dialogs->yesNoAnswers << false;
+        e->miExportHTML->trigger();
+        e->miExportWord->trigger();
+        [&] { QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n'))); }();
+        return tekst::readLines(pad(QStringLiteral("p.html")));
+    }
+
     // "talk.xml" of `gesprek` open in expert mode, the known speakers [SP_1 - ann] (other letter case) and
     // [SP_2 - Bob & Co], the medium talk.wav beside the document.
     void open(const Editor& e, const QList<Beurt>& beurten = gesprek) const {
@@ -745,12 +756,7 @@ private Q_SLOTS:
                  (QStringList{"Hallo 0-0", "Goedemorgen 1000-1100", "mooi 0-0", "allemaal 1234-1334",
                               QStringLiteral("\u2026 1300-1400")}));
         QCOMPARE(transcriptieTijden(turn(e, 3)), (QStringList{"nu 0-0", "klaar 0-0"}));
-        e.dialogs->saveAnswers << pad(QStringLiteral("p.html")) << pad(QStringLiteral("w.txt"));
-        e.dialogs->yesNoAnswers << false; // no medium for the page
-        e->miExportHTML->trigger();
-        e->miExportWord->trigger();
-        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
-        const QStringList pagina = tekst::readLines(pad(QStringLiteral("p.html")));
+        const QStringList pagina = paginaEnWoordTranscript(e);
         for (const QString& regel :
              {span("1.000", "Hallo"), span("1.000", "mooi"), span("5.000", "nu"), span("5.000", "klaar")})
             QVERIFY2(pagina.contains(regel), qPrintable(regel));
@@ -767,12 +773,7 @@ private Q_SLOTS:
         Editor e;
         open(e, {{1000, 2000, "A", "a b c", {{"a", 1000, ""}, {"b", 50, "SP_2 - Bob"}, {"c", 1200, ""}}},
                  {3000, 4000, "B", "x y", {{"x", 9000, "SP_1 - Ann"}, {"y", 3500, ""}}}});
-        e.dialogs->saveAnswers << pad(QStringLiteral("p.html")) << pad(QStringLiteral("w.txt"));
-        e.dialogs->yesNoAnswers << false; // no medium for the page
-        e->miExportHTML->trigger();
-        e->miExportWord->trigger();
-        QVERIFY2(e.dialogs->messages.isEmpty(), qPrintable(e.dialogs->messages.join(u'\n')));
-        const QStringList pagina = tekst::readLines(pad(QStringLiteral("p.html")));
+        const QStringList pagina = paginaEnWoordTranscript(e);
         for (const QString& regel : {span("1.000", "a"), span("1.000", "b"), span("1.200", "c"),
                                      span("3.500", "x"), span("3.500", "y")})
             QVERIFY2(pagina.contains(regel), qPrintable(regel));

@@ -1,9 +1,24 @@
 // Small builders and readers for tests that work on a document object's turns in memory:
 // a turn with speaker, text and times, its transcription words, and each turn's texts, speakers and
-// times as lists.
+// times as lists; a recogniser file imported from a copy.
 #pragma once
 
 #include "obCXML.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// Imports into `c` a copy of the recogniser file `bron` made in the folder `map` (the import writes its
+// document beside its source), at 250 characters per turn: the copy's path, or empty where it could not
+// be made.
+inline QString importeerKopie(TCXMLfile& c, const QString& bron, const QString& map) {
+    const QString kopie = QDir(map).filePath(QFileInfo(bron).fileName());
+    if (!QFile::copy(bron, kopie)) return {};
+    c.charLengte = 250;
+    c.maakCXMLfileFromJSON(kopie);
+    return kopie;
+}
 
 // Appends a turn with a speaker, a transcription and times; it becomes the current turn.
 inline IXMLTurn voegTurnToe(TCXMLfile& c, const QString& spreker, const QString& tekst, int st = 0,

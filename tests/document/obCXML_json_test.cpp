@@ -1,4 +1,5 @@
 #include "obCXML.h"
+#include "cxmlTestSupport.h"
 #include "printQString.h"
 #include "wordLines.h"
 
@@ -437,11 +438,9 @@ TEST_P(CorpusImportAsBefore, WritesTheSameDocument) {
     if (!QFile::exists(pad)) GTEST_SKIP() << "no corpus file " << pad.toStdString();
     if (somVan(tekst::readFile(pad)) != v.bron) GTEST_SKIP() << "the corpus file has changed";
     QTemporaryDir werk;
-    const QString kopie = werk.filePath(QFileInfo(pad).fileName());
-    ASSERT_TRUE(QFile::copy(pad, kopie));
     TCXMLfile c;
-    c.charLengte = 250;
-    c.maakCXMLfileFromJSON(kopie);
+    const QString kopie = importeerKopie(c, pad, werk.path());
+    ASSERT_FALSE(kopie.isEmpty());
     ASSERT_FALSE(c.Fout);
     QByteArray xml = tekst::readFile(tekst::changeFileExt(kopie, QStringLiteral(".xml")));
     EXPECT_EQ(somVan(xml.replace(werk.path().toUtf8(), "")), v.xml); // the folder named in "uri" left out

@@ -646,11 +646,9 @@ TEST(PasWoordenAan, CorpusTyposKeepTheirTimeBesideACopyTypedElsewhere) {
     while (bestanden.hasNext()) {
         const QString bron = bestanden.next();
         QTemporaryDir map;
-        const QString kopie = map.filePath(QFileInfo(bron).fileName());
-        ASSERT_TRUE(QFile::copy(bron, kopie));
         TCXMLfile c;
-        c.charLengte = 250;
-        c.maakCXMLfileFromJSON(kopie);
+        const QString kopie = importeerKopie(c, bron, map.path());
+        ASSERT_FALSE(kopie.isEmpty());
         if (c.Fout) continue; // a file the import refuses has its own tests
         ASSERT_TRUE(
             c.leesCXMLfile(tekst::changeFileExt(kopie, QStringLiteral(".xml")))); // as the window does
