@@ -1,4 +1,5 @@
 #include "obCXML.h"
+
 #include "cxmlTestSupport.h"
 #include "printQString.h"
 #include "wordLines.h"
