@@ -100,12 +100,6 @@ public:
     void maakCXMLfileFromCTM(const QString& fnCTM);
 
     // --- obCXML_turns.cpp: turn restructuring and glueing
-    // Whether a word has a time: its stored start or end is not 0 and that time reaches into the span
-    // start..eind of its turn, when one is given. A time wholly outside is stale (an edit left it) and
-    // tells nothing of where the word lies. The split and the exports' word starts both go by this.
-    static bool heeftTijd(const IXMLWord& woord,
-                          std::int64_t start = std::numeric_limits<std::int64_t>::min(),
-                          std::int64_t eind = std::numeric_limits<std::int64_t>::max());
     // Turns the last maakTurnPerSpreker changed; one that only took its tag's speaker adds no turn.
     std::int32_t aantalGesplitst = 0;
     // A new turn at each known tag of lijstSprekers in a transcription, its speakerId the tag's label; a
@@ -178,6 +172,12 @@ public:
     void zetUiting(std::int32_t i, const QString& s);
     // A time attribute of a word ("startMs", "endMs") read without adding it; unreadable counts as none.
     static std::int64_t leesTijd(const IXMLWord& woord, const char* naam);
+    // Whether a word has a time: its stored start or end is not 0 and that time reaches into the span
+    // start..eind of its turn, when one is given. A time wholly outside is stale (an edit left it) and
+    // tells nothing of where the word lies. The split, a join's span and the exports' word starts go by it.
+    static bool heeftTijd(const IXMLWord& woord,
+                          std::int64_t start = std::numeric_limits<std::int64_t>::min(),
+                          std::int64_t eind = std::numeric_limits<std::int64_t>::max());
     // A word element without times: number nr, times 0, confidence prob, empty affixes and non-verbal.
     static void zetLeegWoord(const IXMLWord& woord, std::int32_t nr, std::int32_t prob);
     // Appends copies of the first n recognition words of `turn` to its transcription words.

@@ -99,11 +99,6 @@ QString herkenningsTekst(const IXMLWordList& woorden) {
 
 } // namespace
 
-bool TCXMLfile::heeftTijd(const IXMLWord& woord, std::int64_t start, std::int64_t eind) {
-    const std::int64_t s = leesTijd(woord, "startMs"), e = leesTijd(woord, "endMs");
-    return (s != 0 || e != 0) && s <= eind && e >= start;
-}
-
 void TCXMLfile::maakTurnPerSpreker() {
     bekendeSprekers = &lijstSprekers;
     // The splitter keeps no pointer into this object, which a later call could read once it is gone.

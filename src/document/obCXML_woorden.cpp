@@ -167,6 +167,11 @@ std::int64_t TCXMLfile::leesTijd(const IXMLWord& woord, const char* naam) {
     }
 }
 
+bool TCXMLfile::heeftTijd(const IXMLWord& woord, std::int64_t start, std::int64_t eind) {
+    const std::int64_t s = leesTijd(woord, "startMs"), e = leesTijd(woord, "endMs");
+    return (s != 0 || e != 0) && s <= eind && e >= start;
+}
+
 bool TCXMLfile::woordenKloppen(std::int32_t i) {
     const IXMLTranscription transcriptie = deDialoog.Get_Turn(i).Get_Transcription();
     return staanVoor(transcriptie.Get_Word(), woordenVoorLijst(transcriptie.Get_Utterance()));
